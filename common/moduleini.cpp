@@ -1,0 +1,240 @@
+#include "common/moduleini.h"
+
+#include "platform/gbk.h"
+#include "platform/msgbox.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStringList>
+
+#include <memory>
+
+namespace vex {
+
+namespace {
+int g_lockDepth = 0;
+std::unique_ptr<QLockFile> g_lockFile;
+
+QString lockPathFor(const QString &iniPath) { return iniPath + QStringLiteral(".lock"); }
+} // namespace
+
+IniLock::IniLock(const QString &iniPath)
+{
+    if (g_lockDepth > 0) {
+        ++g_lockDepth;
+        m_locked = true;
+        return;
+    }
+    auto lock = std::make_unique<QLockFile>(lockPathFor(iniPath));
+    // A lock left by a killed process is taken over after a short while.
+    lock->setStaleLockTime(5000);
+    if (lock->tryLock(10000)) {
+        g_lockFile = std::move(lock);
+        g_lockDepth = 1;
+        m_locked = true;
+        m_owner = true;
+    }
+}
+
+IniLock::~IniLock()
+{
+    if (!m_locked)
+        return;
+    if (--g_lockDepth == 0 && g_lockFile) {
+        g_lockFile->unlock();
+        g_lockFile.reset();
+    }
+}
+
+} // namespace vex
+
+namespace {
+
+// The reader walks the text one character at a time, as the settings file
+// has always been read: a key is only found on a line that follows a line
+// holding "=" or its own section header.
+class CharReader
+{
+public:
+    explicit CharReader(const QString &text) : m_text(text) {}
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    bool get(QChar &c)
+    {
+        if (atEnd())
+            return false;
+        c = m_text.at(m_pos++);
+        return true;
+    }
+    // The rest of the line; the line end (CR, CR LF) is dropped.
+    QString restOfLine()
+    {
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && m_text.at(m_pos) != QLatin1Char('\r'))
+            ++m_pos;
+        const QString line = m_text.mid(start, m_pos - start);
+        if (m_pos < m_text.size()) {
+            ++m_pos;
+            if (m_pos < m_text.size() && m_text.at(m_pos) == QLatin1Char('\n'))
+                ++m_pos;
+        }
+        return line;
+    }
+
+private:
+    const QString &m_text;
+    qsizetype m_pos = 0;
+};
+
+QString notFound()
+{
+    // Retry and Ignore run into the same end of file again.
+    while (vex::MsgBox(QStringLiteral("在文件中没有找到所要查找的字段"), vex::vbAbortRetryIgnore,
+                       QStringLiteral("错误信息"))
+           != vex::vbAbort) {
+    }
+    return QString();
+}
+
+QString nodeNotFound()
+{
+    vex::MsgBox(QStringLiteral("节点未找到"), vex::vbOKOnly);
+    return QString();
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines << text.mid(start, i - start);
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
+bool isKeyLine(const QString &line, const QString &key)
+{
+    const QString t = line.trimmed();
+    return t.startsWith(key + QLatin1Char('=')) && !key.isEmpty();
+}
+
+} // namespace
+
+QString ReadIniValue(const QString &path, const QString &section, const QString &key)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return nodeNotFound();
+    const QString text = vex::fromGbk(f.readAll());
+    f.close();
+
+    CharReader in(text);
+    QString header;
+    QChar c;
+    bool inKeys = false;
+    while (in.get(c)) {
+        if (c == QLatin1Char('[')) {
+            QChar h;
+            while (in.get(h) && h != QLatin1Char(']'))
+                header += h;
+        }
+        if (header == section) {
+            QChar crlf;
+            if (!in.get(crlf) || !in.get(crlf))
+                return nodeNotFound();
+            inKeys = true;
+            break;
+        }
+        header.clear();
+    }
+    if (!inKeys)
+        return notFound(); // the key phase starts at the end of the file
+
+    for (;;) {
+        QString candidate;
+        bool sawEquals = false;
+        while (in.get(c)) {
+            if (c == QLatin1Char('=')) {
+                sawEquals = true;
+                break;
+            }
+            candidate += c;
+        }
+        if (!sawEquals)
+            return notFound();
+        if (candidate == key)
+            return in.restOfLine();
+        if (in.atEnd())
+            return notFound();
+        in.restOfLine();
+    }
+}
+
+void WriteIniValue(const QString &path, const QString &section, const QString &key, const QString &value)
+{
+    vex::IniLock lock(path);
+    if (!lock.isLocked())
+        throw vex::IniWriteError(QStringLiteral("the settings file is locked by another program"));
+
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw vex::IniWriteError(f.errorString());
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw vex::IniWriteError(f.errorString());
+    f.close();
+    // Root may write anything; a file its owner marked read-only stays as it is.
+    const QFileInfo info(path);
+    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+        throw vex::IniWriteError(QStringLiteral("the settings file is read-only"));
+
+    const QStringList lines = splitLines(vex::fromGbk(bytes));
+    const QString header = QLatin1Char('[') + section.trimmed() + QLatin1Char(']');
+    const QString k = key.trimmed();
+    QStringList out;
+    out.reserve(lines.size() + 1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        out << lines.at(i);
+        if (lines.at(i).trimmed() != header)
+            continue;
+        // The key's region runs to the end of the file: its line is replaced
+        // where it stands, a missing key is added at the very end.
+        qsizetype j = i + 1;
+        for (; j < lines.size(); ++j) {
+            if (isKeyLine(lines.at(j), k))
+                break;
+            out << lines.at(j);
+        }
+        out << key + QLatin1Char('=') + value;
+        i = j; // the replaced line is dropped; at the end of the file j == size
+    }
+
+    QString text = out.join(QStringLiteral("\r\n"));
+    if (!out.isEmpty())
+        text += QStringLiteral("\r\n");
+    bool encodable = false;
+    const QByteArray newBytes = vex::toGbk(text, &encodable);
+    if (!encodable)
+        throw vex::IniWriteError(QStringLiteral("the value holds characters that GBK cannot store"));
+
+    const QString scratch = QFileInfo(path).absolutePath() + QStringLiteral("/system.tmp");
+    QString error;
+    if (!vex::writeFileAtomically(scratch, newBytes, &error))
+        throw vex::IniWriteError(error);
+    if (!vex::writeFileAtomically(path, newBytes, &error))
+        throw vex::IniWriteError(error);
+}

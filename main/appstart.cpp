@@ -1,0 +1,50 @@
+#include "main/appstart.h"
+
+#include "main/frmlogin.h"
+#include "main/mainwindows.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+#include "platform/singleinstance.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+// Brings the running instance's main window to the front when a later start asks.
+void activateOwnWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle().startsWith(QLatin1String("Vexaly"))) {
+            if (w->isMinimized())
+                w->showNormal();
+            w->raise();
+            w->activateWindow();
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int runMainProgram(int argc, char *argv[])
+{
+    installWebEngineSettings();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
+    vex::setAppPath(vex::executableFolder());
+    vex::InstallFontSubstitutions();
+    installMainWindowOpeners();
+
+    vex::SingleInstance instance;
+    QObject::connect(&instance, &vex::SingleInstance::activationRequested, &app, &activateOwnWindow);
+
+    frmLogin login;
+    if (!login.Form_Load(instance))
+        return 0;
+    if (login.ended())
+        return 0;
+    return app.exec();
+}

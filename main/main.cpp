@@ -1,0 +1,6 @@
+#include "main/appstart.h"
+
+int main(int argc, char *argv[])
+{
+    return runMainProgram(argc, argv);
+}

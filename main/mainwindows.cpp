@@ -1,0 +1,7 @@
+#include "main/mainwindows.h"
+
+MainWindowOpeners &mainWindowOpeners()
+{
+    static MainWindowOpeners openers;
+    return openers;
+}

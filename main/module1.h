@@ -1,0 +1,12 @@
+#pragma once
+
+// Operation sounds from the sound set chosen in the settings centre. The set
+// is read at every sound, so a change applies to the very next one.
+void PlayButtonSound();
+void PlayOpenSound();
+void PlayMenuSound();
+void PlayWindowSound();
+void PlayRefreshSound();
+
+// The typing sound; its caller decides whether typing sounds are on.
+void PlayTypingSound();

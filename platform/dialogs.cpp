@@ -1,0 +1,81 @@
+#include "platform/dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+namespace vex {
+
+namespace {
+DialogResponder *g_dialogs = nullptr;
+
+QString startPath(const FileDialogRequest &r)
+{
+    if (r.fileName.isEmpty())
+        return r.initialDir;
+    if (r.initialDir.isEmpty())
+        return r.fileName;
+    return r.initialDir + QLatin1Char('/') + r.fileName;
+}
+} // namespace
+
+void setDialogResponder(DialogResponder *responder) { g_dialogs = responder; }
+
+std::optional<QString> ShowOpen(QWidget *parent, const FileDialogRequest &request)
+{
+    FileDialogRequest r = request;
+    r.kind = FileDialogRequest::Open;
+    if (g_dialogs)
+        return g_dialogs->answerFile(r);
+    const QString path = QFileDialog::getOpenFileName(parent, r.title, startPath(r), r.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> ShowSave(QWidget *parent, const FileDialogRequest &request)
+{
+    FileDialogRequest r = request;
+    r.kind = FileDialogRequest::Save;
+    if (g_dialogs)
+        return g_dialogs->answerFile(r);
+    const QString path = QFileDialog::getSaveFileName(parent, r.title, startPath(r), r.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QColor> ShowColor(QWidget *parent, const QColor &initial)
+{
+    if (g_dialogs)
+        return g_dialogs->answerColor(initial);
+    const QColor c = QColorDialog::getColor(initial, parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+ScriptedDialogs::ScriptedDialogs()
+    : m_previous(g_dialogs)
+{
+    g_dialogs = this;
+}
+
+ScriptedDialogs::~ScriptedDialogs() { g_dialogs = m_previous; }
+
+std::optional<QString> ScriptedDialogs::answerFile(const FileDialogRequest &request)
+{
+    m_requests.append(request);
+    if (m_files.isEmpty())
+        return std::nullopt;
+    return m_files.takeFirst();
+}
+
+std::optional<QColor> ScriptedDialogs::answerColor(const QColor &)
+{
+    ++m_colorRequests;
+    if (m_colors.isEmpty())
+        return std::nullopt;
+    return m_colors.takeFirst();
+}
+
+} // namespace vex

@@ -1,0 +1,30 @@
+// Writes one key of a settings file over and over: "ini_hammer FILE KEY COUNT"
+// (COUNT 0 writes until killed). Used to test writers of two programs at once.
+#include "common/moduleini.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 4)
+        return 2;
+    const int count = a.at(3).toInt();
+    for (int i = 1; count == 0 || i <= count; ++i) {
+        try {
+            WriteIniValue(a.at(1), QStringLiteral("自动备份"), a.at(2), QString::number(i));
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        if (i == 1) {
+            std::fputs("started\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,288 @@
+#include "common/moduleini.h"
+
+#include "platform/gbk.h"
+#include "platform/msgbox.h"
+#include "tests/support/programfoldercopy.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const char kNotFound[] = "在文件中没有找到所要查找的字段";
+const char kNoNode[] = "节点未找到";
+
+QString lines(const QStringList &l) { return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+
+void writeIni(const QString &path, const QString &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(vex::toGbk(text));
+}
+
+QString readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing>");
+    return vex::fromGbk(f.readAll());
+}
+
+} // namespace
+
+class tst_ModuleIni : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_dirHolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dirHolder->isValid());
+        m_ini = m_dirHolder->filePath(QStringLiteral("system.ini"));
+    }
+
+    void read_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("box");
+
+        const QString pw = lines({"[password]", "password1=0", "password2=", "password3=1"});
+        QTest::addRow("first key under its header") << pw << "password" << "password1" << "0" << "";
+        QTest::addRow("empty value, no box") << pw << "password" << "password2" << "" << "";
+        QTest::addRow("trailing blank kept")
+            << lines({"[password]", "password1=0 "}) << "password" << "password1" << "0 " << "";
+        QTest::addRow("value holding =")
+            << lines({"[a]", "k=x=y=z"}) << "a" << "k" << "x=y=z" << "";
+        QTest::addRow("key after a blank line is lost")
+            << lines({"[a]", "x=1", "", "k=2"}) << "a" << "k" << "" << kNotFound;
+        QTest::addRow("later section, after a key line")
+            << lines({"[a]", "x=1", "[b]", "y=2", "k=3"}) << "a" << "k" << "3" << "";
+        QTest::addRow("first line under a later header")
+            << lines({"[a]", "x=1", "[b]", "k=3"}) << "a" << "k" << "" << kNotFound;
+        QTest::addRow("missing section")
+            << lines({"[a]", "k=1"}) << "zz" << "k" << "" << kNotFound;
+        QTest::addRow("header is the last thing in the file")
+            << QStringLiteral("[a]\r\nk=1\r\n[b]") << "b" << "k" << "" << kNoNode;
+        QTest::addRow("chinese keys")
+            << lines({"[音效]", "总音效=12"}) << "音效" << "总音效" << "12" << "";
+        QTest::addRow("section match is exact")
+            << lines({"[Password]", "password1=0"}) << "password" << "password1" << "" << kNotFound;
+    }
+    void read()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, box);
+        writeIni(m_ini, file);
+        vex::ScriptedBoxes boxes;
+        QCOMPARE(ReadIniValue(m_ini, section, key), value);
+        if (box.isEmpty()) {
+            QVERIFY(boxes.boxes().isEmpty());
+        } else {
+            QCOMPARE(boxes.prompts(), QStringList{box});
+            const vex::RecordedBox &b = boxes.boxes().first();
+            if (box == QString::fromUtf8(kNotFound)) {
+                QCOMPARE(b.title, QStringLiteral("错误信息"));
+                QCOMPARE(b.buttons, int(vex::vbAbortRetryIgnore));
+            } else {
+                QCOMPARE(b.buttons, int(vex::vbOKOnly));
+            }
+            QCOMPARE(b.icon, 0);
+        }
+    }
+
+    void notFoundBoxReturnsUntilAbort()
+    {
+        writeIni(m_ini, lines({"[a]", "x=1"}));
+        vex::ScriptedBoxes boxes;
+        boxes.queueAnswer(vex::vbRetry);
+        boxes.queueAnswer(vex::vbIgnore);
+        boxes.queueAnswer(vex::vbAbort);
+        QCOMPARE(ReadIniValue(m_ini, QStringLiteral("a"), QStringLiteral("k")), QString());
+        QCOMPARE(boxes.boxes().size(), 3);
+    }
+
+    void missingFileReportsNode()
+    {
+        vex::ScriptedBoxes boxes;
+        QCOMPARE(ReadIniValue(m_dirHolder->filePath(QStringLiteral("none.ini")), QStringLiteral("a"), QStringLiteral("k")),
+                 QString());
+        QCOMPARE(boxes.prompts(), QStringList{QString::fromUtf8(kNoNode)});
+        QCOMPARE(boxes.boxes().first().title, vex::programTitle());
+    }
+
+    void write_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("after");
+
+        QTest::addRow("replace in place")
+            << lines({"[a]", "x=1", "k=old", "y=2"}) << "a" << "k" << "new"
+            << lines({"[a]", "x=1", "k=new", "y=2"});
+        QTest::addRow("missing key goes to the very end")
+            << lines({"[a]", "x=1", "[b]", "y=2"}) << "a" << "k" << "v"
+            << lines({"[a]", "x=1", "[b]", "y=2", "k=v"});
+        QTest::addRow("missing section leaves the file alone")
+            << lines({"[a]", "x=1"}) << "zz" << "k" << "v" << lines({"[a]", "x=1"});
+        // A header that only contains the section's name is another section:
+        // no second line of the key is appended.
+        QTest::addRow("editor keys with the picture editor section after them")
+            << lines({"[编辑器]", "FrontPage=/a ", "默认编辑=FrontPage", "[图片编辑器]", "FLASH=/b "})
+            << "编辑器" << "FrontPage" << "/c "
+            << lines({"[编辑器]", "FrontPage=/c ", "默认编辑=FrontPage", "[图片编辑器]", "FLASH=/b "});
+        // A key that only contains the key's text is another key.
+        QTest::addRow("a longer key before the key survives")
+            << lines({"[database]", "资料12=x", "资料1=a", "资料2=b"}) << "database" << "资料1" << "z"
+            << lines({"[database]", "资料12=x", "资料1=z", "资料2=b"});
+        QTest::addRow("a value naming the key survives")
+            << lines({"[编辑器]", "默认编辑=MS Word", "MS Word=/w "}) << "编辑器" << "MS Word" << "/v "
+            << lines({"[编辑器]", "默认编辑=MS Word", "MS Word=/v "});
+        QTest::addRow("blank value kept verbatim")
+            << lines({"[编辑器]", "NOTEPAD=x"}) << "编辑器" << "NOTEPAD" << "/usr/bin/gedit "
+            << lines({"[编辑器]", "NOTEPAD=/usr/bin/gedit "});
+        QTest::addRow("file without final line end")
+            << QStringLiteral("[a]\r\nk=1") << "a" << "k" << "2" << lines({"[a]", "k=2"});
+    }
+    void write()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, after);
+        writeIni(m_ini, before);
+        WriteIniValue(m_ini, section, key, value);
+        QCOMPARE(readFile(m_ini), after);
+        QCOMPARE(readFile(m_dirHolder->filePath(QStringLiteral("system.tmp"))), after);
+    }
+
+    void appendedKeyIsReadBack()
+    {
+        writeIni(m_ini, lines({"[a]", "x=1", "[b]", "y=2"}));
+        WriteIniValue(m_ini, QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("v"));
+        vex::ScriptedBoxes boxes;
+        QCOMPARE(ReadIniValue(m_ini, QStringLiteral("a"), QStringLiteral("k")), QStringLiteral("v"));
+        QVERIFY(boxes.boxes().isEmpty());
+    }
+
+    void failedWritesLoseNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("missing file") << "missing";
+        QTest::addRow("read-only file") << "readonly";
+        QTest::addRow("value GBK cannot hold") << "unencodable";
+    }
+    void failedWritesLoseNothing()
+    {
+        QFETCH(QString, how);
+        const QString before = lines({"[a]", "k=1"});
+        if (how != QLatin1String("missing"))
+            writeIni(m_ini, before);
+        if (how == QLatin1String("readonly"))
+            QFile::setPermissions(m_ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        const QString value = how == QLatin1String("unencodable") ? QStringLiteral("\U0001F600") : QStringLiteral("2");
+        bool threw = false;
+        try {
+            WriteIniValue(m_ini, QStringLiteral("a"), QStringLiteral("k"), value);
+        } catch (const vex::IniWriteError &) {
+            threw = true;
+        }
+        QVERIFY(threw);
+        QCOMPARE(readFile(m_ini), how == QLatin1String("missing") ? QStringLiteral("<missing>") : before);
+        QFile::setPermissions(m_ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void twoProgramsWritingDifferentKeysBothSurvive()
+    {
+        writeIni(m_ini, lines({"[自动备份]", "自动备份=1", "ff=1", "pnod=0", "[窗体动画]", "窗体动画=1"}));
+        QProcess a, b;
+        a.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1000")});
+        b.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("pnod"), QStringLiteral("1000")});
+        QVERIFY(a.waitForFinished(120000));
+        QVERIFY(b.waitForFinished(120000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+        QCOMPARE(readFile(m_ini),
+                 lines({"[自动备份]", "自动备份=1", "ff=1000", "pnod=1000", "[窗体动画]", "窗体动画=1"}));
+    }
+
+    void killedWriterLeavesACompleteFile()
+    {
+        const QString before = lines({"[自动备份]", "自动备份=1", "ff=1", "pnod=0", "[窗体动画]", "窗体动画=1"});
+        writeIni(m_ini, before);
+        for (int round = 0; round < 5; ++round) {
+            QProcess p;
+            p.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("0")});
+            QVERIFY(p.waitForReadyRead(10000));
+            QTest::qWait(20 + round * 15);
+            ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+            QVERIFY(p.waitForFinished(10000));
+            const QString text = readFile(m_ini);
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\[自动备份\\]\r\n自动备份=1\r\nff=\\d+\r\npnod=0\r\n"
+                                                       "\\[窗体动画\\]\r\n窗体动画=1\r\n$"))
+                         .match(text)
+                         .hasMatch(),
+                     qPrintable(text));
+        }
+        // The killed writer's lock does not block the next one.
+        QElapsedTimer t;
+        t.start();
+        WriteIniValue(m_ini, QStringLiteral("自动备份"), QStringLiteral("ff"), QStringLiteral("1"));
+        QVERIFY(t.elapsed() < 8000);
+        QCOMPARE(readFile(m_ini), before);
+    }
+
+    void shippedSettingsReadBackEveryKey()
+    {
+        vex::test::ProgramFolderCopy app;
+        QVERIFY(app.isValid());
+        const QString ini = app.file(QStringLiteral("system.ini"));
+        QVERIFY(QFile::exists(ini));
+        QList<QPair<QString, QString>> keys = {
+            {"password", "password1"}, {"password", "password2"}, {"password", "password3"},
+            {"打字", "打字1"}, {"查看", "查看1"}, {"背景音乐", "背景音乐1"},
+            {"菜单", "主菜单字体大小"}, {"菜单", "子菜单字体大小"}, {"菜单", "子菜单字体设置"},
+            {"菜单", "菜单字体主颜色"}, {"菜单", "菜单字体主颜色VB"}, {"菜单", "菜单焦点时颜色"},
+            {"菜单", "菜单焦点时颜色VB"}, {"音效", "总音效"}, {"自动备份", "自动备份"},
+            {"自动备份", "ff"}, {"自动备份", "pnod"}, {"文本背景颜色", "文本背景颜色"},
+            {"文本背景颜色", "控件背景颜色"}, {"文本背景颜色", "按钮背景颜色"},
+            {"编辑器", "默认编辑"}, {"编辑器", "指定默认编辑"}, {"编辑器", "FrontPage"},
+            {"编辑器", "Dreamweaver"}, {"编辑器", "MS Word"}, {"编辑器", "NOTEPAD"},
+            {"编辑器", "myselfsetname"}, {"编辑器", "myselfsetlaod"}, {"图片编辑器", "FLASH"},
+            {"图片编辑器", "Fireworks"}, {"图片编辑器", "Photoshop"}, {"窗体位置", "特效栏位置"},
+            {"窗体动画", "窗体动画"},
+        };
+        for (int i = 1; i <= 28; ++i)
+            keys.append({QStringLiteral("database"), QStringLiteral("资料%1").arg(i)});
+        vex::ScriptedBoxes boxes;
+        for (const auto &k : keys) {
+            ReadIniValue(ini, k.first, k.second);
+            QVERIFY2(boxes.boxes().isEmpty(), qPrintable(k.first + QLatin1Char('/') + k.second));
+        }
+        // Every key can be written without disturbing any other.
+        const QString before = readFile(ini);
+        for (const auto &k : keys)
+            WriteIniValue(ini, k.first, k.second, ReadIniValue(ini, k.first, k.second));
+        QCOMPARE(readFile(ini), before);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dirHolder = std::make_unique<QTemporaryDir>();
+    QString m_ini;
+};
+
+QTEST_MAIN(tst_ModuleIni)
+#include "tst_moduleini.moc"

@@ -1,0 +1,133 @@
+#include "platform/gbk.h"
+#include "platform/launcher.h"
+#include "platform/mciplayer.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_Platform : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { vex::MciPlayer::setMuted(true); }
+
+    void boxWithoutTitleShowsProgramTitle()
+    {
+        vex::ScriptedBoxes boxes;
+        vex::setProgramTitle(QStringLiteral("Vexaly"));
+        boxes.queueAnswer(vex::vbCancel);
+        QCOMPARE(vex::MsgBox(QStringLiteral("删除?"), vex::vbOKCancel | vex::vbQuestion), int(vex::vbCancel));
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes().first().title, QStringLiteral("Vexaly"));
+        QCOMPARE(boxes.boxes().first().buttons, int(vex::vbOKCancel));
+        QCOMPARE(boxes.boxes().first().icon, int(vex::vbQuestion));
+        // Unscripted boxes take their first button; unscripted inputs cancel.
+        QCOMPARE(vex::MsgBox(QStringLiteral("x"), vex::vbAbortRetryIgnore), int(vex::vbAbort));
+        QVERIFY(!vex::InputBox(QStringLiteral("名字")).has_value());
+    }
+
+    void gbkRoundTripAndRefusal()
+    {
+        bool ok = false;
+        const QByteArray b = vex::toGbk(QStringLiteral("特效"), &ok);
+        QVERIFY(ok);
+        QCOMPARE(b, QByteArray("\xcc\xd8\xd0\xa7"));
+        QCOMPARE(vex::fromGbk(b), QStringLiteral("特效"));
+        vex::toGbk(QStringLiteral("emoji \U0001F600"), &ok);
+        QVERIFY(!ok);
+    }
+
+    void decodeTextAuto_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("utf8") << QByteArray("\xe7\x89\xb9\xe6\x95\x88") << QStringLiteral("特效");
+        QTest::addRow("utf8 bom") << QByteArray("\xEF\xBB\xBF" "a") << QStringLiteral("a");
+        QTest::addRow("gbk") << QByteArray("\xcc\xd8\xd0\xa7") << QStringLiteral("特效");
+        QTest::addRow("ascii") << QByteArray("<html>") << QStringLiteral("<html>");
+    }
+    void decodeTextAuto()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(vex::decodeTextAuto(bytes), text);
+    }
+
+    void failedAtomicWriteKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("a.txt"));
+        QVERIFY(vex::writeGbkFile(p, QStringLiteral("旧")));
+        QString err;
+        QVERIFY(!vex::writeGbkFile(p, QStringLiteral("新\U0001F600"), &err));
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(vex::fromGbk(f.readAll()), QStringLiteral("旧"));
+        // A folder in the file's place cannot be written over.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("d")));
+        QVERIFY(!vex::writeFileAtomically(dir.filePath(QStringLiteral("d")), "x", &err));
+    }
+
+    void crLf()
+    {
+        QCOMPARE(vex::toCrLf(QStringLiteral("a\nb\r\nc\rd")), QStringLiteral("a\r\nb\r\nc\r\nd"));
+    }
+
+    void twipsConvertOnce()
+    {
+        QCOMPARE(vex::twips(12150), 810);
+        QCOMPARE(vex::twipsRect(1275, 945, 150, 30), QRect(85, 63, 10, 2));
+    }
+
+    void bareNameResolvesInWorkingFolderOnly()
+    {
+        QTemporaryDir dir;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        vex::RecordingLauncher rec;
+        // "sh" is on PATH, but not in the working folder: not started.
+        QVERIFY(!vex::StartProgramByName(QStringLiteral("sh")));
+        QFile exe(dir.filePath(QStringLiteral("color")));
+        QVERIFY(exe.open(QIODevice::WriteOnly));
+        exe.write("#!/bin/sh\n");
+        exe.close();
+        exe.setPermissions(exe.permissions() | QFileDevice::ExeOwner);
+        QVERIFY(vex::StartProgramByName(QStringLiteral("color")));
+        QCOMPARE(rec.launches().size(), 2);
+        QCOMPARE(rec.launches().at(1).program, dir.filePath(QStringLiteral("color")));
+        QVERIFY(rec.launches().at(1).arguments.isEmpty());
+        QDir::setCurrent(old);
+    }
+
+    void mciVocabulary()
+    {
+        QTemporaryDir dir;
+        vex::MciPlayer p;
+        p.setFileName(dir.filePath(QStringLiteral("missing.wav")));
+        p.setCommand(QStringLiteral("Open"));
+        p.setCommand(QStringLiteral("Play"));
+        QCOMPARE(p.mode(), vex::MciPlayer::NotOpen); // silently nothing
+        QFile f(dir.filePath(QStringLiteral("a.wav")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("RIFF");
+        f.close();
+        p.setFileName(f.fileName());
+        p.setCommand(QStringLiteral("Open"));
+        p.setCommand(QStringLiteral("Play"));
+        QCOMPARE(p.mode(), vex::MciPlayer::Playing);
+        p.setCommand(QStringLiteral("Pause"));
+        QCOMPARE(p.mode(), vex::MciPlayer::Paused);
+        p.setCommand(QStringLiteral("Pause")); // resumes
+        QCOMPARE(p.mode(), vex::MciPlayer::Playing);
+        p.setCommand(QStringLiteral("Close"));
+        QCOMPARE(p.mode(), vex::MciPlayer::NotOpen);
+        p.setCommand(QStringLiteral("Bogus"));
+    }
+};
+
+QTEST_MAIN(tst_Platform)
+#include "tst_platform.moc"
