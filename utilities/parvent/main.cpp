@@ -1,0 +1,20 @@
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+#include "utilities/parvent/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The converter's boxes carry the main program's title.
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
+    vex::setAppPath(vex::executableFolder());
+    vex::InstallFontSubstitutions();
+
+    parvent::Form1 form;
+    form.show();
+    return app.exec();
+}
