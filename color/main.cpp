@@ -1,0 +1,23 @@
+#include "color/frmcolor.h"
+#include "color/pictures.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Vexaly---屏幕取色"));
+    vex::setAppPath(vex::executableFolder());
+    vex::InstallFontSubstitutions();
+    QApplication::setWindowIcon(PickerIcon());
+
+    // Closing the picker closes the palette with it; then no window is left
+    // and the program ends.
+    frmColor picker;
+    picker.show();
+    return app.exec();
+}

@@ -1,0 +1,40 @@
+#include "color/screensampler.h"
+
+#include "color/colorparts.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+namespace {
+ScreenSampler *g_sampler = nullptr;
+}
+
+QPoint QtScreenSampler::cursorPos() const { return QCursor::pos(); }
+
+std::optional<qint32> QtScreenSampler::pixelAt(const QPoint &screenPos)
+{
+    QScreen *screen = QGuiApplication::screenAt(screenPos);
+    if (!screen)
+        return std::nullopt;
+    // Window 0 is the whole screen; the offset is taken from the screen's
+    // own origin.
+    const QPoint local = screenPos - screen->geometry().topLeft();
+    const QPixmap pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1);
+    if (pixel.isNull())
+        return std::nullopt;
+    const QImage image = pixel.toImage();
+    if (image.isNull() || image.width() < 1 || image.height() < 1)
+        return std::nullopt;
+    return ColorValue(image.pixelColor(0, 0));
+}
+
+ScreenSampler *activeScreenSampler()
+{
+    static QtScreenSampler real;
+    return g_sampler ? g_sampler : &real;
+}
+
+void setScreenSampler(ScreenSampler *sampler) { g_sampler = sampler; }
