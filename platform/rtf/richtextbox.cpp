@@ -1,0 +1,313 @@
+#include "platform/rtf/richtextbox.h"
+
+#include "platform/gbk.h"
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+
+namespace vex {
+
+namespace {
+
+// Line breaks in any convention become the document's paragraph breaks.
+QString toLf(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+QString toBoxText(QString raw)
+{
+    raw.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return raw;
+}
+
+// Bulk loads replace everything; keeping the built-in undo history of a
+// multi-megabyte replacement would only cost memory.
+class UndoPause
+{
+public:
+    explicit UndoPause(QTextDocument *doc)
+        : m_doc(doc), m_was(doc->isUndoRedoEnabled())
+    {
+        m_doc->setUndoRedoEnabled(false);
+    }
+    ~UndoPause() { m_doc->setUndoRedoEnabled(m_was); }
+
+private:
+    QTextDocument *m_doc;
+    bool m_was;
+};
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent)
+    : QTextEdit(parent)
+{
+    // Pasted and dropped text arrives as plain text: a page's HTML must not
+    // turn into tables and images that have no place in the page code.
+    setAcceptRichText(false);
+}
+
+QString RichTextBox::Text() const
+{
+    return toBoxText(document()->toRawText());
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    replaceWithPlainText(toLf(text));
+}
+
+void RichTextBox::replaceWithPlainText(const QString &text)
+{
+    UndoPause pause(document());
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockCharFormat(QTextCharFormat());
+    cursor.setCharFormat(QTextCharFormat());
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    QTextCursor start(document());
+    setTextCursor(start);
+}
+
+int RichTextBox::TextLength() const
+{
+    const QTextDocument *doc = document();
+    return doc->characterCount() - 1 + doc->blockCount() - 1;
+}
+
+int RichTextBox::toBoxPosition(int cursorPosition) const
+{
+    const QTextDocument *doc = document();
+    cursorPosition = qBound(0, cursorPosition, doc->characterCount() - 1);
+    return cursorPosition + doc->findBlock(cursorPosition).blockNumber();
+}
+
+int RichTextBox::toCursorPosition(int boxPosition, bool roundUp) const
+{
+    const QTextDocument *doc = document();
+    boxPosition = qBound(0, boxPosition, TextLength());
+    // The last block whose box start is at or before the position; a block's
+    // box start is its cursor position plus one for each earlier CR LF.
+    int lo = 0;
+    int hi = doc->blockCount() - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (doc->findBlockByNumber(mid).position() + mid <= boxPosition)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(lo);
+    const int offset = boxPosition - (block.position() + lo);
+    const int textLength = block.length() - 1;
+    if (offset <= textLength)
+        return block.position() + offset;
+    // Between the CR and the LF of this block's line break.
+    return roundUp ? block.position() + textLength + 1 : block.position() + textLength;
+}
+
+int RichTextBox::SelStart() const
+{
+    return toBoxPosition(textCursor().selectionStart());
+}
+
+void RichTextBox::setSelStart(int start)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(toCursorPosition(start));
+    setTextCursor(cursor);
+}
+
+int RichTextBox::SelLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return toBoxPosition(cursor.selectionEnd()) - toBoxPosition(cursor.selectionStart());
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int boxEnd = toBoxPosition(start) + qMax(0, length);
+    cursor.setPosition(start);
+    cursor.setPosition(toCursorPosition(boxEnd, true), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString RichTextBox::SelText() const
+{
+    return toBoxText(textCursor().selectedText());
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection() && text.isEmpty())
+        return;
+    cursor.beginEditBlock();
+    cursor.insertText(toLf(text));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+QColor RichTextBox::SelColor() const
+{
+    const QTextCursor cursor = textCursor();
+    const auto colourOf = [this](const QTextCharFormat &f) {
+        if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+            return f.foreground().color();
+        return palette().color(QPalette::Text);
+    };
+    if (!cursor.hasSelection())
+        return colourOf(cursor.charFormat());
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    QColor result;
+    bool first = true;
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() <= from || fragment.position() >= to)
+                continue;
+            const QColor c = colourOf(fragment.charFormat());
+            if (first) {
+                result = c;
+                first = false;
+            } else if (c != result) {
+                return QColor();
+            }
+        }
+    }
+    return first ? colourOf(cursor.charFormat()) : result;
+}
+
+void RichTextBox::setSelColor(const QColor &color)
+{
+    // Only the look changes: no textChanged, so no undo step for the same text.
+    const QSignalBlocker blocker(this);
+    QTextCharFormat f;
+    f.setForeground(color);
+    mergeCurrentCharFormat(f); // the selection, or what is typed next at the caret
+}
+
+QString RichTextBox::TextRTF() const
+{
+    return QString::fromLatin1(writeRtf(document()));
+}
+
+void RichTextBox::setTextRTF(const QByteArray &rtf)
+{
+    if (!isRichText(rtf)) {
+        setText(decodeTextAuto(rtf));
+        return;
+    }
+    UndoPause pause(document());
+    readRtf(rtf, document());
+    setTextCursor(QTextCursor(document()));
+}
+
+void RichTextBox::setTextRTF(const QString &rtf)
+{
+    // Characters beyond ASCII in an RTF string stand for themselves.
+    QByteArray bytes;
+    bytes.reserve(rtf.size());
+    for (const QChar c : rtf) {
+        if (c.unicode() < 0x80) {
+            bytes += char(c.unicode());
+        } else {
+            bytes += "\\u";
+            bytes += QByteArray::number(c.unicode() >= 0x8000 ? int(c.unicode()) - 0x10000 : int(c.unicode()));
+            bytes += '?';
+        }
+    }
+    if (!isRichText(bytes)) {
+        setText(rtf);
+        return;
+    }
+    setTextRTF(bytes);
+}
+
+LoadResult RichTextBox::LoadFileEx(const QString &path, RtfFileType type, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return LoadResult::IoError;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return LoadResult::IoError;
+    }
+    if (type == RtfFileType::PlainText) {
+        setText(decodeTextAuto(bytes));
+        return LoadResult::Ok;
+    }
+    if (!isRichText(bytes)) {
+        if (error)
+            *error = QStringLiteral("invalid file format");
+        return LoadResult::NotRichText;
+    }
+    setTextRTF(bytes);
+    return LoadResult::Ok;
+}
+
+bool RichTextBox::LoadFile(const QString &path, RtfFileType type, QString *error)
+{
+    return LoadFileEx(path, type, error) == LoadResult::Ok;
+}
+
+bool RichTextBox::SaveFile(const QString &path, RtfFileType type, QString *error)
+{
+    if (type == RtfFileType::PlainText)
+        return writeGbkFile(path, Text(), error); // Text() already ends lines in CR LF
+    return writeFileAtomically(path, writeRtf(document()), error);
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasText();
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (source->hasText())
+        setSelText(source->text());
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+Enter would make a soft line break, which has no place in the
+    // CR LF text model; it makes a paragraph like Enter.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                        event->text(), event->isAutoRepeat(), ushort(event->count()));
+        QTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+} // namespace vex

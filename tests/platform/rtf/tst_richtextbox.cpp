@@ -1,0 +1,356 @@
+#include "platform/gbk.h"
+#include "platform/rtf/richtextbox.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextFrame>
+
+using namespace Qt::StringLiterals;
+using vex::LoadResult;
+using vex::RichTextBox;
+using vex::RtfFileType;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class tst_RichTextBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textUsesCrLfWhateverWasSet_data();
+    void textUsesCrLfWhateverWasSet();
+    void setTextIsOneChange();
+    void selectionCountsLineBreaksAsTwo_data();
+    void selectionCountsLineBreaksAsTwo();
+    void positionsConvertBothWays();
+    void selTextReplacesAtCaretAndLeavesCaretAfter();
+    void selTextAcrossLineBreaks();
+    void selColorColoursOnlyTheSelection();
+    void selColorChangesNoText();
+    void pastedRichTextArrivesAsPlainText();
+    void richTextFileRoundTrip();
+    void loadRichTextRefusesOtherFiles();
+    void loadPlainTextDetectsEncoding_data();
+    void loadPlainTextDetectsEncoding();
+    void loadMissingFileIsIoError();
+    void savePlainTextWritesGbkCrLf();
+    void savePlainTextRefusesWhatGbkCannotHold();
+    void textRtfRoundTrip();
+    void bigTextsAreQuick();
+};
+
+void tst_RichTextBox::textUsesCrLfWhateverWasSet_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("CR LF") << u"a\r\nb"_s << u"a\r\nb"_s;
+    QTest::addRow("LF") << u"a\nb\n"_s << u"a\r\nb\r\n"_s;
+    QTest::addRow("CR") << u"a\rb"_s << u"a\r\nb"_s;
+    QTest::addRow("mixed") << u"a\r\n\nb\r"_s << u"a\r\n\r\nb\r\n"_s;
+    QTest::addRow("no-break space kept") << u"a\u00A0b"_s << u"a\u00A0b"_s;
+}
+
+void tst_RichTextBox::textUsesCrLfWhateverWasSet()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    RichTextBox box;
+    box.setText(input);
+    QCOMPARE(box.Text(), text);
+    QCOMPARE(box.TextLength(), text.size());
+    QCOMPARE(box.SelStart(), 0);
+}
+
+void tst_RichTextBox::setTextIsOneChange()
+{
+    RichTextBox box;
+    box.setText(u"old"_s);
+    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    box.setText(u"one\r\ntwo\r\nthree"_s);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(box.Text(), u"one\r\ntwo\r\nthree"_s); // the handler sees the whole new text
+}
+
+void tst_RichTextBox::selectionCountsLineBreaksAsTwo_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("selText");
+    // Text: "ab" CR LF "cd" CR LF "ef"; positions 2,3 and 6,7 are the breaks.
+    QTest::addRow("second line") << 4 << 2 << 4 << 2 << u"cd"_s;
+    QTest::addRow("a line break") << 2 << 2 << 2 << 2 << u"\r\n"_s;
+    QTest::addRow("across a break") << 1 << 4 << 1 << 4 << u"b\r\nc"_s;
+    QTest::addRow("everything") << 0 << 10 << 0 << 10 << u"ab\r\ncd\r\nef"_s;
+    QTest::addRow("length past the end") << 8 << 99 << 8 << 2 << u"ef"_s;
+    QTest::addRow("start past the end") << 99 << 1 << 10 << 0 << QString();
+    QTest::addRow("start between CR and LF") << 3 << 0 << 2 << 0 << QString();
+    QTest::addRow("end between CR and LF") << 0 << 3 << 0 << 4 << u"ab\r\n"_s;
+    QTest::addRow("negative length") << 5 << -3 << 5 << 0 << QString();
+}
+
+void tst_RichTextBox::selectionCountsLineBreaksAsTwo()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    RichTextBox box;
+    box.setText(u"ab\r\ncd\r\nef"_s);
+    box.setSelStart(start);
+    box.setSelLength(length);
+    QTEST(box.SelStart(), "selStart");
+    QTEST(box.SelLength(), "selLength");
+    QTEST(box.SelText(), "selText");
+}
+
+void tst_RichTextBox::positionsConvertBothWays()
+{
+    RichTextBox box;
+    const QString text = u"\r\nab\r\n\r\ncd\r\n"_s;
+    box.setText(text);
+    for (int i = 0; i <= text.size(); ++i) {
+        const bool insideBreak = i > 0 && text.at(i - 1) == u'\r';
+        const int cursor = box.toCursorPosition(i);
+        if (!insideBreak)
+            QCOMPARE(box.toBoxPosition(cursor), i);
+        else
+            QCOMPARE(box.toBoxPosition(cursor), i - 1);
+        QCOMPARE(box.toBoxPosition(box.toCursorPosition(i, true)), insideBreak ? i + 1 : i);
+    }
+}
+
+void tst_RichTextBox::selTextReplacesAtCaretAndLeavesCaretAfter()
+{
+    RichTextBox box;
+    box.setText(u"<p>\r\nold\r\n</p>"_s);
+    box.setSelStart(5);
+    box.setSelLength(3);
+    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    box.setSelText(u"<b></b>"_s);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(box.Text(), u"<p>\r\n<b></b>\r\n</p>"_s);
+    QCOMPARE(box.SelStart(), 12);
+    QCOMPARE(box.SelLength(), 0);
+
+    spy.clear();
+    box.setSelText(QString()); // nothing selected, nothing inserted: no change
+    QCOMPARE(spy.count(), 0);
+}
+
+void tst_RichTextBox::selTextAcrossLineBreaks()
+{
+    RichTextBox box;
+    box.setText(u"ab\r\ncd"_s);
+    box.setSelStart(1);
+    box.setSelLength(4); // "b" CR LF "c"
+    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    box.setSelText(u"1\r\n2\n3"_s);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(box.Text(), u"a1\r\n2\r\n3d"_s);
+    QCOMPARE(box.SelStart(), 8);
+    QCOMPARE(box.toCursorPosition(box.SelStart()), box.textCursor().position());
+}
+
+void tst_RichTextBox::selColorColoursOnlyTheSelection()
+{
+    RichTextBox box;
+    box.setText(u"find me\r\nhere"_s);
+    const QColor plain = box.SelColor();
+    box.setSelStart(5);
+    box.setSelLength(4); // "me" CR LF
+    box.setSelColor(QColor(255, 0, 0));
+    QCOMPARE(box.SelColor(), QColor(255, 0, 0));
+
+    box.setSelStart(0);
+    box.setSelLength(2);
+    QCOMPARE(box.SelColor(), plain);
+    box.setSelLength(7); // "find me": mixed colours
+    QVERIFY(!box.SelColor().isValid());
+    box.setSelStart(7); // caret after "me"
+    QCOMPARE(box.SelColor(), QColor(255, 0, 0));
+}
+
+void tst_RichTextBox::selColorChangesNoText()
+{
+    RichTextBox box;
+    box.setText(u"abc"_s);
+    box.setSelStart(1);
+    box.setSelLength(1);
+    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    box.setSelColor(Qt::red);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(box.Text(), u"abc"_s);
+    QCOMPARE(box.SelStart(), 1);
+    QCOMPARE(box.SelLength(), 1);
+}
+
+void tst_RichTextBox::pastedRichTextArrivesAsPlainText()
+{
+    // A paste or a drop ends in insertFromMimeData.
+    struct DropTarget : RichTextBox
+    {
+        using RichTextBox::insertFromMimeData;
+    } box;
+    QMimeData mime;
+    mime.setHtml(u"<table><tr><td>x</td></tr></table><img src=\"a.png\">"_s);
+    mime.setText(u"x\ny"_s);
+    box.insertFromMimeData(&mime);
+    QCOMPARE(box.Text(), u"x\r\ny"_s);
+    QCOMPARE(box.document()->rootFrame()->childFrames().size(), 0);
+}
+
+void tst_RichTextBox::richTextFileRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"特效.rtf"_s);
+    RichTextBox box;
+    box.setText(u"<html>\r\n中文 😀 {\\}\r\n</html>\r\n"_s);
+    box.setSelStart(8);
+    box.setSelLength(2);
+    box.setSelColor(QColor(255, 0, 0));
+    QString error;
+    QVERIFY2(box.SaveFile(path, RtfFileType::RichText, &error), qPrintable(error));
+
+    RichTextBox other;
+    QSignalSpy spy(&other, &QTextEdit::textChanged);
+    QCOMPARE(other.LoadFileEx(path, RtfFileType::RichText), LoadResult::Ok);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(other.Text(), box.Text());
+    QCOMPARE(other.SelStart(), 0);
+    other.setSelStart(8);
+    other.setSelLength(2);
+    QCOMPARE(other.SelColor(), QColor(255, 0, 0));
+    other.setSelStart(11);
+    other.setSelLength(1);
+    QVERIFY(other.SelColor() != QColor(255, 0, 0));
+}
+
+void tst_RichTextBox::loadRichTextRefusesOtherFiles()
+{
+    RichTextBox box;
+    box.setText(u"keep"_s);
+    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    const QString page = QFINDTESTDATA("fixtures/page-gbk.htm");
+    QCOMPARE(box.LoadFileEx(page, RtfFileType::RichText), LoadResult::NotRichText);
+    QVERIFY(!box.LoadFile(page, RtfFileType::RichText));
+    QCOMPARE(box.Text(), u"keep"_s);
+    QCOMPARE(spy.count(), 0);
+    // The caller's fallback, as File > Open does it.
+    QCOMPARE(box.LoadFileEx(page, RtfFileType::PlainText), LoadResult::Ok);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(box.Text(), u"<html>\r\n<body>中文</body>\r\n</html>\r\n"_s);
+}
+
+void tst_RichTextBox::loadPlainTextDetectsEncoding_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addRow("GBK with CR LF") << u"fixtures/page-gbk.htm"_s;
+    QTest::addRow("UTF-8 with LF") << u"fixtures/page-utf8.htm"_s;
+}
+
+void tst_RichTextBox::loadPlainTextDetectsEncoding()
+{
+    QFETCH(QString, fixture);
+    RichTextBox box;
+    QVERIFY(box.LoadFile(QFINDTESTDATA(fixture), RtfFileType::PlainText));
+    QCOMPARE(box.Text(), u"<html>\r\n<body>中文</body>\r\n</html>\r\n"_s);
+}
+
+void tst_RichTextBox::loadMissingFileIsIoError()
+{
+    QTemporaryDir dir;
+    RichTextBox box;
+    box.setText(u"keep"_s);
+    QString error;
+    QCOMPARE(box.LoadFileEx(dir.filePath(u"gone.rtf"_s), RtfFileType::RichText, &error), LoadResult::IoError);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(box.LoadFileEx(dir.filePath(u"gone.txt"_s), RtfFileType::PlainText), LoadResult::IoError);
+    QCOMPARE(box.Text(), u"keep"_s);
+}
+
+void tst_RichTextBox::savePlainTextWritesGbkCrLf()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"page.htm"_s);
+    RichTextBox box;
+    box.setText(u"<p>中文</p>\n<br>\n"_s);
+    QVERIFY(box.SaveFile(path, RtfFileType::PlainText));
+    QCOMPARE(fileBytes(path), QByteArray("<p>\xd6\xd0\xce\xc4</p>\r\n<br>\r\n"));
+}
+
+void tst_RichTextBox::savePlainTextRefusesWhatGbkCannotHold()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"page.htm"_s);
+    QVERIFY(writeBytes(path, "old page"));
+    RichTextBox box;
+    box.setText(u"한국어 😀"_s);
+    QString error;
+    QVERIFY(!box.SaveFile(path, RtfFileType::PlainText, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(fileBytes(path), QByteArray("old page"));
+    // Rich text holds every character.
+    QVERIFY(box.SaveFile(path, RtfFileType::RichText));
+    RichTextBox other;
+    QVERIFY(other.LoadFile(path, RtfFileType::RichText));
+    QCOMPARE(other.Text(), u"한국어 😀"_s);
+}
+
+void tst_RichTextBox::textRtfRoundTrip()
+{
+    RichTextBox box;
+    box.setText(u"a\r\n\tb 中"_s);
+    const QString rtf = box.TextRTF();
+    QVERIFY(rtf.startsWith(u"{\\rtf1\\ansi\\ansicpg936"_s));
+    RichTextBox other;
+    QSignalSpy spy(&other, &QTextEdit::textChanged);
+    other.setTextRTF(rtf);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(other.Text(), box.Text());
+    other.setTextRTF(u"{\\rtf1 直接 \\b x}"_s); // characters beyond ASCII stand for themselves
+    QCOMPARE(other.Text(), u"直接 x"_s);
+    other.setTextRTF(QByteArray("not rich"));
+    QCOMPARE(other.Text(), u"not rich"_s);
+}
+
+void tst_RichTextBox::bigTextsAreQuick()
+{
+    QString line = u"<div class=\"effect\">中文特效 line</div>\r\n"_s;
+    QString text;
+    while (text.size() < 2'000'000)
+        text += line;
+    RichTextBox box;
+    QElapsedTimer timer;
+    timer.start();
+    box.setText(text);
+    QCOMPARE(box.Text().size(), text.size());
+    const QString rtf = box.TextRTF();
+    RichTextBox other;
+    other.setTextRTF(rtf);
+    QCOMPARE(other.TextLength(), text.size());
+    other.setSelStart(text.size() - 10);
+    other.setSelLength(10);
+    QCOMPARE(other.SelText(), text.right(10));
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+}
+
+QTEST_MAIN(tst_RichTextBox)
+#include "tst_richtextbox.moc"
