@@ -1,4 +1,6 @@
 #include "main/appstart.h"
+#include "main/formqd.h"
+#include "main/frmtest.h"
 #include "main/mainwindows.h"
 
 #ifdef HAVE_VEXWEB
@@ -15,5 +17,7 @@ void installWebEngineSettings()
 void installMainWindowOpeners()
 {
     MainWindowOpeners &open = mainWindowOpeners();
-    (void)open;
+    open.showFull = [] { frmTest::Load(); };
+    open.fullIsLoaded = [] { return frmTest::isLoaded(); };
+    frmTest::setSplashHook([] { formqd::ShowSplash(); });
 }

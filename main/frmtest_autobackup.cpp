@@ -1,0 +1,7 @@
+#include "main/frmtest.h"
+
+// Auto-backup and crash recovery.
+
+void frmTest::connectAutoBackup()
+{
+}

@@ -1,0 +1,7 @@
+#include "main/frmtest.h"
+
+// Bars, docking and move mode.
+
+void frmTest::connectBars()
+{
+}

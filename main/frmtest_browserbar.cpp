@@ -1,0 +1,7 @@
+#include "main/frmtest.h"
+
+// The browser bar over the local preview.
+
+void frmTest::connectBrowserBar()
+{
+}

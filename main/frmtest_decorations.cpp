@@ -1,0 +1,7 @@
+#include "main/frmtest.h"
+
+// Clock, banner and window animation.
+
+void frmTest::connectDecorations()
+{
+}

@@ -1,0 +1,7 @@
+#include "main/frmtest.h"
+
+// Background music.
+
+void frmTest::connectMusic()
+{
+}

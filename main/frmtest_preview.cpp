@@ -1,0 +1,184 @@
+#include "main/frmtest.h"
+
+#include "main/browser.h"
+#include "main/module1.h"
+#include "main/previewfile.h"
+#include "platform/files/filelistbox.h"
+#include "platform/launcher.h"
+#include "platform/msgbox.h"
+#include "platform/rtf/richtextbox.h"
+#include "platform/twips.h"
+#include "platform/web/webbrowser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+using vex::twips;
+using vex::twipsRect;
+
+void frmTest::connectPreview()
+{
+    connect(Command4, &QPushButton::clicked, this, &frmTest::Command4_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmTest::Command1_Click);
+    connect(Command21, &QPushButton::clicked, this, &frmTest::Command21_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmTest::Command2_Click);
+    connect(Command14, &QPushButton::clicked, this, &frmTest::Command2_Click);
+    connect(menuIEwbyl, &QAction::triggered, this, &frmTest::Command1_Click);
+    connect(menuAllqpyl, &QAction::triggered, this, &frmTest::Command21_Click);
+    connectWeb(Web);
+}
+
+void frmTest::connectWeb(vex::WebBrowser *browser)
+{
+    connect(browser, &vex::WebBrowser::DownloadBegin, this, &frmTest::Web_DownloadBegin);
+    connect(browser, &vex::WebBrowser::DownloadComplete, this, &frmTest::Web_DownloadComplete);
+    connect(browser, &vex::WebBrowser::ProgressChange, this, &frmTest::Web_ProgressChange);
+    connect(browser, &vex::WebBrowser::StatusTextChange, this, &frmTest::Web_StatusTextChange);
+    connect(browser, &vex::WebBrowser::TitleChange, this, &frmTest::Web_TitleChange);
+}
+
+bool frmTest::setEditingMenusEnabled(bool on)
+{
+    for (QAction *a : {meundrzdbf, menuSctx, meunOpen, menuSave, menuSaveAs, menucut, menucopy,
+                       menuZhante, meunDelelt, menuall, meunKbwy, menuFind, menuallclear})
+        a->setEnabled(on);
+    return on;
+}
+
+void frmTest::Command4_Click()
+{
+    PlayButtonSound();
+    setWindowTitle(QString());
+    const bool written = WritePreviewFile(text1->Text());
+
+    text1->hide();
+    Web->show();
+    const bool shown = written && Web->Navigate(PreviewFilePath());
+
+    for (QPushButton *b : {Command15, Command17, Command16, Command18, Command19, Command20})
+        b->setEnabled(false);
+    Frame8->show();
+    ProgressBar1->hide();
+    setEditingMenusEnabled(false);
+    menuTXl->setVisible(false);
+    File2->setEnabled(false);
+    File1->setEnabled(false);
+    Combo4->setEditText(PreviewFilePath());
+
+    Frame6->hide();
+    Toolbar1->resize(twips(11895), Toolbar1->height());
+    Web->setGeometry(0, Web->y(), twips(11805), Web->height());
+    text1->setGeometry(0, text1->y(), twips(11805), text1->height());
+    Toolbar1->move(0, Toolbar1->y());
+
+    Command27->move(twips(9840), Command27->y());
+    Command28->move(twips(10440), Command28->y());
+    Command29->move(twips(11040), Command29->y());
+    Combo4->resize(twips(7725), Combo4->height());
+
+    if (!shown) {
+        Command2_Click();
+        vex::MsgBox(QStringLiteral("由于刚才执行了含有关闭窗体的的html代码，“本地预览”已经关闭。现在只能使用“外部预览”和“全屏预览”，重启Vexaly即可恢复“本地预览”！"),
+                    vex::vbOKOnly | vex::vbExclamation);
+    }
+}
+
+void frmTest::Command2_Click()
+{
+    PlayButtonSound();
+    menuTXl->setVisible(true);
+    Frame1->setTitle(QString());
+
+    Web->hide();
+    text1->show();
+    setWindowTitle(frmTestCaption());
+    Frame8->hide();
+
+    Command16->setEnabled(true);
+    Command18->setEnabled(true);
+    if (Text3->text() == QStringLiteral("1"))
+        for (QPushButton *b : {Command15, Command17, Command19, Command20})
+            b->setEnabled(true);
+
+    setEditingMenusEnabled(true);
+
+    if (menuTXl->isChecked()) {
+        Frame6->show();
+        const int left = Frame6->x() * vex::kTwipsPerPixel;
+        if (left > 9000) {
+            Frame6->setGeometry(twips(10250), 0, Frame6->width(), twips(7815));
+            Web->resize(twips(10260), Web->height());
+            text1->resize(twips(10260), text1->height());
+        } else if (left < 500) {
+            Frame6->setGeometry(0, 0, Frame6->width(), twips(7815));
+            Web->setGeometry(twips(1635), Web->y(), twips(10260), Web->height());
+            text1->setGeometry(twips(1635), text1->y(), twips(10260), text1->height());
+            Toolbar1->move(twips(1680), Toolbar1->y());
+        }
+    }
+
+    File1->setEnabled(true);
+    File2->setEnabled(true);
+}
+
+void frmTest::Command1_Click()
+{
+    PlayWindowSound();
+    QString error;
+    if (!WritePreviewFile(text1->Text(), &error)) {
+        // Opening an old preview would show the wrong page.
+        vex::MsgBox(QStringLiteral("无法写入预览文件：") + error, vex::vbOKOnly | vex::vbExclamation);
+        return;
+    }
+    vex::ShellOpen(PreviewFilePath());
+}
+
+void frmTest::Command21_Click()
+{
+    PlayWindowSound();
+    const bool written = WritePreviewFile(text1->Text());
+    Browser *viewer = Browser::instance();
+    viewer->show();
+    viewer->raise();
+    if (!written || !viewer->Web->Navigate(PreviewFilePath())) {
+        viewer->hide();
+        Command2_Click();
+        vex::MsgBox(QStringLiteral("由于刚才执行了含有关闭窗体的的html代码，“全屏预览”已经关闭。现在只能使用“外部预览”和“本地预览”，重启Vexaly即可恢复“全屏预览”！"),
+                    vex::vbOKOnly | vex::vbExclamation);
+    }
+}
+
+void frmTest::Web_DownloadBegin()
+{
+    ProgressBar1->show();
+}
+
+void frmTest::Web_DownloadComplete()
+{
+    ProgressBar1->setValue(100);
+    ProgressBar1->hide();
+}
+
+void frmTest::Web_ProgressChange(int progress, int progressMax)
+{
+    if (progressMax != 0)
+        ProgressBar1->setToolTip(QString::number(qint64(progress) * 100 / progressMax));
+    if (progress == -1)
+        ProgressBar1->setValue(100);
+    if (progress > 0 && progressMax > 0)
+        ProgressBar1->setValue(int(std::min<qint64>(100, qint64(progress) * 100 / progressMax)));
+}
+
+void frmTest::Web_StatusTextChange(const QString &text)
+{
+    Frame1->setTitle(QStringLiteral("       ") + text);
+}
+
+void frmTest::Web_TitleChange(const QString &title)
+{
+    setWindowTitle(title + QStringLiteral("---本地浏览器"));
+}

@@ -1,0 +1,229 @@
+#include "frmtestfixture.h"
+
+#include "main/browser.h"
+#include "main/previewfile.h"
+#include "platform/files/filelistbox.h"
+#include "platform/gbk.h"
+#include "platform/launcher.h"
+#include "platform/rtf/richtextbox.h"
+#include "platform/twips.h"
+#include "platform/web/webbrowser.h"
+#include "platform/web/webengine.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+// The engine keeps processEvents() busy; short slices keep waits short.
+template<typename Predicate>
+bool waitUntil(Predicate ready, int timeout = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!ready()) {
+        if (timer.elapsed() > timeout)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString kClosingPage = QStringLiteral("<html><head><title>bye</title></head><body>"
+                                            "<script>setTimeout(function(){window.close();}, 50);</script></body></html>");
+
+} // namespace
+
+class tst_Preview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m.setUp()); }
+    void init() { m.restoreSettings(); }
+    void cleanup() { m.unloadWindow(); }
+
+    void previewFileContent_data();
+    void previewFileContent();
+    void localPreviewShowsThePageAndItsTitle();
+    void returnToTheCodeKeepsUnselectedFavouriteButtonsOff();
+    void returnToTheCodeLeavesAHiddenEffectBarHidden();
+    void pageThatClosesItsWindowEndsTheLocalPreview();
+    void externalPreviewAsksTheShell();
+    void fullScreenViewerShowsThePage();
+    void pageThatClosesTheViewerEndsTheFullScreenPreview();
+
+private:
+    FrmTestFixture m;
+};
+
+void tst_Preview::previewFileContent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("empty editor") << "" << QByteArray("\r\n");
+    QTest::addRow("chinese in GBK") << "<b>你好</b>" << (vex::toGbk(QStringLiteral("<b>你好</b>")) + "\r\n");
+    QTest::addRow("beyond GBK") << "a\U0001F600b" << QByteArray("a&#128512;b\r\n");
+}
+
+void tst_Preview::previewFileContent()
+{
+    QFETCH(QString, text);
+    QVERIFY(WritePreviewFile(text));
+    QTEST(fileBytes(PreviewFilePath()), "bytes");
+    QCOMPARE(PreviewFilePath(), m.path() + QStringLiteral("/system/心情.html"));
+}
+
+void tst_Preview::localPreviewShowsThePageAndItsTitle()
+{
+    frmTest *w = frmTest::Load();
+    w->text1->setText(QStringLiteral("<html><head><title>标题</title></head><body>预览</body></html>"));
+    w->Command4->click();
+    QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("标题---本地浏览器"); }));
+    QCOMPARE(fileBytes(PreviewFilePath()), vex::toGbk(w->text1->Text()) + "\r\n");
+    QVERIFY(w->Web->isVisible());
+    QVERIFY(!w->text1->isVisible());
+    QVERIFY(w->Frame8->isVisible());
+    QVERIFY(!w->Frame6->isVisible());
+    QVERIFY(!w->File2->isEnabled());
+    QVERIFY(!w->File1->isEnabled());
+    QVERIFY(!w->menuTXl->isVisible());
+    for (QAction *a : {w->meunOpen, w->menuSave, w->menucopy, w->menuallclear, w->menuFind})
+        QVERIFY(!a->isEnabled());
+    QCOMPARE(w->Combo4->currentText(), PreviewFilePath());
+    QCOMPARE(w->Web->width(), vex::twips(11805));
+    QVERIFY(waitUntil([&] { return !w->ProgressBar1->isVisible(); }));
+    QCOMPARE(w->ProgressBar1->value(), 100);
+
+    w->Command14->click();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly 7.26"));
+    QVERIFY(w->text1->isVisible());
+    QVERIFY(!w->Web->isVisible());
+    QVERIFY(!w->Frame8->isVisible());
+    QVERIFY(w->Frame6->isVisible());
+    QVERIFY(w->File2->isEnabled());
+    for (QAction *a : {w->meunOpen, w->menuSave, w->menucopy, w->menuallclear, w->menuFind})
+        QVERIFY(a->isEnabled());
+    QCOMPARE(w->text1->geometry(), vex::twipsRect(1635, 600, 10260, 6495));
+}
+
+void tst_Preview::returnToTheCodeKeepsUnselectedFavouriteButtonsOff()
+{
+    frmTest *w = frmTest::Load();
+    w->Text3->setText(QStringLiteral("0"));
+    w->Command4->click();
+    w->Command2->click();
+    QVERIFY(w->Command16->isEnabled());
+    QVERIFY(w->Command18->isEnabled());
+    for (QPushButton *b : {w->Command15, w->Command17, w->Command19, w->Command20})
+        QVERIFY(!b->isEnabled());
+
+    w->Text3->setText(QStringLiteral("1"));
+    w->Command4->click();
+    w->Command2->click();
+    for (QPushButton *b : {w->Command15, w->Command17, w->Command19, w->Command20})
+        QVERIFY(b->isEnabled());
+}
+
+void tst_Preview::returnToTheCodeLeavesAHiddenEffectBarHidden()
+{
+    m.set("窗体位置", "特效栏位置", QStringLiteral("2"));
+    frmTest *w = frmTest::Load();
+    w->Command4->click();
+    w->Command2->click();
+    QVERIFY(!w->Frame6->isVisible());
+    QCOMPARE(w->text1->geometry(), vex::twipsRect(0, 600, 11805, 6495));
+}
+
+void tst_Preview::pageThatClosesItsWindowEndsTheLocalPreview()
+{
+    frmTest *w = frmTest::Load();
+    w->text1->setText(kClosingPage);
+    w->Command4->click();
+    QVERIFY(waitUntil([&] { return w->Web->isClosed(); }));
+
+    vex::ScriptedBoxes boxes;
+    w->Command4->click();
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes().first().prompt.contains(QStringLiteral("“本地预览”已经关闭")));
+    QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
+    QVERIFY(w->text1->isVisible());
+    QVERIFY(!w->Frame8->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly 7.26"));
+    QVERIFY(w->meunOpen->isEnabled());
+}
+
+void tst_Preview::externalPreviewAsksTheShell()
+{
+    frmTest *w = frmTest::Load();
+    vex::RecordingLauncher launcher;
+    w->text1->setText(QStringLiteral("<p>outside</p>"));
+    w->menuIEwbyl->trigger();
+    QCOMPARE(launcher.launches().size(), 1);
+    QCOMPARE(launcher.launches().first().kind, vex::LaunchRecord::Shell);
+    QCOMPARE(launcher.launches().first().program, PreviewFilePath());
+    QCOMPARE(fileBytes(PreviewFilePath()), QByteArray("<p>outside</p>\r\n"));
+    QVERIFY(w->text1->isVisible());
+}
+
+void tst_Preview::fullScreenViewerShowsThePage()
+{
+    frmTest *w = frmTest::Load();
+    w->text1->setText(QStringLiteral("<title>全屏</title>x"));
+    w->Command21->click();
+    QVERIFY(Browser::isLoaded());
+    Browser *viewer = Browser::instance();
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("预览"));
+    QVERIFY(viewer->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(waitUntil([&] { return viewer->Label2->text() == QStringLiteral("全屏"); }));
+    QVERIFY(w->text1->isVisible()); // the main window keeps its view
+
+    viewer->Command2->click();
+    QVERIFY(!Browser::isLoaded());
+}
+
+void tst_Preview::pageThatClosesTheViewerEndsTheFullScreenPreview()
+{
+    frmTest *w = frmTest::Load();
+    w->text1->setText(kClosingPage);
+    w->menuAllqpyl->trigger();
+    Browser *viewer = Browser::instance();
+    QVERIFY(waitUntil([&] { return viewer->Web->isClosed(); }));
+    QVERIFY(!viewer->isVisible());
+
+    vex::ScriptedBoxes boxes;
+    w->Command21->click();
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes().first().prompt.contains(QStringLiteral("“全屏预览”已经关闭")));
+    QVERIFY(w->text1->isVisible());
+    // The local preview still works.
+    w->text1->setText(QStringLiteral("<title>still</title>"));
+    w->Command4->click();
+    QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("still---本地浏览器"); }));
+}
+
+int main(int argc, char **argv)
+{
+    vex::prepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
+    tst_Preview test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_preview.moc"

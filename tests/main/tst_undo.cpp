@@ -1,0 +1,163 @@
+#include "main/undostack.h"
+
+#include <QTest>
+
+class tst_Undo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void differenceEndsAtTheCaret_data();
+    void differenceEndsAtTheCaret();
+    void emptyHistoryHasNothingToUndo();
+    void baselineIsNeverUndone();
+    void everySnapshotYieldsItsWholeText();
+    void newChangeAfterUndoEndsRedo();
+    void redoStackHoldsMostRecentlyUndoneLast();
+    void historyCostsTheEditsNotTheText();
+};
+
+void tst_Undo::differenceEndsAtTheCaret_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("inserted");
+
+    QTest::addRow("typed") << "abc" << "axbc" << 2 << 1 << "" << "x";
+    QTest::addRow("typed the letter before the caret again") << "ab" << "abb" << 3 << 2 << "" << "b";
+    QTest::addRow("typed inside a run of equal letters") << "ab" << "abb" << 2 << 1 << "" << "b";
+    QTest::addRow("backspace") << "abbc" << "abc" << 2 << 2 << "b" << "";
+    QTest::addRow("replaced, same length") << "abc" << "axc" << 2 << 1 << "b" << "x";
+    QTest::addRow("replaced by a shorter text") << "abcd" << "axd" << 2 << 1 << "bc" << "x";
+    QTest::addRow("whole text replaced") << "abc" << "xyz" << 0 << 0 << "abc" << "xyz";
+    QTest::addRow("line break typed at the start") << "\r\n" << "\r\n\r\n" << 2 << 0 << "" << "\r\n";
+    QTest::addRow("a line break is never split") << "a\r\n" << "a\r\n\r\n" << 4 << 3 << "" << "\r\n";
+    QTest::addRow("no change") << "abc" << "abc" << 1 << 1 << "" << "";
+    QTest::addRow("caret beyond the text") << "a" << "ab" << 99 << 1 << "" << "b";
+}
+
+void tst_Undo::differenceEndsAtTheCaret()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, caret);
+    const TextDifference d = DifferenceOf(before, after, caret);
+    QTEST(int(d.Start), "start");
+    QTEST(d.Removed, "removed");
+    QTEST(d.Inserted, "inserted");
+    // Applying it gives the new text exactly.
+    QCOMPARE(QString(before).replace(d.Start, d.Removed.size(), d.Inserted), after);
+}
+
+void tst_Undo::emptyHistoryHasNothingToUndo()
+{
+    UndoStack s;
+    QCOMPARE(s.undoCount(), 0);
+    QCOMPARE(s.redoCount(), 0);
+    QVERIFY(!s.undo());
+    QVERIFY(!s.redo());
+    QCOMPARE(s.undoEntry(0).Text, QString());
+}
+
+void tst_Undo::baselineIsNeverUndone()
+{
+    UndoStack s;
+    s.record(QStringLiteral("base"), 0);
+    QVERIFY(!s.canUndo());
+    QVERIFY(!s.undo());
+    QCOMPARE(s.presentText(), QStringLiteral("base"));
+}
+
+void tst_Undo::everySnapshotYieldsItsWholeText()
+{
+    UndoStack s;
+    QStringList texts{QStringLiteral("")};
+    QList<int> carets{0};
+    s.record(texts.last(), 0);
+    // Typing, deleting, replacing and loading in turn.
+    const struct { int at; int remove; const char *insert; } edits[] = {
+        {0, 0, "hello"}, {5, 0, " world"}, {0, 5, "HELLO"}, {5, 6, ""}, {0, 5, "a\r\nb"}, {1, 2, ""}, {0, 2, "totally new"},
+    };
+    for (const auto &e : edits) {
+        QString t = texts.last();
+        t.replace(e.at, e.remove, QString::fromUtf8(e.insert));
+        texts << t;
+        carets << e.at + int(strlen(e.insert));
+        s.record(t, carets.last());
+    }
+    QCOMPARE(s.undoCount(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(s.undoEntry(i).Text, texts.at(i));
+        QCOMPARE(s.undoEntry(i).TextLen, texts.at(i).size());
+        QCOMPARE(s.undoEntry(i).SelStart, carets.at(i));
+    }
+    // Walk back to the baseline and forward again; each step is exact.
+    for (int i = texts.size() - 2; i >= 0; --i) {
+        QVERIFY(s.undo());
+        QCOMPARE(s.presentText(), texts.at(i));
+        QCOMPARE(s.undoEntry(i).Text, texts.at(i));
+        QCOMPARE(s.nextRedo().Text, texts.at(i + 1));
+    }
+    QCOMPARE(s.redoEntry(0).Text, texts.last());
+    for (int i = 1; i < texts.size(); ++i) {
+        QVERIFY(s.redo());
+        QCOMPARE(s.presentText(), texts.at(i));
+    }
+    QVERIFY(!s.redo());
+}
+
+void tst_Undo::newChangeAfterUndoEndsRedo()
+{
+    UndoStack s;
+    s.record(QStringLiteral("a"), 1);
+    s.record(QStringLiteral("ab"), 2);
+    s.record(QStringLiteral("abc"), 3);
+    QVERIFY(s.undo());
+    QVERIFY(s.undo());
+    QCOMPARE(s.redoCount(), 2);
+    s.record(QStringLiteral("aX"), 2);
+    QCOMPARE(s.redoCount(), 0);
+    QVERIFY(!s.canRedo());
+    QCOMPARE(s.undoCount(), 2);
+    QCOMPARE(s.undoEntry(0).Text, QStringLiteral("a"));
+    QVERIFY(s.undo());
+    QCOMPARE(s.presentText(), QStringLiteral("a"));
+    QVERIFY(s.redo());
+    QCOMPARE(s.presentText(), QStringLiteral("aX"));
+}
+
+void tst_Undo::redoStackHoldsMostRecentlyUndoneLast()
+{
+    UndoStack s;
+    for (const char *t : {"", "1", "12", "123"})
+        s.record(QString::fromLatin1(t), int(strlen(t)));
+    s.undo();
+    s.undo();
+    QCOMPARE(s.redoCount(), 2);
+    QCOMPARE(s.redoEntry(0).Text, QStringLiteral("123"));
+    QCOMPARE(s.redoEntry(1).Text, QStringLiteral("12"));
+    QCOMPARE(s.nextRedo().Text, QStringLiteral("12"));
+}
+
+void tst_Undo::historyCostsTheEditsNotTheText()
+{
+    QString text(50000, u'x');
+    UndoStack s;
+    s.record(text, 0);
+    for (int i = 0; i < 1000; ++i) {
+        text.insert(i * 40, QChar(u'a' + i % 26));
+        s.record(text, i * 40 + 1);
+    }
+    // One whole text plus one character per edit.
+    QCOMPARE(s.storedCharacters(), text.size() + 1000);
+    for (int i = 0; i < 500; ++i)
+        s.undo();
+    QCOMPARE(s.presentText().size(), 50000 + 500);
+    QCOMPARE(s.storedCharacters(), text.size() - 500 + 1000);
+}
+
+QTEST_APPLESS_MAIN(tst_Undo)
+#include "tst_undo.moc"
