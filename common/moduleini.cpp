@@ -30,7 +30,7 @@ IniLock::IniLock(const QString &iniPath)
     auto lock = std::make_unique<QLockFile>(lockPathFor(iniPath));
     // A lock left by a killed process is taken over after a short while.
     lock->setStaleLockTime(5000);
-    if (lock->tryLock(10000)) {
+    if (lock->tryLock(30000)) {
         g_lockFile = std::move(lock);
         g_lockDepth = 1;
         m_locked = true;

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <QThread>
+
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -21,6 +23,9 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
         }
+        // A program writes a key when the user changes it; a writer that
+        // re-locks at once would starve the other one, which polls.
+        QThread::usleep(1500);
         if (i == 1) {
             std::fputs("started\n", stdout);
             std::fflush(stdout);

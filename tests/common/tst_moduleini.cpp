@@ -213,8 +213,8 @@ private Q_SLOTS:
         b.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("pnod"), QStringLiteral("1000")});
         QVERIFY(a.waitForFinished(120000));
         QVERIFY(b.waitForFinished(120000));
-        QCOMPARE(a.exitCode(), 0);
-        QCOMPARE(b.exitCode(), 0);
+        QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());
+        QVERIFY2(b.exitCode() == 0, b.readAllStandardError().constData());
         QCOMPARE(readFile(m_ini),
                  lines({"[自动备份]", "自动备份=1", "ff=1000", "pnod=1000", "[窗体动画]", "窗体动画=1"}));
     }
