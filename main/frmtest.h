@@ -270,6 +270,36 @@ public:
     // Closes the window, asking first; true when it closed.
     bool Unload();
 
+    // ==== library: public handlers (owned by the library topic)
+    // ==== end library public
+
+    // ==== favourites: public handlers (owned by the favourites topic)
+    // ==== end favourites public
+
+    // ==== materials: public handlers (owned by the materials topic)
+    // ==== end materials public
+
+    // ==== editmenus: public handlers (owned by the editmenus topic)
+    // ==== end editmenus public
+
+    // ==== autobackup: public handlers (owned by the autobackup topic)
+    // ==== end autobackup public
+
+    // ==== commands: public handlers (owned by the commands topic)
+    // ==== end commands public
+
+    // ==== bars: public handlers (owned by the bars topic)
+    // ==== end bars public
+
+    // ==== decorations: public handlers (owned by the decorations topic)
+    // ==== end decorations public
+
+    // ==== browserbar: public handlers (owned by the browserbar topic)
+    // ==== end browserbar public
+
+    // ==== music: public handlers (owned by the music topic)
+    // ==== end music public
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -309,6 +339,36 @@ private:
     void onCommitDataRequest();
     bool askToClose();
     void unloadForms();
+
+    // ==== library: private members (owned by the library topic)
+    // ==== end library private
+
+    // ==== favourites: private members (owned by the favourites topic)
+    // ==== end favourites private
+
+    // ==== materials: private members (owned by the materials topic)
+    // ==== end materials private
+
+    // ==== editmenus: private members (owned by the editmenus topic)
+    // ==== end editmenus private
+
+    // ==== autobackup: private members (owned by the autobackup topic)
+    // ==== end autobackup private
+
+    // ==== commands: private members (owned by the commands topic)
+    // ==== end commands private
+
+    // ==== bars: private members (owned by the bars topic)
+    // ==== end bars private
+
+    // ==== decorations: private members (owned by the decorations topic)
+    // ==== end decorations private
+
+    // ==== browserbar: private members (owned by the browserbar topic)
+    // ==== end browserbar private
+
+    // ==== music: private members (owned by the music topic)
+    // ==== end music private
 
     UndoStack m_undo;
     bool m_loaded = false;
