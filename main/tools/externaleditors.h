@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct CommonDialogState;
+class QWidget;
+class frmTest;
+
+namespace vex {
+class RichTextBox;
+}
+
+// The section of the settings file that says where each web editor lives.
+QString EditorSection(); // "编辑器"
+
+// One row of the editor choice: the option and its caption, the key of
+// section 编辑器 that holds its command path, its "设置" button, what "重置"
+// stores (empty: the row is never reset) and the name its prompts use.
+struct ExternalEditor
+{
+    QString option;      // "Option1"
+    QString caption;     // "FrontPage"
+    QString key;         // "FrontPage"
+    QString setButton;   // "Command2"
+    QString resetValue;  // "/usr/bin/bluefish "
+    QString promptName;  // "FrontPage" in "重新指定FrontPage的所在位置…"
+};
+
+// The five rows in the order of the dialog: FrontPage, Dreamweaver, MS Word,
+// Notepad, the user's own editor (whose caption is "自定义:" and a name).
+const QList<ExternalEditor> &ExternalEditors();
+const ExternalEditor *findExternalEditor(const QString &option);
+
+// The row keys of the user's own editor.
+QString CustomEditorNameKey(); // "myselfsetname"
+QString CustomEditorPathKey(); // "myselfsetlaod"
+// The default-editor keys.
+QString DefaultEditorKey();     // "默认编辑"
+QString UseDefaultEditorKey();  // "指定默认编辑"
+
+// The FrontPage paths of the two quick buttons "XP" and "2K".
+QString FrontPageXpPath();
+QString FrontPage2kPath();
+
+// The hand-off file: Vexaly-预览.html in the user's home folder.
+QString EditorHandOffFile();
+// Rewrites the hand-off file with text and one CR LF, in GBK. Fails (and
+// leaves the old file as it was) when the text holds a character GBK cannot
+// hold: the editor would otherwise get a page with "?" in it.
+bool WriteEditorHandOffFile(const QString &text, QString *error = nullptr);
+
+// A stored command is a program path followed by one blank, made to have a
+// file's path appended. The program is started with the file as its one
+// argument, never through a shell, so that blanks, quotes or ";" in either
+// part can neither split the file name nor run anything else.
+QString EditorCommandProgram(const QString &storedCommand);
+bool StartEditorCommand(const QString &storedCommand, const QString &file);
+
+// Notepad always stood ready on the old system; here the path kept under
+// NOTEPAD is the notepad.
+bool StartNotepad(const QString &file);
+
+// The failure message of every hand-off.
+QString EditorHandOffFailedMessage();
+
+// The main window's "高级编辑": the editor dialog, or, when a default editor
+// is set, a save under a chosen name and that editor started on it. The save
+// dialog is the main window's own (saveDialog keeps its file name).
+void AdvancedEdit(vex::RichTextBox *editor, CommonDialogState &saveDialog, QWidget *parent);
+// The same for the main window, over its text1 and dlgRTFDialogs.
+void AdvancedEdit(frmTest *mainWindow);

@@ -1,0 +1,171 @@
+#include "common/addresses.h"
+#include "main/tools/frmabout.h"
+#include "platform/launcher.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+void send(QWidget *w, QEvent::Type type, Qt::MouseButton button = Qt::NoButton)
+{
+    const QPoint at(3, 3);
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+QColor textOf(const QLabel *l) { return l->palette().color(QPalette::WindowText); }
+QColor colourOf(const QFrame *line) { return line->palette().color(QPalette::Window); }
+
+// The drawn button as "left top / bottom right": W for white, B for black.
+QString lookOf(const frmAbout &a)
+{
+    auto c = [](const QFrame *l) { return colourOf(l) == QColor(Qt::white) ? QLatin1Char('W') : QLatin1Char('B'); };
+    return QString() + c(a.Line2) + c(a.Line3) + QLatin1Char('/') + c(a.Line4) + c(a.Line5);
+}
+
+const QColor kYellow(255, 255, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+} // namespace
+
+class tst_About : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstShowIsYellowAndRaised();
+    void backgroundMoveTurnsLinksBlueAndButtonFlat();
+    void hoveredLinkStaysRedUntilBackground();
+    void hoverOverOkRaisesIt();
+    void pressOnOkClosesWithAnyButton_data();
+    void pressOnOkClosesWithAnyButton();
+    void linksOpenThroughTheShell();
+    void helpMenuShowsItModally();
+
+private:
+    std::unique_ptr<vex::RecordingLauncher> m_launcher;
+    std::unique_ptr<frmAbout> m_box;
+};
+
+void tst_About::init()
+{
+    m_launcher = std::make_unique<vex::RecordingLauncher>();
+    m_box = std::make_unique<frmAbout>();
+    m_box->show();
+}
+
+void tst_About::cleanup()
+{
+    m_box.reset();
+    m_launcher.reset();
+}
+
+void tst_About::firstShowIsYellowAndRaised()
+{
+    const frmAbout &a = *m_box;
+    QCOMPARE(a.windowTitle(), QStringLiteral("关于《Vexaly》"));
+    QVERIFY(a.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(a.size(), vex::twipsSize(5895, 3870));
+    QCOMPARE(a.Label11->text(), vex::HomePageAddress());
+    QCOMPARE(a.Label8->text(), QStringLiteral("vexaly@example.org"));
+    QCOMPARE(a.Label1->text(), QStringLiteral("  确定"));
+    QCOMPARE(textOf(a.Label11), kYellow);
+    QCOMPARE(textOf(a.Label8), kYellow);
+    QCOMPARE(textOf(a.Label1), kBlue);
+    QVERIFY(a.Label11->font().underline());
+    QCOMPARE(a.Label11->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(a.Label11->toolTip(), QStringLiteral("这是我的网址，在这里有此软件的最新信息！"));
+    QCOMPARE(a.Label8->toolTip(), QStringLiteral("给作者写信"));
+    QCOMPARE(lookOf(a), QStringLiteral("WW/BB"));
+    QCOMPARE(a.Line3->geometry(), QRect(vex::twipsPoint(4680, 3360), QSize(vex::twips(960) + 1, 1)));
+    QCOMPARE(a.Line5->geometry(), QRect(vex::twipsPoint(5640, 3360), QSize(1, vex::twips(360) + 1)));
+}
+
+void tst_About::backgroundMoveTurnsLinksBlueAndButtonFlat()
+{
+    send(m_box.get(), QEvent::MouseMove);
+    QCOMPARE(textOf(m_box->Label11), kBlue);
+    QCOMPARE(textOf(m_box->Label8), kBlue);
+    QCOMPARE(textOf(m_box->Label1), kBlue);
+    QCOMPARE(lookOf(*m_box), QStringLiteral("BB/BB"));
+}
+
+void tst_About::hoveredLinkStaysRedUntilBackground()
+{
+    send(m_box->Label11, QEvent::MouseMove);
+    QCOMPARE(textOf(m_box->Label11), kRed);
+    send(m_box->Label8, QEvent::MouseMove);
+    QCOMPARE(textOf(m_box->Label11), kRed);
+    QCOMPARE(textOf(m_box->Label8), kRed);
+    send(m_box.get(), QEvent::MouseMove);
+    QCOMPARE(textOf(m_box->Label11), kBlue);
+    QCOMPARE(textOf(m_box->Label8), kBlue);
+}
+
+void tst_About::hoverOverOkRaisesIt()
+{
+    send(m_box.get(), QEvent::MouseMove);
+    send(m_box->Label1, QEvent::MouseMove);
+    QCOMPARE(lookOf(*m_box), QStringLiteral("WW/BB"));
+    QCOMPARE(textOf(m_box->Label1), kRed);
+    QVERIFY(m_box->isVisible());
+}
+
+void tst_About::pressOnOkClosesWithAnyButton_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+void tst_About::pressOnOkClosesWithAnyButton()
+{
+    QFETCH(Qt::MouseButton, button);
+    send(m_box->Label1, QEvent::MouseButtonPress, button);
+    QCOMPARE(lookOf(*m_box), QStringLiteral("BB/WW"));
+    QVERIFY(!m_box->isVisible());
+    QVERIFY(m_launcher->launches().isEmpty());
+}
+
+void tst_About::linksOpenThroughTheShell()
+{
+    QTest::mouseClick(m_box->Label11, Qt::LeftButton);
+    QTest::mouseClick(m_box->Label8, Qt::LeftButton);
+    QTest::mouseClick(m_box->Label8, Qt::RightButton);
+    QCOMPARE(m_launcher->launches().size(), 2);
+    QCOMPARE(m_launcher->launches().at(0).kind, vex::LaunchRecord::Shell);
+    QCOMPARE(m_launcher->launches().at(0).program, vex::HomePageAddress());
+    QCOMPARE(m_launcher->launches().at(1).program, QStringLiteral("mailto:vexaly@example.org"));
+    QVERIFY(m_box->isVisible());
+}
+
+void tst_About::helpMenuShowsItModally()
+{
+    QWidget mainWindow;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto *a = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+        if (!a)
+            return;
+        modal = a->parentWidget() == &mainWindow;
+        send(a->Label1, QEvent::MouseButtonPress, Qt::LeftButton);
+    });
+    frmAbout::ShowModal(&mainWindow);
+    QVERIFY(modal);
+}
+
+QTEST_MAIN(tst_About)
+#include "tst_about.moc"
