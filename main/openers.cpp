@@ -1,7 +1,11 @@
 #include "main/appstart.h"
+#include "main/formjhb.h"
 #include "main/formqd.h"
 #include "main/frmtest.h"
 #include "main/mainwindows.h"
+#include "main/settings/form2.h"
+
+#include <QApplication>
 
 #ifdef HAVE_VEXWEB
 #include "platform/web/webengine.h"
@@ -19,5 +23,14 @@ void installMainWindowOpeners()
     MainWindowOpeners &open = mainWindowOpeners();
     open.showFull = [] { frmTest::Load(); };
     open.fullIsLoaded = [] { return frmTest::isLoaded(); };
+    open.openFirstPassword = [] { OpenSettingsCentreForFirstPassword(); };
+    open.showSimplified = [] { ShowSimplifiedWindow(); };
     frmTest::setSplashHook([] { formqd::ShowSplash(); });
+    // Both main windows can be open at once (a first password is asked for
+    // over the full window while the chooser still offers the simplified
+    // one): the program ends with the last of them.
+    frmTest::setProgramEndHook([] {
+        if (!Formjhb::isLoaded())
+            QCoreApplication::quit();
+    });
 }

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTime>
+#include <QWidget>
+
+#include <functional>
+
+class CurtButton;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+
+namespace vex {
+class RichTextBox;
+class WebBrowser;
+class FileListBox;
+class DirListBox;
+} // namespace vex
+
+// What the start-up chain calls for the simplified edition: loads the
+// simplified window if needed and shows it.
+void ShowSimplifiedWindow();
+
+// The time of day as the clocks show it: the locale's long time format
+// (with seconds) without its time-zone part.
+QString TimeOfDayText(const QTime &time, const QLocale &locale = QLocale());
+
+// The simplified main window: category, effect list, code and preview, and a
+// strip of buttons for copying, previewing outside and the companion pages.
+// It keeps nothing of the full window's session state: no backup, no undo,
+// no clean-exit flag, no search permit.
+class Formjhb : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The one simplified window, created on first use.
+    static Formjhb *instance();
+    static bool isLoaded();
+    // Creates the window if needed, runs its load and shows it; a later call
+    // only brings it to the front.
+    static Formjhb *Load();
+
+    // Runs when the window closed while no other main window is open
+    // (default: the application quits).
+    static void setProgramEndHook(std::function<void()> endProgram);
+
+    ~Formjhb() override;
+
+    // The caption of the window.
+    static QString designCaption(); // "Vexaly（简化版）"
+
+    CurtButton *Command25 = nullptr;   // 复制代码
+    CurtButton *Command12 = nullptr;   // 外部预览
+    CurtButton *CurtButton1 = nullptr; // 特效教程
+    CurtButton *CurtButton2 = nullptr; // 屏幕取色
+    CurtButton *CurtButton3 = nullptr; // 作者网站
+    CurtButton *CurtButton4 = nullptr; // 使用帮助
+    QFrame *Frame2 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    vex::FileListBox *File2 = nullptr;
+    QTabWidget *SSTab1 = nullptr;
+    vex::RichTextBox *text1 = nullptr;
+    vex::WebBrowser *Web = nullptr;
+    QLabel *Label2 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    vex::DirListBox *Dir2 = nullptr;
+    QLineEdit *Text4 = nullptr;
+    QPushButton *Command1 = nullptr;   // hidden 预览
+
+    // The status bar's panels: 1 the browser's status text, 2 to 4 the
+    // key-state panels "NUM", "Ins" and "CAPS".
+    QLabel *statusPanel(int index) const;
+
+    void Form_Load();
+    void Combo1_Click();
+    void Dir2_Change();
+    void File2_Click();
+    void Command1_Click();
+    void Command25_Click();
+    void Command12_Click();
+    void CurtButton1_Click();
+    void CurtButton2_Click();
+    void CurtButton3_Click();
+    void CurtButton4_Click();
+    void SSTab1_DblClick();
+    void Timer1_Timer();
+    void Web_StatusTextChange(const QString &text);
+    void Web_TitleChange(const QString &title);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Formjhb();
+    void Form_Unload();
+    void showUsageText();
+    void showViewerAt(const QString &relativePage);
+
+    QLabel *m_panels[4] = {};
+    bool m_loaded = false;
+    bool m_unloaded = false;
+};

@@ -1,0 +1,129 @@
+#include "main/settings/colorschemepresets.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <cmath>
+
+const QList<ColorSchemePreset> &ColorSchemePresets()
+{
+    static const QList<ColorSchemePreset> presets = {
+        {QStringLiteral("Option12"), QStringLiteral("系统"), 14872060, 12768753, 12768753, QStringLiteral("123.jpg"), QStringLiteral("123.jpg")},
+        {QStringLiteral("Option13"), QStringLiteral("青春"), 16710110, 16313282, 16710110, QStringLiteral("qingchun111.jpg"), QStringLiteral("qingchun.jpg")},
+        {QStringLiteral("Option14"), QStringLiteral("古典"), 9547989, 6523072, 6523072, QStringLiteral("gudian.jpg"), QStringLiteral("gudian.jpg")},
+        {QStringLiteral("Option15"), QStringLiteral("浪漫"), 15399419, 14740216, 12634842, QStringLiteral("BCG_009.JPG"), QStringLiteral("langmang.jpg")},
+        {QStringLiteral("Option16"), QStringLiteral("淡雅"), 15269880, 13106416, 15269880, QStringLiteral("danya.jpg"), QStringLiteral("danya.jpg")},
+        {QStringLiteral("Option17"), QStringLiteral("温馨"), 11263727, 10079470, 11263727, QStringLiteral("wenxin111.jpg"), QStringLiteral("wenxin.jpg")},
+        {QStringLiteral("Option18"), QStringLiteral("热情"), 13159935, 10455000, 13159935, QStringLiteral("reqing.jpg"), QStringLiteral("reqing.jpg")},
+        {QStringLiteral("Option19"), QStringLiteral("文静"), 15394027, 14735586, 15394027, QStringLiteral("wenjing.jpg"), QStringLiteral("wenjing.jpg")},
+        {QStringLiteral("Option20"), QStringLiteral("纯洁"), 14351610, 11988981, 11988981, QStringLiteral("dianya.jpg"), QStringLiteral("dianya.jpg")},
+        {QStringLiteral("Option21"), QStringLiteral("典雅"), 15455975, 14200782, 14200782, QStringLiteral("xxx1.jpg"), QStringLiteral("xxx1.jpg")},
+        {QStringLiteral("Option22"), QStringLiteral("NET式"), 12497315, 10191471, 10191471, QStringLiteral("congyu.jpg"), QStringLiteral("congyu.jpg")},
+        {QStringLiteral("Option23"), QStringLiteral("冰石"), 14408368, 14537122, 14537122, QStringLiteral("bingshi.jpg"), QStringLiteral("bingshi.jpg")},
+        {QStringLiteral("Option24"), QStringLiteral("瀑布"), 14018272, 12373963, 12373963, QStringLiteral("pubu.jpg"), QStringLiteral("pubu.jpg")},
+        {QStringLiteral("Option25"), QStringLiteral("XP式"), 14267293, 13671291, 13671291, QStringLiteral("nvhai.jpg"), QStringLiteral("nvhai.jpg")},
+        {QStringLiteral("Option26"), QStringLiteral("ME式"), 14598816, 13607540, 13607540, QStringLiteral("me.jpg"), QStringLiteral("me.jpg")},
+        {QStringLiteral("Option37"), QStringLiteral("草绿"), 12712408, 8840121, 8840121, QStringLiteral("cl.jpg"), QStringLiteral("cl.jpg")},
+        {QStringLiteral("Option38"), QStringLiteral("银色"), 15196895, 15196896, 15196896, QStringLiteral("xxx2.jpg"), QStringLiteral("xxx2.jpg")},
+    };
+    return presets;
+}
+
+namespace {
+
+const ColorSchemePreset *findIn(const char16_t *const order[], int n, double value,
+                                qint32 ColorSchemePreset::*color)
+{
+    for (int i = 0; i < n; ++i)
+        for (const ColorSchemePreset &p : ColorSchemePresets())
+            if (p.caption == QStringView(order[i]) && double(p.*color) == value)
+                return &p;
+    return nullptr;
+}
+
+} // namespace
+
+const ColorSchemePreset *FindPresetByControlColor(double value)
+{
+    static const char16_t *const order[] = {u"青春", u"浪漫", u"古典", u"系统", u"淡雅", u"温馨", u"热情", u"文静", u"纯洁",
+                                            u"典雅", u"ME式", u"XP式", u"瀑布", u"冰石", u"NET式", u"草绿", u"银色"};
+    return findIn(order, 17, value, &ColorSchemePreset::controlColor);
+}
+
+const ColorSchemePreset *FindPresetByButtonColor(double value)
+{
+    static const char16_t *const order[] = {u"古典", u"青春", u"浪漫", u"淡雅", u"温馨", u"文静", u"热情", u"系统", u"纯洁",
+                                            u"典雅", u"ME式", u"XP式", u"瀑布", u"冰石", u"NET式", u"草绿", u"银色"};
+    return findIn(order, 17, value, &ColorSchemePreset::buttonColor);
+}
+
+QString colorSchemeSection() { return QStringLiteral("文本背景颜色"); }
+QString textColorKey() { return QStringLiteral("文本背景颜色"); }
+QString controlColorKey() { return QStringLiteral("控件背景颜色"); }
+QString buttonColorKey() { return QStringLiteral("按钮背景颜色"); }
+QString resetTextColorText() { return QStringLiteral("&H80000005"); }
+QString resetControlColorText() { return QStringLiteral("&H8000000F"); }
+
+std::optional<double> NumberFromText(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    if (t.size() > 2 && t.at(0) == QLatin1Char('&')) {
+        const QChar radix = t.at(1).toUpper();
+        const int base = radix == QLatin1Char('H') ? 16 : radix == QLatin1Char('O') ? 8 : 0;
+        if (base == 0)
+            return std::nullopt;
+        bool ok = false;
+        const quint64 v = t.mid(2).toULongLong(&ok, base);
+        if (!ok || v > 0xFFFFFFFFull)
+            return std::nullopt;
+        // Hexadecimal and octal literals are 32-bit values: &H8000000F is negative.
+        return double(qint32(quint32(v)));
+    }
+    // Only plain decimal notation; toDouble alone would also take "inf" and "nan".
+    for (QChar c : t)
+        if (!(c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.')
+              || c == QLatin1Char('e') || c == QLatin1Char('E')))
+            return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<QColor> ColorFromValue(double value)
+{
+    const double rounded = std::nearbyint(value);
+    if (rounded >= 0 && rounded <= 0xFFFFFF) {
+        const quint32 v = quint32(rounded);
+        return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    }
+    // System colours are &H80000000 + index, which read as negative numbers.
+    const double index = rounded - double(qint32(0x80000000));
+    if (index < 0 || index > 0x18)
+        return std::nullopt;
+    const QPalette pal = QGuiApplication::palette();
+    switch (int(index)) {
+    case 0x05: return pal.color(QPalette::Base);            // window background
+    case 0x08: return pal.color(QPalette::Text);            // window text
+    case 0x0D: return pal.color(QPalette::Highlight);
+    case 0x0E: return pal.color(QPalette::HighlightedText);
+    case 0x0F: return pal.color(QPalette::Button);          // button face
+    case 0x10: return pal.color(QPalette::Dark);            // button shadow
+    case 0x11: return pal.color(QPalette::Disabled, QPalette::Text);
+    case 0x12: return pal.color(QPalette::ButtonText);
+    case 0x14: return pal.color(QPalette::Light);           // button highlight
+    case 0x15: return pal.color(QPalette::Shadow);
+    case 0x16: return pal.color(QPalette::Midlight);
+    case 0x17: return pal.color(QPalette::ToolTipText);
+    case 0x18: return pal.color(QPalette::ToolTipBase);
+    default: return pal.color(QPalette::Window);
+    }
+}
+
+qint32 ColorValue(const QColor &color)
+{
+    return qint32(color.red()) | (qint32(color.green()) << 8) | (qint32(color.blue()) << 16);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+class QDialog;
+
+// How the settings windows are shown modally. The program runs the dialog's
+// own loop; tests install a runner that inspects or closes the window
+// instead of waiting for a user.
+void RunModal(QDialog *dialog);
+// An empty function restores the dialog's own loop.
+void setModalRunner(std::function<void(QDialog *)> runner);

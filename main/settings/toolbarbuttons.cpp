@@ -1,0 +1,116 @@
+#include "main/settings/toolbarbuttons.h"
+
+#include "platform/programfolder.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+QString &folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString joined(const QString &folder, const QString &relative)
+{
+    QString f = folder;
+    while (f.size() > 1 && f.endsWith(QLatin1Char('/')))
+        f.chop(1);
+    return f + QLatin1Char('/') + relative;
+}
+
+} // namespace
+
+const QList<BrowserToolbarButton> &BrowserToolbarButtons()
+{
+    static const QList<BrowserToolbarButton> buttons = {
+        {QStringLiteral("vexaly-brolvex.desktop"), QStringLiteral("Vexaly"), QStringLiteral("brolvex"),
+         QStringLiteral("system/1.ico"), QStringLiteral("system/1.0.ico")},
+        {QStringLiteral("vexaly-color.desktop"), QStringLiteral("屏幕取色"), QStringLiteral("color"),
+         QStringLiteral("system/4.ico"), QStringLiteral("system/3.ico")},
+        {QStringLiteral("vexaly-ostrel.desktop"), QStringLiteral("Orrisway主页"), QStringLiteral("system/ostrel"),
+         QStringLiteral("system/2.ico"), QStringLiteral("system/2.0.ico")},
+    };
+    return buttons;
+}
+
+QString BrowserButtonsFolder()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+}
+
+void setBrowserButtonsFolder(const QString &folder) { folderOverride() = folder; }
+
+QString DesktopValueEscape(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (QChar c : value) {
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString DesktopExecQuote(const QString &argument)
+{
+    // Inside double quotes the launcher takes " ` $ and \ literally only when
+    // escaped; a % would start a field code.
+    QString out = QStringLiteral("\"");
+    for (QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        if (c == QLatin1Char('%'))
+            out += QLatin1Char('%');
+        out += c;
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+QString DesktopEntryText(const BrowserToolbarButton &button, const QString &programFolder)
+{
+    const QString folder = QDir::cleanPath(programFolder);
+    QStringList lines = {
+        QStringLiteral("[Desktop Entry]"),
+        QStringLiteral("Type=Application"),
+        QStringLiteral("Version=1.0"),
+        QStringLiteral("Name=") + DesktopValueEscape(button.caption),
+        // The main program starts its companions from its working folder.
+        QStringLiteral("Exec=") + DesktopValueEscape(DesktopExecQuote(joined(folder, button.program))),
+        QStringLiteral("Path=") + DesktopValueEscape(folder),
+        QStringLiteral("Icon=") + DesktopValueEscape(joined(folder, button.icon)),
+        QStringLiteral("X-Vexaly-HotIcon=") + DesktopValueEscape(joined(folder, button.hotIcon)),
+        QStringLiteral("Terminal=false"),
+        QStringLiteral("Categories=Development;WebDevelopment;"),
+    };
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void RegisterBrowserButtons(const QString &folder, const QString &programFolder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+    for (const BrowserToolbarButton &b : BrowserToolbarButtons()) {
+        QSaveFile file(joined(folder, b.entryFile));
+        if (!file.open(QIODevice::WriteOnly))
+            continue;
+        file.write(DesktopEntryText(b, programFolder).toUtf8());
+        file.commit();
+    }
+}
+
+void RegisterBrowserButtons()
+{
+    RegisterBrowserButtons(BrowserButtonsFolder(), vex::AppPath());
+}

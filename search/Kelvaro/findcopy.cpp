@@ -1,0 +1,93 @@
+#include "search/Kelvaro/findcopy.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelvaro {
+
+namespace {
+
+// Closes the source on every way out.
+struct FileDescriptor
+{
+    int fd = -1;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+bool IsPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F)
+            return false;
+        switch (u) {
+        case u'/': case u'\\': case u':': case u'*': case u'?':
+        case u'"': case u'<': case u'>': case u'|':
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+bool CopyFind(const QByteArray &rawSource, const QString &folder, const QString &name)
+{
+    if (!IsPlainFileName(name) || rawSource.isEmpty())
+        return false;
+    const QString target = folder + u'/' + name;
+
+    FileDescriptor source;
+    source.fd = ::open(rawSource.constData(), O_RDONLY | O_CLOEXEC);
+    if (source.fd < 0)
+        return false;
+    struct stat from {};
+    if (::fstat(source.fd, &from) != 0 || !S_ISREG(from.st_mode))
+        return false;
+
+    struct stat to {};
+    if (::stat(QFile::encodeName(target).constData(), &to) == 0) {
+        if (to.st_dev == from.st_dev && to.st_ino == from.st_ino)
+            return true;
+        if (S_ISDIR(to.st_mode))
+            return false;
+    }
+
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(source.fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            out.cancelWriting();
+            return false;
+        }
+        if (out.write(buffer, got) != got) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+} // namespace kelvaro

@@ -1,0 +1,460 @@
+#include "chrome/captionskin.h"
+#include "chrome/cmenubar.h"
+#include "chrome/cnccalcsize.h"
+#include "chrome/cneocaption.h"
+#include "chrome/ctimer.h"
+#include "chrome/ctoolbarmenu.h"
+#include "chrome/mdeclares.h"
+#include "chrome/popupitemstyle.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Distinct colours, as OLE values (&HBBGGRR) and as what they draw.
+constexpr qint32 kCaptionText = 0x00FFFF;   // yellow
+constexpr qint32 kMenuText = 0x0000FF;      // red
+constexpr qint32 kMenuOver = 0xFF0000;      // blue
+constexpr qint32 kMenuBack = 0x00FF00;      // green
+
+struct SkinnedWindow
+{
+    QPointer<QMainWindow> window;
+    QMenuBar *bar = nullptr;
+    QMenu *file = nullptr;
+    QMenu *edit = nullptr;
+    QMenu *cascade = nullptr;
+    QAction *newAction = nullptr;
+    cNeoCaption *caption = nullptr;
+
+    ~SkinnedWindow() { delete window.data(); }
+
+    cMenuBar *menuBar() const { return caption->MenuBar(); }
+    cNCCalcSize *manager() const { return caption->Manager(); }
+    // The centre of bar item k in window coordinates.
+    QPoint itemCentre(int k) const
+    {
+        return menuBar()->TopItemRect(k).center() + QPoint(0, menuBar()->CaptionHeight());
+    }
+};
+
+void makeSkinnedWindow(SkinnedWindow &s, bool fixedSize = false)
+{
+    s.window = new QMainWindow;
+    s.window->setWindowTitle(QStringLiteral("Vexaly 7.26"));
+    s.bar = s.window->menuBar();
+    s.file = s.bar->addMenu(QStringLiteral("文件(&F)"));
+    s.newAction = s.file->addAction(QStringLiteral("新建"));
+    s.newAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    s.file->addSeparator();
+    s.file->addAction(QStringLiteral("退出"));
+    s.edit = s.bar->addMenu(QStringLiteral("编辑(&E)"));
+    s.edit->addAction(QStringLiteral("撤消"));
+    s.cascade = s.edit->addMenu(QStringLiteral("更多"));
+    s.cascade->addAction(QStringLiteral("全部选定"));
+    s.window->setCentralWidget(new QWidget);
+    s.window->setGeometry(100, 100, 600, 400);
+    if (fixedSize)
+        s.window->setFixedSize(600, 400);
+    CaptionSkinOptions o;
+    o.ActiveCaptionColor = kCaptionText;
+    o.InActiveCaptionColor = kCaptionText;
+    o.ActiveMenuColor = kMenuText;
+    o.ActiveMenuColorOver = kMenuOver;
+    o.MenuBackgroundColor = kMenuBack;
+    o.CaptionFontSize = 12;
+    s.caption = AttachCaptionSkin(s.window, s.bar, o);
+    s.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window));
+    s.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.window));
+    s.window->grab();   // lays out the caption and its bar items
+}
+
+bool hasColourNear(const QImage &img, const QRect &area, const QColor &c)
+{
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (qAbs(p.red() - c.red()) < 40 && qAbs(p.green() - c.green()) < 40 && qAbs(p.blue() - c.blue()) < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Runs f once a popup other than notThis is open; the modal menu loop keeps
+// running meanwhile.
+void whenPopupOpens(std::function<void(QMenu *)> f, QMenu *notThis = nullptr)
+{
+    auto *t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, f, notThis] {
+        auto *p = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (p && p != notThis && p->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            f(p);
+        }
+    });
+    t->start();
+}
+
+void closePopups()
+{
+    while (QWidget *p = QApplication::activePopupWidget())
+        p->close();
+}
+
+} // namespace
+
+class tst_ChromeCaption : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void attachingTakesTheFrameOver();
+    void captionPaintsTitleAndMenuTitlesInTheirColours();
+    void captionLayoutOnA600PixelWindow();
+    void hitTesting_data();
+    void hitTesting();
+    void fixedSizeWindowHasNoSizingEdges();
+    void clickingAMenuTitleOpensItsPopupOwnerDrawn();
+    void altAndLetterOpensTheMenu();
+    void altWithAnUnknownLetterPassesTheKeyOn();
+    void leftAndRightMoveBetweenMenus();
+    void rightOnACascadeOpensItInstead();
+    void contextMenuIsOwnerDrawnForItsLoopOnly();
+    void closeButtonClosesTheWindow();
+    void releasingOffTheButtonDoesNothing();
+    void maximiseButtonToggles();
+    void captionDragMovesTheWindowByHand();
+    void pollingRunsOnlyWhileHovered();
+    void destructionDetachesAndTheLastRemovesTheKeyboardFilter();
+
+private:
+    QTimer *m_watchdog = nullptr;
+};
+
+void tst_ChromeCaption::init()
+{
+    // A test that fails with a popup open would otherwise wait forever.
+    m_watchdog = new QTimer(this);
+    m_watchdog->setSingleShot(true);
+    connect(m_watchdog, &QTimer::timeout, this, closePopups);
+    m_watchdog->start(5000);
+}
+
+void tst_ChromeCaption::cleanup()
+{
+    delete m_watchdog;
+    closePopups();
+    QCOMPARE(FrameCount(), 0);
+}
+
+void tst_ChromeCaption::attachingTakesTheFrameOver()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    QVERIFY(s.window->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!(s.window->windowFlags() & Qt::CustomizeWindowHint));
+    QCOMPARE(s.window->contentsMargins(), QMargins(10, 48, 10, 10));
+    QCOMPARE(s.window->centralWidget()->geometry(), QRect(10, 48, 580, 342));
+    QVERIFY(s.bar->isHidden());
+    QCOMPARE(s.manager()->hMenu(), s.bar);
+    // The hidden bar's shortcuts keep working through the window.
+    QVERIFY(s.window->actions().contains(s.newAction));
+    QVERIFY(KeyboardHookInstalled());
+    QCOMPARE(s.menuBar()->TopItemCount(), 2);
+    QCOMPARE(s.window->palette().color(QPalette::Window), QColor(207, 203, 207));
+}
+
+void tst_ChromeCaption::captionPaintsTitleAndMenuTitlesInTheirColours()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    const QImage img = s.window->grab().toImage();
+    QVERIFY(hasColourNear(img, s.caption->CaptionTextRect(), QColor(255, 255, 0)));
+    QVERIFY(!hasColourNear(img, s.caption->CaptionTextRect(), QColor(255, 0, 0)));
+    QRect item1 = s.menuBar()->TopItemRect(1).translated(0, 48);
+    QRect item2 = s.menuBar()->TopItemRect(2).translated(0, 48);
+    QVERIFY(hasColourNear(img, item1, QColor(255, 0, 0)));
+    QVERIFY(hasColourNear(img, item2, QColor(255, 0, 0)));
+    QVERIFY(item1.right() < item2.left());
+    QCOMPARE(item1.left(), 90 + 6);   // the first box starts 6 pixels into the strip
+
+    // A hot item is drawn in the over colour.
+    s.menuBar()->SetHotItem(2);
+    const QImage hot = s.window->grab().toImage();
+    QVERIFY(hasColourNear(hot, item2, QColor(0, 0, 255)));
+    QVERIFY(!hasColourNear(hot, item2, QColor(255, 0, 0)));
+    s.menuBar()->SetHotItem(0);
+
+    // Inactive: the other caption strip; the text colour given for it.
+    s.manager()->setWindowActive(false);
+    const QImage inactive = s.window->grab().toImage();
+    QVERIFY(inactive.pixelColor(300, 5) != img.pixelColor(300, 5));
+}
+
+void tst_ChromeCaption::captionLayoutOnA600PixelWindow()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    QCOMPARE(s.caption->ButtonRect(cNeoCaption::CloseButton), QRect(575, 5, 20, 20));
+    QCOMPARE(s.caption->ButtonRect(cNeoCaption::MaximizeButton), QRect(555, 5, 20, 20));
+    QCOMPARE(s.caption->ButtonRect(cNeoCaption::MinimizeButton), QRect(535, 5, 20, 20));
+    QCOMPARE(s.caption->CaptionTextRect(), QRect(QPoint(92, 11), QPoint(503, 28)));
+}
+
+void tst_ChromeCaption::hitTesting_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("code");
+    QTest::addRow("top-left corner") << QPoint(5, 5) << int(HTTOPLEFT);
+    QTest::addRow("top edge") << QPoint(300, 5) << int(HTTOP);
+    QTest::addRow("left edge") << QPoint(5, 200) << int(HTLEFT);
+    QTest::addRow("right edge") << QPoint(595, 200) << int(HTRIGHT);
+    QTest::addRow("bottom edge") << QPoint(300, 395) << int(HTBOTTOM);
+    QTest::addRow("bottom-right corner") << QPoint(595, 395) << int(HTBOTTOMRIGHT);
+    QTest::addRow("caption line") << QPoint(300, 15) << int(HTCAPTION);
+    QTest::addRow("menu bar strip is client") << QPoint(300, 40) << int(HTCLIENT);
+    QTest::addRow("client area") << QPoint(300, 200) << int(HTCLIENT);
+    QTest::addRow("window icon") << QPoint(20, 20) << int(HTSYSMENU);
+    QTest::addRow("close button") << QPoint(585, 15) << int(HTSYSMENU);
+    QTest::addRow("minimise button") << QPoint(545, 15) << int(HTSYSMENU);
+}
+
+void tst_ChromeCaption::hitTesting()
+{
+    QFETCH(QPoint, point);
+    QFETCH(int, code);
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    QCOMPARE(s.manager()->HitTestAt(point), code);
+}
+
+void tst_ChromeCaption::fixedSizeWindowHasNoSizingEdges()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s, true);
+    for (const QPoint p : {QPoint(5, 5), QPoint(300, 5), QPoint(5, 200), QPoint(595, 395)})
+        QCOMPARE(s.manager()->HitTestAt(p), int(HTCLIENT));
+    QCOMPARE(s.manager()->HitTestAt(QPoint(300, 15)), int(HTCAPTION));
+}
+
+void tst_ChromeCaption::clickingAMenuTitleOpensItsPopupOwnerDrawn()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    QPointer<QMenu> seen;
+    bool pressedWhileOpen = false, ownerDrawn = false, greenBackground = false, filterWhileOpen = false;
+    QPoint popupAt;
+    whenPopupOpens([&](QMenu *p) {
+        seen = p;
+        popupAt = p->pos();
+        pressedWhileOpen = s.menuBar()->PressedIndex() == 1 && s.menuBar()->HotIndex() == 1;
+        ownerDrawn = qobject_cast<PopupItemStyle *>(p->style()) != nullptr;
+        greenBackground = hasColourNear(p->grab().toImage(), p->rect().adjusted(4, 4, -4, -4), QColor(0, 255, 0));
+        filterWhileOpen = MenuFilterHookInstalled();
+        p->close();
+    });
+    QTest::mouseClick(s.window, Qt::LeftButton, {}, s.itemCentre(1));
+    QCOMPARE(seen.data(), s.file);
+    QVERIFY(pressedWhileOpen);
+    QVERIFY(ownerDrawn);
+    QVERIFY(greenBackground);
+    QVERIFY(filterWhileOpen);
+    QRect item;
+    QVERIFY(s.menuBar()->TopItemScreenRect(1, item));
+    QCOMPARE(popupAt, QPoint(item.left(), item.top() + item.height()));
+    // After the loop: items drawn by the menu's own style again, nothing
+    // pressed or hot, no menu filter.
+    QVERIFY(!s.file->testAttribute(Qt::WA_SetStyle));
+    QCOMPARE(s.file->style(), QApplication::style());
+    QCOMPARE(s.file->actions().at(0)->text(), QStringLiteral("新建"));
+    QCOMPARE(s.menuBar()->PressedIndex(), 0);
+    QCOMPARE(s.menuBar()->HotIndex(), 0);
+    QVERIFY(!MenuFilterHookInstalled());
+    QCOMPARE(s.menuBar()->Tracker()->State(), 0);
+}
+
+void tst_ChromeCaption::altAndLetterOpensTheMenu()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    QPointer<QMenu> seen;
+    whenPopupOpens([&](QMenu *p) {
+        seen = p;
+        p->close();
+    });
+    QTest::keyClick(s.window->centralWidget(), Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(seen.data(), s.edit);
+}
+
+void tst_ChromeCaption::altWithAnUnknownLetterPassesTheKeyOn()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    QVERIFY(!s.menuBar()->OpenMenuByLetter('Q'));
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_ChromeCaption::leftAndRightMoveBetweenMenus()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    QList<QMenu *> opened;
+    QList<int> pressed;
+    whenPopupOpens([&](QMenu *first) {
+        opened << first;
+        QTest::keyClick(first, Qt::Key_Right);
+        whenPopupOpens([&](QMenu *second) {
+            opened << second;
+            pressed << s.menuBar()->PressedIndex();
+            QTest::keyClick(second, Qt::Key_Right);   // wraps round to the first
+            whenPopupOpens([&](QMenu *third) {
+                opened << third;
+                QTest::keyClick(third, Qt::Key_Left);   // wraps round to the last
+                whenPopupOpens([&](QMenu *fourth) {
+                    opened << fourth;
+                    pressed << s.menuBar()->PressedIndex();
+                    QTest::keyClick(fourth, Qt::Key_Escape);
+                }, third);
+            }, second);
+        }, first);
+    });
+    QTest::keyClick(s.window->centralWidget(), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(opened, (QList<QMenu *>{s.file, s.edit, s.file, s.edit}));
+    QCOMPARE(pressed, (QList<int>{2, 2}));
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(s.menuBar()->PressedIndex(), 0);
+}
+
+void tst_ChromeCaption::rightOnACascadeOpensItInstead()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    QPointer<QMenu> sub;
+    whenPopupOpens([&](QMenu *edit) {
+        edit->setActiveAction(s.cascade->menuAction());
+        QTest::keyClick(edit, Qt::Key_Right);
+        whenPopupOpens([&](QMenu *p) {
+            sub = p;
+            closePopups();
+        }, edit);
+    });
+    QTest::keyClick(s.window->centralWidget(), Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(sub.data(), s.cascade);
+}
+
+void tst_ChromeCaption::contextMenuIsOwnerDrawnForItsLoopOnly()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    QMenu context(s.window->centralWidget());
+    context.addAction(QStringLiteral("复制"));
+    context.popup(s.window->mapToGlobal(QPoint(200, 200)));
+    QTRY_VERIFY(context.isVisible());
+    QVERIFY(qobject_cast<PopupItemStyle *>(context.style()));
+    context.close();
+    QTRY_VERIFY(!context.testAttribute(Qt::WA_SetStyle));
+    QCOMPARE(context.style(), QApplication::style());
+}
+
+void tst_ChromeCaption::closeButtonClosesTheWindow()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    const QPoint close = s.caption->ButtonRect(cNeoCaption::CloseButton).center();
+    QTest::mousePress(s.window, Qt::LeftButton, {}, close);
+    QVERIFY(s.caption->ButtonPressed(cNeoCaption::CloseButton));
+    QTest::mouseRelease(s.window, Qt::LeftButton, {}, close);
+    QTRY_VERIFY(!s.window->isVisible());
+}
+
+void tst_ChromeCaption::releasingOffTheButtonDoesNothing()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    const QPoint close = s.caption->ButtonRect(cNeoCaption::CloseButton).center();
+    QTest::mousePress(s.window, Qt::LeftButton, {}, close);
+    QTest::mouseRelease(s.window, Qt::LeftButton, {}, QPoint(450, 15));
+    QTest::qWait(20);
+    QVERIFY(s.window->isVisible());
+    QVERIFY(!s.caption->ButtonPressed(cNeoCaption::CloseButton));
+}
+
+void tst_ChromeCaption::maximiseButtonToggles()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    auto clickMaximise = [&] {
+        s.window->grab();
+        const QPoint p = s.caption->ButtonRect(cNeoCaption::MaximizeButton).center();
+        QTest::mouseClick(s.window, Qt::LeftButton, {}, p);
+    };
+    clickMaximise();
+    QTRY_VERIFY(s.window->isMaximized());
+    clickMaximise();
+    QTRY_VERIFY(!s.window->isMaximized());
+}
+
+void tst_ChromeCaption::captionDragMovesTheWindowByHand()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    const QPoint before = s.window->pos();
+    QTest::mousePress(s.window, Qt::LeftButton, {}, QPoint(300, 15));
+    QTest::mouseMove(s.window, QPoint(340, 35));
+    QTRY_COMPARE(s.window->pos(), before + QPoint(40, 20));
+    QTest::mouseRelease(s.window, Qt::LeftButton, {}, QPoint(300, 15));
+    QTest::mouseMove(s.window, QPoint(100, 100));   // released: no more moving
+    QCOMPARE(s.window->pos(), before + QPoint(40, 20));
+}
+
+void tst_ChromeCaption::pollingRunsOnlyWhileHovered()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    const QPoint item = s.itemCentre(1);
+    QCursor::setPos(s.window->mapToGlobal(item));
+    QTest::mouseMove(s.window, item);
+    QCOMPARE(s.menuBar()->HotIndex(), 1);
+    QVERIFY(s.menuBar()->HotTrackTimer());
+    QCOMPARE(s.menuBar()->HotTrackTimer()->Interval(), 50);
+    // The mouse leaves without the window seeing it: the next poll notices.
+    QCursor::setPos(s.window->mapToGlobal(QPoint(300, 250)) + QPoint(2000, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(s.menuBar()->HotIndex(), 0, 1000);
+    QCOMPARE(s.menuBar()->HotTrackTimer()->Interval(), 0);
+}
+
+void tst_ChromeCaption::destructionDetachesAndTheLastRemovesTheKeyboardFilter()
+{
+    auto *a = new SkinnedWindow;
+    makeSkinnedWindow(*a);
+    auto *b = new SkinnedWindow;
+    makeSkinnedWindow(*b);
+    QCOMPARE(FrameCount(), 2);
+    QPointer<cNeoCaption> captionA = a->caption;
+    delete a;
+    QVERIFY(captionA.isNull());
+    QCOMPARE(FrameCount(), 1);
+    QVERIFY(KeyboardHookInstalled());
+    delete b;
+    QCOMPARE(FrameCount(), 0);
+    QVERIFY(!KeyboardHookInstalled());
+}
+
+QTEST_MAIN(tst_ChromeCaption)
+#include "tst_chrome_caption.moc"

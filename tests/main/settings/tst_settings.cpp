@@ -1,0 +1,889 @@
+#include "tests/main/frmtestfixture.h"
+
+#include "main/form6.h"
+#include "main/passworddigest.h"
+#include "main/settings/colorscheme.h"
+#include "main/settings/colorschemepresets.h"
+#include "main/settings/form2.h"
+#include "main/settings/modalrunner.h"
+#include "main/settings/toolbarbuttons.h"
+#include "platform/dialogs.h"
+#include "platform/gbk.h"
+#include "platform/files/filelistbox.h"
+#include "platform/rtf/richtextbox.h"
+#include "platform/web/webengine.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+using Fx = FrmTestFixture;
+
+QString get(const char *section, const char *key) { return Fx::get(section, key); }
+void set(const char *section, const char *key, const QString &v) { Fx::set(section, key, v); }
+
+void pick(QComboBox *combo, const QString &text)
+{
+    const int i = combo->findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+}
+
+void makeReadOnly(const QString &path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+QColor base(QWidget *w) { return w->palette().color(QPalette::Base); }
+QColor window(QWidget *w) { return w->palette().color(QPalette::Window); }
+QColor buttonFace(QWidget *w) { return w->palette().color(QPalette::Button); }
+QColor colour(qint32 v) { return *ColorFromValue(v); }
+
+QStringList checkedPresets(const Form2 &f)
+{
+    QStringList out;
+    for (const ColorSchemePreset &p : ColorSchemePresets())
+        if (f.presetOption(p)->isChecked())
+            out << p.caption;
+    return out;
+}
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+class tst_Settings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m.setUp());
+        QVERIFY(m_entries.isValid());
+        setBrowserButtonsFolder(m_entries.path());
+    }
+    void init()
+    {
+        QFile::setPermissions(vex::IniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ReadOther);
+        m.restoreSettings();
+        set("password", "password3", QStringLiteral("1"));
+    }
+    void cleanup() { m.unloadWindow(); }
+
+    // ---- Tables
+    void presetColoursIdentifyTheirPreset();
+    void numbersAndColours_data();
+    void numbersAndColours();
+
+    // ---- Each control stores its key at once
+    void controlStoresItsKey_data();
+    void controlStoresItsKey();
+    void typingBoxSetsThePlayersSwitch();
+    void menuColourNameLineStaysBeforeItsValueLine();
+    void missingFontFaceIsNoFace();
+
+    // ---- Opening
+    void openingSetsControlsFromKeys();
+    void openingStoresTheSettingsAgain();
+    void openingWithAutoBackupOffAsks_data();
+    void openingWithAutoBackupOffAsks();
+    void openingStopsAtAValueOutsideItsList_data();
+    void openingStopsAtAValueOutsideItsList();
+    void passwordFrameState_data();
+    void passwordFrameState();
+    void showModalLoadsTheMainWindowAndOpensOnTheStyleTab();
+
+    // ---- Password
+    void firstPasswordIsStoredAsDigest();
+    void firstPasswordMismatchStoresNothing();
+    void emptyPasswordIsAPassword();
+    void changingNeedsTheOldPassword();
+    void changingPassword();
+    void passwordThatCannotBeStoredClosesTheWindow();
+
+    // ---- Window styles
+    void presetStoresAndApplies_data();
+    void presetStoresAndApplies();
+    void reopeningSelectsThePresetAgain();
+    void customColoursClearOnlyTheFirstFourMarks();
+    void colourDialogAndWebColour();
+    void cancelledColourDialogChangesNothing();
+    void typedTextIsStoredAndResetByTheScheme();
+
+    // ---- Colour scheme on the main window
+    void schemeSystemPreset();
+    void schemeCustomButtonColourKeepsPictures();
+    void schemeResetValuesUseSystemColours();
+    void schemeMissingPictureStopsAndResets();
+    void schemeControlColourNoNumber();
+
+    // ---- Launcher entries
+    void entriesForEachButton();
+    void execLineQuotesAnyPath_data();
+    void execLineQuotesAnyPath();
+    void unwritableFolderWritesNothing();
+    void openingWritesTheEntriesEveryTime();
+
+private:
+    FrmTestFixture m;
+    QTemporaryDir m_entries;
+};
+
+// ---- Tables
+
+void tst_Settings::presetColoursIdentifyTheirPreset()
+{
+    QSet<qint32> controls, buttons;
+    for (const ColorSchemePreset &p : ColorSchemePresets()) {
+        controls << p.controlColor;
+        buttons << p.buttonColor;
+        QCOMPARE(FindPresetByControlColor(p.controlColor), &p);
+        QCOMPARE(FindPresetByButtonColor(p.buttonColor), &p);
+        QVERIFY2(QFile::exists(vex::AppFile(QStringLiteral("动画图片\\ico\\") + p.buttonPicture)), qPrintable(p.buttonPicture));
+        QVERIFY2(QFile::exists(vex::AppFile(QStringLiteral("动画图片\\ico\\") + p.panelPicture)), qPrintable(p.panelPicture));
+    }
+    QCOMPARE(ColorSchemePresets().size(), 17);
+    QCOMPARE(controls.size(), 17);
+    QCOMPARE(buttons.size(), 17);
+    QCOMPARE(FindPresetByControlColor(255), nullptr);
+    QCOMPARE(FindPresetByControlColor(*NumberFromText(QStringLiteral("&H8000000F"))), nullptr);
+}
+
+void tst_Settings::numbersAndColours_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<bool>("isColour");
+    QTest::addColumn<QColor>("expected");
+    const QPalette pal = QGuiApplication::palette();
+    QTest::newRow("red") << "255" << true << true << QColor(255, 0, 0);
+    QTest::newRow("blanks") << " 16711680 " << true << true << QColor(0, 0, 255);
+    QTest::newRow("window background") << "&H80000005" << true << true << pal.color(QPalette::Base);
+    QTest::newRow("button face") << "&H8000000F" << true << true << pal.color(QPalette::Button);
+    QTest::newRow("hex colour") << "&HFF" << true << true << QColor(255, 0, 0);
+    QTest::newRow("too large") << "16777216" << true << false << QColor();
+    QTest::newRow("negative") << "-1" << true << false << QColor();
+    QTest::newRow("letters") << "abc" << false << false << QColor();
+    QTest::newRow("empty") << "" << false << false << QColor();
+    QTest::newRow("inf") << "inf" << false << false << QColor();
+}
+
+void tst_Settings::numbersAndColours()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(bool, isColour);
+    QFETCH(QColor, expected);
+    const std::optional<double> n = NumberFromText(text);
+    QCOMPARE(n.has_value(), isNumber);
+    if (!n)
+        return;
+    const std::optional<QColor> c = ColorFromValue(*n);
+    QCOMPARE(c.has_value(), isColour);
+    if (c)
+        QCOMPARE(*c, expected);
+}
+
+// ---- Each control stores its key at once
+
+void tst_Settings::controlStoresItsKey_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value"); // what the user picks; "tick"/"untick" for boxes
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("sound set 2") << "Option1" << "" << "音效" << "总音效" << "2";
+    QTest::newRow("sound set 3") << "Option4" << "" << "音效" << "总音效" << "3";
+    QTest::newRow("sound set 9") << "Option29" << "" << "音效" << "总音效" << "9";
+    QTest::newRow("sound set 16") << "Option36" << "" << "音效" << "总音效" << "16";
+    QTest::newRow("no sounds") << "Option2" << "" << "音效" << "总音效" << "0";
+    QTest::newRow("typing on") << "Check1" << "tick" << "打字" << "打字1" << "0";
+    QTest::newRow("password check on") << "Check2" << "tick" << "password" << "password1" << "0";
+    QTest::newRow("start-up tune on") << "Check4" << "tick" << "背景音乐" << "背景音乐1" << "0";
+    QTest::newRow("disabled box") << "Check3" << "tick" << "查看" << "查看1" << "1";
+    QTest::newRow("menu size") << "Combo2" << "12" << "菜单" << "主菜单字体大小" << "12";
+    QTest::newRow("popup size") << "Combo4" << "18" << "菜单" << "子菜单字体大小" << "18";
+    QTest::newRow("popup face") << "Combo5" << "黑体" << "菜单" << "子菜单字体设置" << "黑体";
+    QTest::newRow("menu colour value") << "Combo3" << "白色" << "菜单" << "菜单字体主颜色VB" << "16777215";
+    QTest::newRow("menu colour name") << "Combo3" << "白色" << "菜单" << "菜单字体主颜色" << "白色";
+    QTest::newRow("focus colour value") << "Combo6" << "绿色" << "菜单" << "菜单焦点时颜色VB" << "65280";
+    QTest::newRow("focus colour name") << "Combo6" << "绿色" << "菜单" << "菜单焦点时颜色" << "绿色";
+    QTest::newRow("default editor") << "Option27" << "MS 记事本" << "编辑器" << "默认编辑" << "MS 记事本";
+    QTest::newRow("default editor on") << "Option27" << "Dreamweaver" << "编辑器" << "指定默认编辑" << "1";
+    QTest::newRow("auto-backup off, yes") << "Option11" << "yes" << "自动备份" << "自动备份" << "0";
+    QTest::newRow("auto-backup off, no") << "Option11" << "no" << "自动备份" << "自动备份" << "1";
+}
+
+void tst_Settings::controlStoresItsKey()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    QVERIFY(boxes.boxes().isEmpty());
+    // Something else in the key first, so that the store is seen.
+    WriteIniValue(vex::IniPath(), section, key, QStringLiteral("x"));
+
+    QWidget *w = f.findChild<QWidget *>(control);
+    QVERIFY2(w, qPrintable(control));
+    if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        c->setChecked(value == QLatin1String("tick"));
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        pick(c, value);
+    } else if (auto *o = qobject_cast<QRadioButton *>(w)) {
+        if (o == f.Option27)
+            f.Combo1->setEditText(value);
+        if (value == QLatin1String("no"))
+            boxes.queueAnswer(vex::vbNo);
+        o->setChecked(true);
+    }
+    QCOMPARE(ReadIniValue(vex::IniPath(), section, key), stored);
+    if (control == QLatin1String("Option11"))
+        QCOMPARE(f.Option10->isChecked(), value == QLatin1String("no"));
+}
+
+void tst_Settings::typingBoxSetsThePlayersSwitch()
+{
+    Form2 f;
+    f.Form_Load();
+    f.Check1->setChecked(true);
+    QVERIFY(Form6::instance()->MM1->Silent());
+    f.Check1->setChecked(false);
+    QCOMPARE(get("打字", "打字1"), QStringLiteral("1"));
+    QVERIFY(!Form6::instance()->MM1->Silent());
+}
+
+void tst_Settings::menuColourNameLineStaysBeforeItsValueLine()
+{
+    Form2 f;
+    f.Form_Load();
+    pick(f.Combo3, QStringLiteral("红色"));
+    QCOMPARE(f.Label12->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    const QString text = vex::fromGbk([] {
+        QFile ini(vex::IniPath());
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    }());
+    QVERIFY(text.indexOf(QStringLiteral("菜单字体主颜色=红色")) >= 0);
+    QVERIFY(text.indexOf(QStringLiteral("菜单字体主颜色=红色")) < text.indexOf(QStringLiteral("菜单字体主颜色VB=255")));
+}
+
+void tst_Settings::missingFontFaceIsNoFace()
+{
+    QVERIFY(!FontFaceInstalled(QStringLiteral("没有这种字体的名字")));
+}
+
+// ---- Opening
+
+void tst_Settings::openingSetsControlsFromKeys()
+{
+    set("菜单", "主菜单字体大小", QStringLiteral("14"));
+    set("菜单", "子菜单字体大小", QStringLiteral("16"));
+    set("菜单", "菜单字体主颜色", QStringLiteral("绿色"));
+    set("菜单", "菜单焦点时颜色", QStringLiteral("黄色"));
+    set("password", "password1", QStringLiteral("0"));
+    set("背景音乐", "背景音乐1", QStringLiteral("0"));
+    set("查看", "查看1", QStringLiteral("1"));
+    set("打字", "打字1", QStringLiteral("0"));
+    set("音效", "总音效", QStringLiteral("12"));
+    set("编辑器", "默认编辑", QStringLiteral("MS Word"));
+    set("编辑器", "指定默认编辑", QStringLiteral("1"));
+    set("文本背景颜色", "控件背景颜色", QStringLiteral("14740216"));
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.prompts().join(QLatin1Char('|'))));
+    QCOMPARE(f.Combo2->currentText(), QStringLiteral("14"));
+    QCOMPARE(f.Combo4->currentText(), QStringLiteral("16"));
+    QCOMPARE(f.Combo3->currentText(), QStringLiteral("绿色"));
+    QCOMPARE(f.Combo6->currentText(), QStringLiteral("黄色"));
+    QCOMPARE(f.Label12->font().pointSize(), 14);
+    QCOMPARE(f.Label13->font().pointSize(), 16);
+    QCOMPARE(f.Label13->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QVERIFY(f.Check2->isChecked());
+    QVERIFY(f.Check4->isChecked());
+    QVERIFY(f.Check3->isChecked());
+    QVERIFY(f.Check1->isChecked());
+    QVERIFY(f.Option32->isChecked());
+    QVERIFY(f.Option10->isChecked());
+    QVERIFY(f.Option27->isChecked());
+    QCOMPARE(f.Combo1->currentText(), QStringLiteral("MS Word"));
+    QCOMPARE(checkedPresets(f), QStringList{QStringLiteral("浪漫")});
+    QCOMPARE(f.SSTab1->currentIndex(), 4);
+}
+
+void tst_Settings::openingStoresTheSettingsAgain()
+{
+    // The load runs every handler, so a settings file it cannot write stops it.
+    makeReadOnly(vex::IniPath());
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("!")});
+    QCOMPARE(boxes.boxes().first().icon, int(vex::vbCritical));
+    QCOMPARE(boxes.boxes().first().buttons, int(vex::vbOKCancel));
+}
+
+void tst_Settings::openingWithAutoBackupOffAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("yes") << int(vex::vbYes) << "0" << false;
+    QTest::newRow("no") << int(vex::vbNo) << "1" << true;
+}
+
+void tst_Settings::openingWithAutoBackupOffAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    QFETCH(bool, on);
+    set("自动备份", "自动备份", QStringLiteral("0"));
+    vex::ScriptedBoxes boxes;
+    boxes.queueAnswer(answer);
+    Form2 f;
+    f.Form_Load();
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes().first().prompt.startsWith(QStringLiteral("你确定不要自动备份吗？")));
+    QCOMPARE(boxes.boxes().first().buttons, int(vex::vbYesNo));
+    QCOMPARE(boxes.boxes().first().icon, int(vex::vbQuestion));
+    QCOMPARE(get("自动备份", "自动备份"), stored);
+    QCOMPARE(f.Option10->isChecked(), on);
+}
+
+void tst_Settings::openingStopsAtAValueOutsideItsList_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("soundSetShown");
+    QTest::newRow("menu size 20") << "菜单" << "主菜单字体大小" << "20" << false;
+    QTest::newRow("unknown face") << "菜单" << "子菜单字体设置" << "Arial" << false;
+    QTest::newRow("auto-backup no number") << "自动备份" << "自动备份" << "abc" << true;
+    QTest::newRow("control colour empty") << "文本背景颜色" << "控件背景颜色" << "" << true;
+}
+
+void tst_Settings::openingStopsAtAValueOutsideItsList()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, soundSetShown);
+    vex::ScriptedBoxes boxes;
+    frmTest::Load(); // its own load would report and reset a colour key first
+    boxes.clear();
+    set("password", "password3", QStringLiteral("0"));
+    set("编辑器", "指定默认编辑", QStringLiteral("1"));
+    WriteIniValue(vex::IniPath(), section, key, value);
+    Form2 f;
+    f.Form_Load();
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("!")});
+    QVERIFY(f.firstPasswordState()); // set before the failing step
+    QCOMPARE(f.Option3.at(0)->isChecked(), soundSetShown);
+    QVERIFY(f.Option28->isChecked()); // the editor options keep their design
+    QVERIFY(!f.Option27->isChecked());
+}
+
+void tst_Settings::passwordFrameState_data()
+{
+    QTest::addColumn<QString>("password3");
+    QTest::addColumn<bool>("first");
+    QTest::newRow("never set") << "0" << true;
+    QTest::newRow("set") << "1" << false;
+    QTest::newRow("anything else") << "" << false;
+}
+
+void tst_Settings::passwordFrameState()
+{
+    QFETCH(QString, password3);
+    QFETCH(bool, first);
+    set("password", "password3", password3);
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.show();
+    QCOMPARE(f.firstPasswordState(), first);
+    QCOMPARE(f.Text1->isHidden(), first);
+    QCOMPARE(f.Label1->isHidden(), first);
+    QCOMPARE(f.Label3->isHidden(), !first);
+    QCOMPARE(f.Command3->isHidden(), !first);
+    QCOMPARE(f.Command2->isHidden(), first);
+    QCOMPARE(f.Text5->text(), password3);
+}
+
+void tst_Settings::showModalLoadsTheMainWindowAndOpensOnTheStyleTab()
+{
+    set("password", "password3", QStringLiteral("0"));
+    QVERIFY(!frmTest::isLoaded());
+    QString seen;
+    setModalRunner([&](QDialog *d) {
+        auto *f = qobject_cast<Form2 *>(d);
+        seen = QStringLiteral("%1 %2 %3 %4").arg(d->objectName(), d->windowTitle())
+                   .arg(f->SSTab1->currentIndex()).arg(f->firstPasswordState());
+        d->close();
+    });
+    OpenSettingsCentreForFirstPassword();
+    setModalRunner({});
+    QCOMPARE(seen, QStringLiteral("Form2 设置 4 1"));
+    QVERIFY(frmTest::isLoaded());
+    QVERIFY(frmTest::instance()->isVisible());
+}
+
+// ---- Password
+
+void tst_Settings::firstPasswordIsStoredAsDigest()
+{
+    set("password", "password3", QStringLiteral("0"));
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.Text2->setText(QStringLiteral("geheim"));
+    f.Text3->setText(QStringLiteral("geheim"));
+    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    const QString stored = get("password", "password2");
+    QVERIFY(!stored.contains(QStringLiteral("geheim")));
+    QVERIFY(stored.startsWith(QStringLiteral("PBKDF2-SHA256$")));
+    QVERIFY(PasswordMatches(QStringLiteral("geheim"), stored));
+    QVERIFY(!PasswordMatches(QStringLiteral("Geheim"), stored));
+    QCOMPARE(get("password", "password3"), QStringLiteral("1"));
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("密码设置成功!")});
+    QCOMPARE(boxes.boxes().last().icon, int(vex::vbInformation));
+    QCOMPARE(boxes.boxes().last().title, QStringLiteral("修改密码"));
+    QVERIFY(f.Text2->text().isEmpty() && f.Text3->text().isEmpty());
+
+    // The window stays in its first-password state and sets another one.
+    QVERIFY(f.firstPasswordState());
+    f.Text2->setText(QStringLiteral("zwei"));
+    f.Text3->setText(QStringLiteral("zwei"));
+    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    const QString second = get("password", "password2");
+    QVERIFY(PasswordMatches(QStringLiteral("zwei"), second));
+    QVERIFY(second != stored);
+}
+
+void tst_Settings::firstPasswordMismatchStoresNothing()
+{
+    set("password", "password3", QStringLiteral("0"));
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.Text2->setText(QStringLiteral("a"));
+    f.Text3->setText(QStringLiteral("b"));
+    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("新密码两次输入不一致，请重试!")});
+    QCOMPARE(get("password", "password2"), QString());
+    QCOMPARE(get("password", "password3"), QStringLiteral("0"));
+}
+
+void tst_Settings::emptyPasswordIsAPassword()
+{
+    set("password", "password2", PasswordDigest(QStringLiteral("old")));
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.Text1->setText(QStringLiteral("old"));
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    const QString stored = get("password", "password2");
+    QVERIFY(!stored.isEmpty());
+    QVERIFY(PasswordMatches(QString(), stored));
+    QVERIFY(!PasswordMatches(QStringLiteral("old"), stored));
+}
+
+void tst_Settings::changingNeedsTheOldPassword()
+{
+    const QString old = PasswordDigest(QStringLiteral("old"));
+    set("password", "password2", old);
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.Text1->setText(QStringLiteral("wrong"));
+    f.Text2->setText(QStringLiteral("new"));
+    f.Text3->setText(QStringLiteral("new"));
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("旧密码不正确，请重试！！！！！")});
+    QCOMPARE(boxes.boxes().last().icon, int(vex::vbExclamation));
+    QCOMPARE(boxes.boxes().last().title, QStringLiteral("修改密码"));
+    QCOMPARE(get("password", "password2"), old);
+    QCOMPARE(f.focusWidget(), f.Text1);
+    QCOMPARE(f.Text1->selectedText(), QStringLiteral("wrong"));
+}
+
+void tst_Settings::changingPassword()
+{
+    set("password", "password2", PasswordDigest(QStringLiteral("old")));
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.Text1->setText(QStringLiteral("old"));
+    f.Text2->setText(QStringLiteral("new"));
+    f.Text3->setText(QStringLiteral("neu"));
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("新密码两次输入不一致，请重试!")});
+    QVERIFY(PasswordMatches(QStringLiteral("old"), get("password", "password2")));
+
+    f.Text3->setText(QStringLiteral("new"));
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    QCOMPARE(boxes.prompts().last(), QStringLiteral("修改密码成功!"));
+    const QString stored = get("password", "password2");
+    QVERIFY(PasswordMatches(QStringLiteral("new"), stored));
+    QVERIFY(!stored.contains(QStringLiteral("new")));
+    QCOMPARE(get("password", "password3"), QStringLiteral("1"));
+    QVERIFY(f.Text1->text().isEmpty() && f.Text2->text().isEmpty() && f.Text3->text().isEmpty());
+}
+
+void tst_Settings::passwordThatCannotBeStoredClosesTheWindow()
+{
+    set("password", "password3", QStringLiteral("0"));
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.show();
+    makeReadOnly(vex::IniPath());
+    f.Text2->setText(QStringLiteral("x"));
+    f.Text3->setText(QStringLiteral("x"));
+    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("现在系统正忙，不能进行设置。你可以重启试一下！")});
+    QVERIFY(!f.isVisible());
+    QCOMPARE(get("password", "password2"), QString());
+}
+
+// ---- Window styles
+
+void tst_Settings::presetStoresAndApplies_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < ColorSchemePresets().size(); ++i)
+        QTest::newRow(qPrintable(ColorSchemePresets().at(i).caption)) << i;
+}
+
+void tst_Settings::presetStoresAndApplies()
+{
+    QFETCH(int, index);
+    const ColorSchemePreset &p = ColorSchemePresets().at(index);
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.presetOption(p)->setChecked(true);
+    QCOMPARE(f.presetOption(p)->objectName(), p.option);
+    QCOMPARE(get("文本背景颜色", "文本背景颜色"), QString::number(p.textColor));
+    QCOMPARE(get("文本背景颜色", "控件背景颜色"), QString::number(p.controlColor));
+    QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QString::number(p.buttonColor));
+    frmTest *w = frmTest::instance();
+    QCOMPARE(base(w->text1), colour(p.textColor));
+    QCOMPARE(window(w->Frame1), colour(p.controlColor));
+    QCOMPARE(buttonFace(w->Command1), colour(p.buttonColor));
+    QCOMPARE(w->Command11->property("Picture").toString(), p.buttonPicture);
+    QCOMPARE(w->Image2->property("Picture").toString(), p.panelPicture);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void tst_Settings::reopeningSelectsThePresetAgain()
+{
+    vex::ScriptedBoxes boxes;
+    vex::ScriptedDialogs dialogs;
+    {
+        Form2 f;
+        f.Form_Load();
+        f.Option15->setChecked(true); // 浪漫
+        dialogs.queueColor(QColor(1, 2, 3));
+        QTest::mouseClick(f.Command5, Qt::LeftButton);
+        QTest::mouseClick(f.Command7, Qt::LeftButton);
+        QCOMPARE(base(frmTest::instance()->text1), QColor(1, 2, 3));
+        QCOMPARE(get("文本背景颜色", "文本背景颜色"), QString::number(ColorValue(QColor(1, 2, 3))));
+        QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("14740216"));
+    }
+    Form2 again;
+    again.Form_Load();
+    QCOMPARE(checkedPresets(again), QStringList{QStringLiteral("浪漫")});
+    QCOMPARE(get("文本背景颜色", "文本背景颜色"), QStringLiteral("15399419"));
+    QCOMPARE(again.Colour->text(), QString::number(ColorValue(QColor(1, 2, 3)))); // as read before the preset ran
+    QCOMPARE(again.Colourpreview->palette().color(QPalette::Window), QColor(1, 2, 3));
+}
+
+void tst_Settings::customColoursClearOnlyTheFirstFourMarks()
+{
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.Option16->setChecked(true); // 淡雅
+    f.Colour->setText(QStringLiteral("255"));
+    QTest::mouseClick(f.Command6, Qt::LeftButton);
+    QCOMPARE(checkedPresets(f), QStringList{QStringLiteral("淡雅")});
+    QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("255"));
+    QCOMPARE(window(frmTest::instance()->Frame4), QColor(255, 0, 0));
+
+    f.Option15->setChecked(true); // 浪漫
+    f.Colour->setText(QStringLiteral("65280"));
+    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    QCOMPARE(checkedPresets(f), QStringList());
+    QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QStringLiteral("65280"));
+    QCOMPARE(buttonFace(frmTest::instance()->Command31), QColor(0, 255, 0));
+    // A custom button colour keeps the pictures of the last preset.
+    QCOMPARE(frmTest::instance()->Command31->property("Picture").toString(), QStringLiteral("BCG_009.JPG"));
+
+    // The preset's control colour is still stored: reopening marks it again,
+    // until a custom control colour replaces it.
+    {
+        Form2 again;
+        again.Form_Load();
+        QCOMPARE(checkedPresets(again), QStringList{QStringLiteral("浪漫")});
+        again.Colour->setText(QStringLiteral("255"));
+        QTest::mouseClick(again.Command6, Qt::LeftButton);
+    }
+    Form2 custom;
+    custom.Form_Load();
+    QCOMPARE(checkedPresets(custom), QStringList());
+}
+
+void tst_Settings::colourDialogAndWebColour()
+{
+    vex::ScriptedBoxes boxes;
+    vex::ScriptedDialogs dialogs;
+    Form2 f;
+    f.Form_Load();
+    dialogs.queueColor(QColor(255, 0, 0));
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    QCOMPARE(dialogs.colorRequests(), 1);
+    QCOMPARE(f.Colour->text(), QStringLiteral("255"));
+    QCOMPARE(f.Colourpreview->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QTest::mouseClick(f.Command9, Qt::LeftButton);
+    QCOMPARE(f.Text7->text(), QStringLiteral("#FF0000"));
+}
+
+void tst_Settings::cancelledColourDialogChangesNothing()
+{
+    vex::ScriptedDialogs dialogs; // nothing queued: cancel
+    Form2 f;
+    f.Form_Load();
+    const QString before = f.Colour->text();
+    const QColor swatch = f.Colourpreview->palette().color(QPalette::Window);
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    QCOMPARE(f.Colour->text(), before);
+    QCOMPARE(f.Colourpreview->palette().color(QPalette::Window), swatch);
+}
+
+void tst_Settings::typedTextIsStoredAndResetByTheScheme()
+{
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.Colour->setText(QStringLiteral("abc"));
+    boxes.onBox = [](const vex::RecordedBox &) {
+        // The scheme reports before it resets: the typed text was stored.
+        QCOMPARE(Fx::get("文本背景颜色", "控件背景颜色"), QStringLiteral("abc"));
+    };
+    QTest::mouseClick(f.Command6, Qt::LeftButton);
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("你设置的背景颜色不合法，系统无法调用。现在将恢复最初设置！")});
+    QCOMPARE(get("文本背景颜色", "文本背景颜色"), QStringLiteral("&H80000005"));
+    QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("&H8000000F"));
+    QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QStringLiteral("&H8000000F"));
+}
+
+// ---- Colour scheme on the main window
+
+void tst_Settings::schemeSystemPreset()
+{
+    vex::ScriptedBoxes boxes;
+    frmTest *w = frmTest::Load();
+    const QColor designedFace = buttonFace(w->Command5);
+    set("文本背景颜色", "文本背景颜色", QStringLiteral("14872060"));
+    set("文本背景颜色", "控件背景颜色", QStringLiteral("12768753"));
+    set("文本背景颜色", "按钮背景颜色", QStringLiteral("12768753"));
+    ApplyColorScheme();
+    for (QWidget *c : std::initializer_list<QWidget *>{w->text1, w->File1, w->File2, w->Combo1, w->Combo3, w->File3, w->Combo2})
+        QCOMPARE(base(c), colour(14872060));
+    for (QWidget *c : std::initializer_list<QWidget *>{w->Frame1, w->Frame6, w->SSTab1, w->Toolbar1, w->Label1, w->Picture9, w->asPopup11})
+        QCOMPARE(window(c), colour(12768753));
+    QCOMPARE(base(w->Text5), colour(12768753));
+    int pictured = 0;
+    for (int i = 1; i <= 31; ++i) {
+        auto *b = w->findChild<QPushButton *>(QStringLiteral("Command%1").arg(i));
+        QVERIFY(b);
+        pictured += b->property("Picture").toString() == QLatin1String("123.jpg") && !b->icon().isNull();
+    }
+    QCOMPARE(pictured, 31);
+    for (QLabel *image : {w->Image1, w->Image2, w->Image3, w->Image4})
+        QCOMPARE(image->property("Picture").toString(), QStringLiteral("123.jpg"));
+    QCOMPARE(buttonFace(w->Command26), colour(12768753));
+    QCOMPARE(buttonFace(w->Command5), designedFace); // a picture, but its own colour
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void tst_Settings::schemeCustomButtonColourKeepsPictures()
+{
+    vex::ScriptedBoxes boxes;
+    frmTest *w = frmTest::Load();
+    set("文本背景颜色", "按钮背景颜色", QStringLiteral("6523072")); // 古典
+    set("文本背景颜色", "控件背景颜色", QStringLiteral("6523072"));
+    set("文本背景颜色", "文本背景颜色", QStringLiteral("9547989"));
+    ApplyColorScheme(w);
+    set("文本背景颜色", "按钮背景颜色", QStringLiteral("255"));
+    ApplyColorScheme(w);
+    QCOMPARE(buttonFace(w->Command1), QColor(255, 0, 0));
+    QCOMPARE(w->Command1->property("Picture").toString(), QStringLiteral("gudian.jpg"));
+    QCOMPARE(w->Image4->property("Picture").toString(), QStringLiteral("gudian.jpg"));
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void tst_Settings::schemeResetValuesUseSystemColours()
+{
+    vex::ScriptedBoxes boxes;
+    frmTest *w = frmTest::Load(); // the shipped file holds the reset values
+    ApplyColorScheme(w);
+    const QPalette pal = QGuiApplication::palette();
+    QCOMPARE(base(w->text1), pal.color(QPalette::Base));
+    QCOMPARE(window(w->Frame2), pal.color(QPalette::Button));
+    QCOMPARE(buttonFace(w->Command2), pal.color(QPalette::Button));
+    QVERIFY(!w->Command2->property("Picture").isValid());
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void tst_Settings::schemeMissingPictureStopsAndResets()
+{
+    vex::ScriptedBoxes boxes;
+    frmTest *w = frmTest::Load();
+    QVERIFY(QFile::remove(vex::AppFile(QStringLiteral("动画图片\\ico\\gudian.jpg"))));
+    set("文本背景颜色", "文本背景颜色", QStringLiteral("9547989"));
+    set("文本背景颜色", "控件背景颜色", QStringLiteral("6523072"));
+    set("文本背景颜色", "按钮背景颜色", QStringLiteral("6523072"));
+    ApplyColorScheme(w);
+    QCOMPARE(base(w->File2), colour(9547989));
+    QCOMPARE(window(w->Frame5), colour(6523072));
+    QVERIFY(!w->Command11->property("Picture").isValid());
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("你设置的背景颜色不合法，系统无法调用。现在将恢复最初设置！")});
+    QCOMPARE(boxes.boxes().first().icon, int(vex::vbCritical));
+    QCOMPARE(boxes.boxes().first().buttons, int(vex::vbOKCancel));
+    QCOMPARE(get("文本背景颜色", "文本背景颜色"), QStringLiteral("&H80000005"));
+    QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("&H8000000F"));
+    QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QStringLiteral("&H8000000F"));
+    QCOMPARE(base(w->File2), colour(9547989)); // the reset is applied next time
+    QVERIFY(QFile::copy(vex::AppFile(QStringLiteral("动画图片\\ico\\cl.jpg")), vex::AppFile(QStringLiteral("动画图片\\ico\\gudian.jpg"))));
+}
+
+void tst_Settings::schemeControlColourNoNumber()
+{
+    vex::ScriptedBoxes boxes;
+    frmTest *w = frmTest::Load();
+    set("文本背景颜色", "文本背景颜色", QStringLiteral("255"));
+    set("文本背景颜色", "控件背景颜色", QStringLiteral("abc"));
+    ApplyColorScheme(w);
+    QCOMPARE(base(w->text1), QColor(255, 0, 0));
+    QCOMPARE(boxes.prompts().size(), 1);
+    QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("&H8000000F"));
+}
+
+// ---- Launcher entries
+
+void tst_Settings::entriesForEachButton()
+{
+    QTemporaryDir dir;
+    RegisterBrowserButtons(dir.path(), QStringLiteral("/opt/vexaly"));
+    const QString main = readAll(dir.filePath(QStringLiteral("vexaly-brolvex.desktop")));
+    QVERIFY(main.startsWith(QStringLiteral("[Desktop Entry]\n")));
+    QVERIFY(main.contains(QStringLiteral("\nType=Application\n")));
+    QVERIFY(main.contains(QStringLiteral("\nName=Vexaly\n")));
+    QVERIFY(main.contains(QStringLiteral("\nExec=\"/opt/vexaly/brolvex\"\n")));
+    QVERIFY(main.contains(QStringLiteral("\nPath=/opt/vexaly\n")));
+    QVERIFY(main.contains(QStringLiteral("\nIcon=/opt/vexaly/system/1.ico\n")));
+    const QString color = readAll(dir.filePath(QStringLiteral("vexaly-color.desktop")));
+    QVERIFY(color.contains(QStringLiteral("\nName=屏幕取色\n")));
+    QVERIFY(color.contains(QStringLiteral("\nExec=\"/opt/vexaly/color\"\n")));
+    QVERIFY(color.contains(QStringLiteral("\nIcon=/opt/vexaly/system/4.ico\n")));
+    const QString home = readAll(dir.filePath(QStringLiteral("vexaly-ostrel.desktop")));
+    QVERIFY(home.contains(QStringLiteral("\nName=Orrisway主页\n")));
+    QVERIFY(home.contains(QStringLiteral("\nExec=\"/opt/vexaly/system/ostrel\"\n")));
+    QVERIFY(home.contains(QStringLiteral("\nIcon=/opt/vexaly/system/2.ico\n")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+void tst_Settings::execLineQuotesAnyPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("chinese and blanks") << "/home/u/我的 程序" << "Exec=\"/home/u/我的 程序/color\"";
+    QTest::newRow("shell characters") << "/x/a\"b$c`d" << "Exec=\"/x/a\\\\\"b\\\\$c\\\\`d/color\"";
+    QTest::newRow("backslash") << "/x/a\\b" << "Exec=\"/x/a\\\\\\\\b/color\"";
+    QTest::newRow("percent") << "/x/100%" << "Exec=\"/x/100%%/color\"";
+}
+
+void tst_Settings::execLineQuotesAnyPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, exec);
+    const QString text = DesktopEntryText(BrowserToolbarButtons().at(1), folder);
+    QVERIFY2(text.split(QLatin1Char('\n')).contains(exec), qPrintable(text));
+}
+
+void tst_Settings::unwritableFolderWritesNothing()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    vex::ScriptedBoxes boxes;
+    RegisterBrowserButtons(dir.filePath(QStringLiteral("file/applications")), QStringLiteral("/opt/vexaly"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("file")});
+    QVERIFY(boxes.boxes().isEmpty());
+
+    // The settings centre opens as usual.
+    setBrowserButtonsFolder(dir.filePath(QStringLiteral("file/applications")));
+    Form2 f;
+    f.Form_Load();
+    setBrowserButtonsFolder(m_entries.path());
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void tst_Settings::openingWritesTheEntriesEveryTime()
+{
+    QDir(m_entries.path()).removeRecursively();
+    {
+        Form2 f;
+        f.Form_Load();
+    }
+    const QString path = QDir(m_entries.path()).filePath(QStringLiteral("vexaly-ostrel.desktop"));
+    const QString first = readAll(path);
+    QVERIFY(first.contains(QStringLiteral("Exec=\"") + vex::AppPath() + QStringLiteral("/system/ostrel\"")));
+    QFile::remove(path);
+    Form2 again;
+    again.Form_Load();
+    QCOMPARE(readAll(path), first);
+}
+
+int main(int argc, char **argv)
+{
+    vex::prepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
+    tst_Settings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settings.moc"

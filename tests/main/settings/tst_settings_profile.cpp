@@ -1,0 +1,196 @@
+#include "common/moduleini.h"
+#include "main/settings/form9.h"
+#include "main/settings/modalrunner.h"
+#include "platform/gbk.h"
+#include "platform/mciplayer.h"
+#include <QPushButton>
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+#include "tests/support/programfoldercopy.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString profileKey(int n) { return QStringLiteral("资料") + QString::number(n); }
+QString get(int n) { return ReadIniValue(vex::IniPath(), QStringLiteral("database"), profileKey(n)); }
+void set(int n, const QString &v) { WriteIniValue(vex::IniPath(), QStringLiteral("database"), profileKey(n), v); }
+
+// The settings file without its database lines, to see what else a save touched.
+QByteArray otherLines()
+{
+    QFile f(vex::IniPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray out;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (!vex::fromGbk(line).startsWith(QStringLiteral("资料")))
+            out += line + '\n';
+    return out;
+}
+
+} // namespace
+
+class tst_SettingsProfile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        vex::MciPlayer::setMuted(true);
+        m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
+        QVERIFY(m_folder->isValid());
+        vex::setAppPath(m_folder->path());
+    }
+
+    void everyFieldLoadsFromItsKey()
+    {
+        for (int n = 1; n <= 28; ++n)
+            set(n, QStringLiteral("值") + QString::number(n));
+        Form9 f;
+        f.Form_Load();
+        for (int n = 1; n <= 28; ++n)
+            QCOMPARE(f.fieldText(n), QStringLiteral("值") + QString::number(n));
+        QCOMPARE(f.Text1->text(), QStringLiteral("值1"));
+        QCOMPARE(f.text24->currentText(), QStringLiteral("值24"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("用户值1的个人资料"));
+    }
+
+    void emptyNameCaption()
+    {
+        set(1, QString());
+        Form9 f;
+        f.Form_Load();
+        QCOMPARE(f.windowTitle(), QStringLiteral("用户的个人资料"));
+    }
+
+    void saveStoresAllFieldsInOrderAndNothingElse()
+    {
+        const QByteArray before = otherLines();
+        Form9 f;
+        f.Form_Load();
+        for (int n = 1; n <= 28; ++n)
+            f.setFieldText(n, QStringLiteral("f") + QString::number(n));
+        f.text8->setEditText(QStringLiteral("大学")); // not an item of its list
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        for (int n = 1; n <= 28; ++n)
+            QCOMPARE(get(n), n == 8 ? QStringLiteral("大学") : QStringLiteral("f") + QString::number(n));
+        QCOMPARE(otherLines(), before);
+        QCOMPARE(f.windowTitle(), QStringLiteral("用户f1的个人资料"));
+
+        Form9 again;
+        again.Form_Load();
+        QCOMPARE(again.text8->currentText(), QStringLiteral("大学"));
+    }
+
+    void closingWithoutSavingDiscards()
+    {
+        Form9 f;
+        f.Form_Load();
+        f.Text2->setText(QStringLiteral("Nobody"));
+        QTest::mouseClick(f.Command4, Qt::LeftButton);
+        QCOMPARE(get(2), QString());
+    }
+
+    void noteWithLineBreaksTravelsInOneLine()
+    {
+        Form9 f;
+        f.Form_Load();
+        const QString note = QStringLiteral("第一行\n第二行 C:\\n\\x\n");
+        f.Text16->setPlainText(note);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QVERIFY(!get(16).contains(QLatin1Char('\n')));
+        QCOMPARE(get(17), QString()); // the line after it is still its own
+        Form9 again;
+        again.Form_Load();
+        QCOMPARE(again.Text16->toPlainText(), note);
+    }
+
+    void spinBars_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        const int down = QAbstractSlider::SliderSingleStepAdd; // lower arrow
+        const int up = QAbstractSlider::SliderSingleStepSub;   // upper arrow
+        QTest::newRow("age down") << "VScroll1" << down << "Text4" << "99 周岁";
+        QTest::newRow("age up at the top") << "VScroll1" << up << "Text4" << "old";
+        QTest::newRow("height down") << "VScroll2" << down << "Text10" << "214 CM";
+        QTest::newRow("weight down") << "VScroll3" << down << "Text9" << "199 KG";
+        QTest::newRow("month down") << "VScroll4" << down << "Text5" << "11月";
+        QTest::newRow("day up") << "VScroll5" << up << "Text28" << "2日";
+        QTest::newRow("day down at the bottom") << "VScroll5" << down << "Text28" << "old";
+    }
+
+    void spinBars()
+    {
+        QFETCH(QString, bar);
+        QFETCH(int, action);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        Form9 f;
+        f.Form_Load();
+        auto *edit = f.findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("old"));
+        auto *scroll = f.findChild<QScrollBar *>(bar);
+        QVERIFY(scroll);
+        scroll->triggerAction(QAbstractSlider::SliderAction(action));
+        QCOMPARE(edit->text(), expected);
+    }
+
+    void showModalLoadsFirst()
+    {
+        set(1, QStringLiteral("张三"));
+        QString seen;
+        setModalRunner([&](QDialog *d) {
+            seen = d->objectName() + QLatin1Char(':') + d->windowTitle();
+            d->close();
+        });
+        Form9::ShowModal();
+        setModalRunner({});
+        QCOMPARE(seen, QStringLiteral("Form9:用户张三的个人资料"));
+    }
+
+    void noteEncoding_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("plain") << "abc";
+        QTest::newRow("breaks") << "a\nb\n\nc";
+        QTest::newRow("backslashes") << "\\n is not a break \\\\";
+        QTest::newRow("empty") << "";
+    }
+
+    void noteEncoding()
+    {
+        QFETCH(QString, note);
+        const QString stored = EncodeProfileNote(note);
+        QVERIFY(!stored.contains(QLatin1Char('\n')));
+        QCOMPARE(DecodeProfileNote(stored), note);
+        QCOMPARE(DecodeProfileNote(EncodeProfileNote(QStringLiteral("a\r\nb"))), QStringLiteral("a\nb"));
+    }
+
+private:
+    std::unique_ptr<vex::test::ProgramFolderCopy> m_folder;
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
+    tst_SettingsProfile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settings_profile.moc"

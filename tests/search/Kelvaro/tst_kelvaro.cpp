@@ -1,0 +1,683 @@
+#include "search/Kelvaro/findcopy.h"
+#include "search/Kelvaro/form1.h"
+#include "search/Kelvaro/form2.h"
+#include "search/Kelvaro/form3.h"
+#include "search/Kelvaro/kelvarotexts.h"
+#include "search/Kelvaro/modalrunner.h"
+
+#include "platform/files/classiclistbox.h"
+#include "platform/files/drivelistbox.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kelvaro;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList hits(const Form1 &form)
+{
+    QStringList out;
+    for (int i = 0; i < form.List1->count(); ++i)
+        out << form.List1->item(i)->text();
+    return out;
+}
+
+// Hits relative to a folder, for readable comparisons.
+QStringList hitsUnder(const Form1 &form, const QString &root)
+{
+    QStringList out;
+    for (const QString &hit : hits(form))
+        out << (hit.startsWith(root + u'/') ? hit.mid(root.size() + 1) : hit);
+    return out;
+}
+
+void pointDrivesAt(Form1 &form, const QStringList &roots)
+{
+    QList<vex::DriveEntry> drives;
+    for (const QString &root : roots)
+        drives.append({root, QString()});
+    form.Drive1->setDrives(drives);
+    form.Drive1->setListIndex(0);
+}
+
+void selectHit(Form1 &form, const QString &endsWith)
+{
+    for (int i = 0; i < form.List1->count(); ++i) {
+        if (form.List1->item(i)->text().endsWith(endsWith)) {
+            form.List1->selectRow(i, true);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no hit ends with ") + endsWith));
+}
+
+// Answers the naming dialog with one name and records what became of it.
+struct DialogScript
+{
+    QString name;
+    QString shownDialog; // objectName of the dialog that opened, empty if none
+    QString caption;
+    bool accepted = false;
+
+    DialogScript()
+    {
+        setModalRunner([this](QDialog &dialog) {
+            shownDialog = dialog.objectName();
+            caption = dialog.windowTitle();
+            dialog.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(name);
+            dialog.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            accepted = dialog.result() == QDialog::Accepted;
+        });
+    }
+    ~DialogScript() { setModalRunner({}); }
+};
+
+struct AppFolder
+{
+    QTemporaryDir dir;
+    bool isValid() const { return dir.isValid(); }
+    QString path() const { return dir.path(); }
+    QString file(QString relative) const { return dir.path() + u'/' + relative.replace(u'\\', u'/'); }
+};
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+} // namespace
+
+class tst_Kelvaro : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsIdle();
+    void patternsSelectHits_data();
+    void patternsSelectHits();
+    void walkListsHiddenAndReadOnlyFilesButNoFifoAndNoFolderLink();
+    void walkStaysOnItsVolume();
+    void stopDuringSearchAllEndsItAtOnce();
+    void secondSearchCannotStartWhileOneRuns();
+    void pendingStopDoesNotCutTheNextSearchShort();
+    void folderThatCannotBeReadEndsOnlyThatDrive_data();
+    void folderThatCannotBeReadEndsOnlyThatDrive();
+    void closingDuringSearchEndsItCleanly();
+    void selectionAndCustomPatternDriveTheAddCommands();
+    void rightButtonOpensTheMenuWithoutSelecting();
+    void instructions();
+
+    void patternOfRecordDecidesWhereAFindGoes_data();
+    void patternOfRecordDecidesWhereAFindGoes();
+    void emptyNameKeepsTheDialogOpen();
+    void hostileNamesWriteNothing_data();
+    void hostileNamesWriteNothing();
+    void existingTargetIsReplacedByteForByte();
+    void findThatIsTheTargetItselfIsLeftUntouched();
+    void failedCopyLeavesTheOldTargetAndTheDialogOpen();
+
+private:
+    QString makeTree(const QString &root);
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<AppFolder> m_app;
+    std::unique_ptr<vex::ScriptedBoxes> m_boxes;
+};
+
+void tst_Kelvaro::initTestCase()
+{
+    vex::setProgramTitle(texts::programTitle());
+}
+
+void tst_Kelvaro::init()
+{
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    // The program folder as far as this program touches it: the two folders
+    // that take the copies, each with a file of the library already in it.
+    m_app = std::make_unique<AppFolder>();
+    QVERIFY(m_app->isValid());
+    vex::setAppPath(m_app->path());
+    writeFile(m_app->file(texts::favouritesFolder()) + QStringLiteral("/收藏.htm"), "fav");
+    writeFile(m_app->file(texts::pictureMaterialsFolder()) + QStringLiteral("/素材.gif"), "pic");
+    m_boxes = std::make_unique<vex::ScriptedBoxes>();
+}
+
+void tst_Kelvaro::cleanup()
+{
+    m_boxes.reset();
+    m_app.reset();
+    m_tmp.reset();
+}
+
+// root/ .hidden.htm a.htm B.HTM link.htm(->a.htm) readonly.htm fifo.htm(FIFO)
+//       note.txt linkdir(->sub) sub/c.htm sub/deep/d.htm Zeta/e.htm
+QString tst_Kelvaro::makeTree(const QString &name)
+{
+    const QString root = m_tmp->path() + u'/' + name;
+    writeFile(root + QStringLiteral("/.hidden.htm"), "h");
+    writeFile(root + QStringLiteral("/a.htm"), "a");
+    writeFile(root + QStringLiteral("/B.HTM"), "b");
+    writeFile(root + QStringLiteral("/readonly.htm"), "r");
+    QFile::setPermissions(root + QStringLiteral("/readonly.htm"), QFile::ReadOwner | QFile::ReadGroup);
+    writeFile(root + QStringLiteral("/note.txt"), "t");
+    writeFile(root + QStringLiteral("/sub/c.htm"), "c");
+    writeFile(root + QStringLiteral("/sub/deep/d.htm"), "d");
+    writeFile(root + QStringLiteral("/Zeta/e.htm"), "e");
+    QFile::link(root + QStringLiteral("/a.htm"), root + QStringLiteral("/link.htm"));
+    QFile::link(root + QStringLiteral("/sub"), root + QStringLiteral("/linkdir"));
+    if (::mkfifo(QFile::encodeName(root + QStringLiteral("/fifo.htm")).constData(), 0644) != 0)
+        qWarning("no FIFO in the fixture");
+    return root;
+}
+
+void tst_Kelvaro::startsIdle()
+{
+    Form1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Vexaly之\"Kelvaro\""));
+    QCOMPARE(form.Combo1->currentText(), QStringLiteral("*.htm"));
+    QCOMPARE(form.Text1->text(), QStringLiteral("*.htm"));
+    QVERIFY(form.Label1->isHidden());
+    QCOMPARE(form.List1->count(), 0);
+    QVERIFY(!form.Command2->isEnabled());
+    QVERIFY(!form.Command7->isEnabled());
+    QVERIFY(!form.menutjdsc->isEnabled());
+    QVERIFY(!form.menudrsc->isEnabled());
+    QVERIFY(form.menusopen->isEnabled());
+    QCOMPARE(form.menucbd->shortcut(), QKeySequence(Qt::Key_F4));
+    QVERIFY(form.Drive1->ListCount() >= 1);
+    QVERIFY(!form.StopRequested);
+    QVERIFY(!form.PreviewShown);
+}
+
+void tst_Kelvaro::patternsSelectHits_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("htm pages in any case") << "*.htm" << QStringList{"[x].htm", "a.htm", "B.HTM"};
+    QTest::addRow("leading blanks are not part of the pattern") << "   *.htm" << QStringList{"[x].htm", "a.htm", "B.HTM"};
+    QTest::addRow("all files, dotless names too")
+        << "*.*" << QStringList{"[x].htm", "a.htm", "B.HTM", "page.html", "pic.gif", "README"};
+    QTest::addRow("bracket is literal") << "[x].htm" << QStringList{"[x].htm"};
+    QTest::addRow("one character") << "?.htm" << QStringList{"a.htm", "B.HTM"};
+    QTest::addRow("html is not htm") << "*.html" << QStringList{"page.html"};
+    QTest::addRow("upper-case picture pattern") << "*.GIF" << QStringList{"pic.gif"};
+}
+
+void tst_Kelvaro::patternsSelectHits()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, expected);
+    const QString root = m_tmp->path() + QStringLiteral("/flat");
+    for (const char *name : {"a.htm", "B.HTM", "README", "[x].htm", "page.html", "pic.gif"})
+        writeFile(root + u'/' + QString::fromLatin1(name), "x");
+
+    Form1 form;
+    pointDrivesAt(form, {root});
+    form.Combo1->setEditText(pattern);
+    form.Command6->click();
+    QCOMPARE(hitsUnder(form, root), expected);
+    QCOMPARE(form.Text1->text(), pattern); // the pattern of record keeps what was typed
+}
+
+void tst_Kelvaro::walkListsHiddenAndReadOnlyFilesButNoFifoAndNoFolderLink()
+{
+    const QString root = makeTree(QStringLiteral("tree"));
+    Form1 form;
+    form.show();
+    pointDrivesAt(form, {root});
+    QStringList folders;
+    form.setEventPump([&] {
+        if (!folders.contains(form.Label1->text()))
+            folders << form.Label1->text();
+    });
+    form.Command6->click();
+
+    QCOMPARE(hitsUnder(form, root), (QStringList{".hidden.htm", "a.htm", "B.HTM", "link.htm", "readonly.htm",
+                                                 "sub/c.htm", "sub/deep/d.htm", "Zeta/e.htm"}));
+    // Each folder showed itself while it was searched.
+    QVERIFY(folders.contains(QString(30, u' ') + QStringLiteral("正在搜索\n") + root + QStringLiteral("/sub/deep...")));
+    QCOMPARE(form.Label1->text(), QStringLiteral("\n搜索结束"));
+    QVERIFY(form.Label1->isVisible());
+    QVERIFY(form.Label1->font().bold());
+    QCOMPARE(form.Label1->font().pointSizeF(), 14.0);
+    QCOMPARE(form.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QVERIFY(!form.isSearching());
+}
+
+void tst_Kelvaro::walkStaysOnItsVolume()
+{
+    // /dev/shm is a volume of its own inside /dev on the machines we run on.
+    struct stat outer {}, inner {};
+    if (::stat("/dev", &outer) != 0 || ::stat("/dev/shm", &inner) != 0 || outer.st_dev == inner.st_dev
+        || ::access("/dev/shm", W_OK) != 0)
+        QSKIP("no separate writable volume at /dev/shm");
+    const QString name = QStringLiteral("kelvaro-probe-%1.txt").arg(::getpid());
+    const QString probe = QStringLiteral("/dev/shm/") + name;
+    writeFile(probe, "p");
+    struct Remove { QString path; ~Remove() { QFile::remove(path); } } remove{probe};
+
+    Form1 form;
+    QCOMPARE(form.SearchFolder(QStringLiteral("/dev"), name), WalkEnd::Finished);
+    QCOMPARE(hits(form), QStringList());
+
+    // Searched from its own root, the volume's file is found, joined by one "/".
+    QCOMPARE(form.SearchFolder(QStringLiteral("/dev/shm"), name), WalkEnd::Finished);
+    QCOMPARE(hits(form), QStringList{probe});
+}
+
+void tst_Kelvaro::stopDuringSearchAllEndsItAtOnce()
+{
+    const QString first = makeTree(QStringLiteral("first"));
+    const QString second = makeTree(QStringLiteral("second"));
+    Form1 form;
+    form.show();
+    pointDrivesAt(form, {first, second});
+    bool pressed = false;
+    Qt::CursorShape during = Qt::ArrowCursor;
+    form.setEventPump([&] {
+        if (!pressed && form.List1->count() == 1) {
+            pressed = true;
+            during = form.cursor().shape();
+            form.Command8->click();
+            QCOMPARE(form.Label1->text(), QStringLiteral("\n搜索停止"));
+        }
+    });
+    form.Command1->click();
+
+    // The first folder finishes its own files; no subfolder, no second drive.
+    QCOMPARE(hitsUnder(form, first), (QStringList{".hidden.htm", "a.htm", "B.HTM", "link.htm", "readonly.htm"}));
+    QCOMPARE(during, Qt::WaitCursor);
+    QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(form.DriveIndex, 0);
+    QVERIFY(!form.StopRequested);
+    QCOMPARE(form.Label1->text(), QStringLiteral("搜索结束"));
+    QVERIFY(form.Label1->font().bold());
+    QVERIFY(form.Command1->isEnabled());
+}
+
+void tst_Kelvaro::secondSearchCannotStartWhileOneRuns()
+{
+    const QString first = makeTree(QStringLiteral("first"));
+    const QString second = makeTree(QStringLiteral("second"));
+    Form1 form;
+    form.show();
+    pointDrivesAt(form, {first, second});
+    int tries = 0;
+    form.setEventPump([&] {
+        if (form.List1->count() == 3 && tries == 0) {
+            ++tries;
+            QVERIFY(!form.Command6->isEnabled());
+            QVERIFY(!form.menussall->isEnabled());
+            form.menusopen->trigger();
+            form.menussall->trigger();
+            QTest::keyClick(&form, Qt::Key_F1);
+        }
+    });
+    form.Command1->click();
+    QCOMPARE(tries, 1);
+    QCOMPARE(form.List1->count(), 16); // both drives, once each, nothing emptied
+    QCOMPARE(form.DriveIndex, 2);
+    QVERIFY(form.Command6->isEnabled());
+    QVERIFY(form.menusopen->isEnabled());
+}
+
+void tst_Kelvaro::pendingStopDoesNotCutTheNextSearchShort()
+{
+    const QString root = makeTree(QStringLiteral("tree"));
+    Form1 form;
+    pointDrivesAt(form, {root});
+    form.Command8->click();
+    form.Command6->click();
+    QCOMPARE(form.List1->count(), 8);
+}
+
+void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive_data()
+{
+    QTest::addColumn<bool>("byPermission");
+    QTest::addRow("folder gone before it is opened") << false;
+    QTest::addRow("folder without read permission") << true;
+}
+
+void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive()
+{
+    QFETCH(bool, byPermission);
+    if (byPermission && ::geteuid() == 0)
+        QSKIP("permissions do not bind the superuser");
+    const QString first = m_tmp->path() + QStringLiteral("/first");
+    writeFile(first + QStringLiteral("/top.htm"), "t");
+    writeFile(first + QStringLiteral("/a/x.htm"), "x");
+    writeFile(first + QStringLiteral("/b/y.htm"), "y");
+    writeFile(first + QStringLiteral("/c/z.htm"), "z");
+    const QString second = m_tmp->path() + QStringLiteral("/second");
+    writeFile(second + QStringLiteral("/w.htm"), "w");
+    if (byPermission)
+        QFile::setPermissions(first + QStringLiteral("/b"), QFileDevice::Permissions());
+
+    Form1 form;
+    pointDrivesAt(form, {first, second});
+    form.setEventPump([&] {
+        if (!byPermission && hits(form).contains(first + QStringLiteral("/a/x.htm")))
+            QDir(first + QStringLiteral("/b")).removeRecursively();
+    });
+    QCOMPARE(m_boxes->boxes().size(), 0);
+    form.Command1->click();
+    if (byPermission)
+        QFile::setPermissions(first + QStringLiteral("/b"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(hits(form), (QStringList{first + "/top.htm", first + "/a/x.htm", second + "/w.htm"}));
+    QCOMPARE(m_boxes->boxes().size(), 0);
+    QCOMPARE(form.Label1->text(), QStringLiteral("搜索结束"));
+}
+
+void tst_Kelvaro::closingDuringSearchEndsItCleanly()
+{
+    const QString first = makeTree(QStringLiteral("first"));
+    auto form = std::make_unique<Form1>();
+    form->show();
+    pointDrivesAt(*form, {first});
+    QSignalSpy unloaded(form.get(), &Form1::Unloaded);
+    int pumps = 0;
+    form->setEventPump([&] {
+        if (++pumps == 2)
+            form->close();
+    });
+    form->Command1->click();
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!form->isSearching());
+    QVERIFY(!form->isVisible());
+    QCOMPARE(pumps, 2); // nothing ran after the close
+    QCOMPARE(form->List1->count(), 2);
+    form.reset();
+}
+
+void tst_Kelvaro::selectionAndCustomPatternDriveTheAddCommands()
+{
+    const QString root = makeTree(QStringLiteral("tree"));
+    Form1 form;
+    form.show();
+    pointDrivesAt(form, {root});
+    form.Command6->click();
+    QVERIFY(!form.Command2->isEnabled());
+
+    const QRect row = form.List1->visualItemRect(form.List1->item(1));
+    QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(form.selectedHit(), root + QStringLiteral("/a.htm"));
+    for (QObject *command : QList<QObject *>{form.Command2, form.Command7, form.menutjdsc, form.menudrsc})
+        QVERIFY2(command->property("enabled").toBool(), qPrintable(command->objectName()));
+
+    form.Command3->click();
+    QVERIFY(form.Command3->isHidden());
+    QVERIFY(form.Text2->isVisible());
+    QCOMPARE(form.Text2->text(), QStringLiteral("*.*"));
+    QVERIFY(!form.Command7->isEnabled());
+    QVERIFY(!form.menutjdsc->isEnabled());
+    form.Text2->setText(QStringLiteral("*.txt"));
+    form.Command5->click();
+    QVERIFY(form.Command3->isVisible());
+    QVERIFY(form.Text2->isHidden());
+    QCOMPARE(form.Combo1->currentText(), QStringLiteral("*.txt"));
+    QCOMPARE(form.Text1->text(), QStringLiteral("*.txt"));
+
+    // Picking from the list also sets the pattern of record.
+    form.Combo1->setCurrentIndex(2);
+    Q_EMIT form.Combo1->activated(2);
+    QCOMPARE(form.Text1->text(), QStringLiteral("*.gif"));
+    // The custom box keeps what was typed for its next use.
+    form.Command3->click();
+    QCOMPARE(form.Text2->text(), QStringLiteral("*.txt"));
+}
+
+void tst_Kelvaro::rightButtonOpensTheMenuWithoutSelecting()
+{
+    const QString root = makeTree(QStringLiteral("tree"));
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    pointDrivesAt(form, {root});
+    form.Command6->click();
+    const QPoint at = form.List1->visualItemRect(form.List1->item(2)).center();
+    QTest::mouseClick(form.List1->viewport(), Qt::RightButton, {}, at);
+    QVERIFY(QTest::qWaitFor([&] { return form.menuyj->isVisible(); }, 2000));
+    QCOMPARE(form.menuyj->pos(), form.List1->viewport()->mapToGlobal(at));
+    QCOMPARE(form.List1->selectedRow(), -1);
+    QCOMPARE(form.menuyj->actions().size(), 8);
+    form.menuyj->close();
+}
+
+void tst_Kelvaro::instructions()
+{
+    Form1 form;
+    form.Command10->click();
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QCOMPARE(m_boxes->boxes().at(0).prompt, texts::instructions());
+    QCOMPARE(m_boxes->boxes().at(0).title, QStringLiteral("Kelvaro"));
+    QCOMPARE(m_boxes->boxes().at(0).buttons, int(vex::vbOKOnly));
+}
+
+// ---- adding finds ------------------------------------------------------------
+
+void tst_Kelvaro::patternOfRecordDecidesWhereAFindGoes_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("toMaterials");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expectedMessage"); // empty: the dialog opens
+    QTest::addColumn<QString>("expectedCopy");    // relative to the program folder
+
+    const QString fav = QStringLiteral("html/用户自添加/");
+    const QString pic = QStringLiteral("动画图片/用户自添图片/");
+    QTest::addRow("all files: picture refused by the materials")
+        << "*.*" << true << "" << texts::onlyPicturesForMaterials() << "";
+    QTest::addRow("all files: picture accepted by the favourites") << "*.*" << false << "mine" << "" << fav + "mine";
+    QTest::addRow("upper-case pattern gives a lower-case extension") << "*.GIF" << true << "a" << "" << pic + "a.gif";
+    QTest::addRow("picture search refused by the favourites")
+        << "*.gif" << false << "" << texts::pictureNotForFavourites() << "";
+    QTest::addRow("jpeg keeps its long extension after a typed one")
+        << "*.jpeg" << true << "x.png" << "" << pic + "x.png.jpeg";
+    QTest::addRow("BMP") << "*.BMP" << true << "b" << "" << pic + "b.bmp";
+    QTest::addRow("dib") << "*.dib" << true << "d" << "" << pic + "d.dib";
+    QTest::addRow("mixed case is no picture pattern")
+        << "*.Gif" << true << "" << texts::onlyPicturesForMaterials() << "";
+    QTest::addRow("a blank before the picture pattern: no picture search (materials)")
+        << " *.gif" << true << "" << texts::onlyPicturesForMaterials() << "";
+    QTest::addRow("a blank before the picture pattern: no picture search (favourites)")
+        << " *.gif" << false << "p" << "" << fav + "p";
+    QTest::addRow("pattern changed to pages after the search") << "*.htm" << false << "page" << "" << fav + "page";
+}
+
+void tst_Kelvaro::patternOfRecordDecidesWhereAFindGoes()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, toMaterials);
+    QFETCH(QString, name);
+    QFETCH(QString, expectedMessage);
+    QFETCH(QString, expectedCopy);
+
+    const QString root = m_tmp->path() + QStringLiteral("/finds");
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x00\xff\x00,", 14);
+    writeFile(root + QStringLiteral("/pic.gif"), gif);
+    Form1 form;
+    pointDrivesAt(form, {root});
+    form.Combo1->setEditText(QStringLiteral("*.gif"));
+    form.Command6->click();
+    form.Combo1->setEditText(pattern);
+    selectHit(form, QStringLiteral("/pic.gif"));
+
+    DialogScript script;
+    script.name = name;
+    (toMaterials ? form.Command7 : form.Command2)->click();
+
+    if (!expectedMessage.isEmpty()) {
+        QCOMPARE(script.shownDialog, QString());
+        QCOMPARE(m_boxes->prompts(), QStringList{expectedMessage});
+        QCOMPARE(filesIn(m_app->file(texts::favouritesFolder())).contains(u"pic.gif"), false);
+        return;
+    }
+    QCOMPARE(script.shownDialog, toMaterials ? QStringLiteral("Form3") : QStringLiteral("Form2"));
+    QCOMPARE(script.caption, toMaterials ? QStringLiteral("为图片起名称") : QStringLiteral("文件起名"));
+    QCOMPARE(m_boxes->prompts(), QStringList());
+    QVERIFY(script.accepted);
+    QCOMPARE(readFile(m_app->file(expectedCopy)), gif);
+}
+
+void tst_Kelvaro::emptyNameKeepsTheDialogOpen()
+{
+    const QString source = m_tmp->path() + QStringLiteral("/s.htm");
+    writeFile(source, "s");
+    const QStringList before = filesIn(m_app->file(texts::favouritesFolder()));
+    Form2 dialog(nullptr, QFile::encodeName(source));
+    dialog.Command1->click();
+    QCOMPARE(m_boxes->prompts(), QStringList{texts::emptyName()});
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(filesIn(m_app->file(texts::favouritesFolder())), before);
+}
+
+void tst_Kelvaro::hostileNamesWriteNothing_data()
+{
+    QTest::addColumn<bool>("toMaterials");
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"../escape", "a/b", "a\\b", "c:x", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b", ".", "..",
+                             "tab\there", "line\nbreak"}) {
+        QTest::addRow("favourites %s", name) << false << QString::fromLatin1(name);
+        QTest::addRow("materials %s", name) << true << QString::fromLatin1(name);
+    }
+}
+
+void tst_Kelvaro::hostileNamesWriteNothing()
+{
+    QFETCH(bool, toMaterials);
+    QFETCH(QString, name);
+    const QString source = m_tmp->path() + QStringLiteral("/s.gif");
+    writeFile(source, "GIF89a");
+    const QStringList appBefore = filesIn(m_app->path());
+    const QStringList favBefore = filesIn(m_app->file(texts::favouritesFolder()));
+    const QStringList picBefore = filesIn(m_app->file(texts::pictureMaterialsFolder()));
+    const QStringList parentBefore = filesIn(m_app->file(QStringLiteral("动画图片")));
+
+    std::unique_ptr<NamingDialog> dialog;
+    if (toMaterials)
+        dialog = std::make_unique<Form3>(nullptr, QFile::encodeName(source), QStringLiteral(".gif"));
+    else
+        dialog = std::make_unique<Form2>(nullptr, QFile::encodeName(source));
+    dialog->Text1->setText(name);
+    dialog->Command1->click();
+
+    QCOMPARE(m_boxes->prompts(), QStringList{toMaterials ? texts::pictureCopyFailed() : texts::favouriteCopyFailed()});
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(filesIn(m_app->path()), appBefore);
+    QCOMPARE(filesIn(m_app->file(texts::favouritesFolder())), favBefore);
+    QCOMPARE(filesIn(m_app->file(texts::pictureMaterialsFolder())), picBefore);
+    QCOMPARE(filesIn(m_app->file(QStringLiteral("动画图片"))), parentBefore);
+    QVERIFY(!QFileInfo::exists(m_app->file(QStringLiteral("html/escape"))));
+}
+
+void tst_Kelvaro::existingTargetIsReplacedByteForByte()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 200000; ++i)
+        bytes.append(char(i * 7 % 256));
+    const QString source = m_tmp->path() + QStringLiteral("/big.htm");
+    writeFile(source, bytes);
+    const QString target = m_app->file(texts::favouritesFolder()) + QStringLiteral("/旧的.htm");
+    writeFile(target, QByteArray(300000, 'o'));
+
+    Form2 dialog(nullptr, QFile::encodeName(source));
+    dialog.Text1->setText(QStringLiteral("旧的.htm"));
+    dialog.Command1->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_boxes->boxes().size(), 0);
+    QCOMPARE(readFile(target), bytes);
+    // Nothing of the copy's own is left beside it.
+    QCOMPARE(filesIn(QFileInfo(target).absolutePath()).filter(u"旧的").size(), 1);
+}
+
+void tst_Kelvaro::findThatIsTheTargetItselfIsLeftUntouched()
+{
+    const QString target = m_app->file(texts::favouritesFolder()) + QStringLiteral("/self.htm");
+    writeFile(target, "<p>self</p>");
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+
+    Form1 form;
+    pointDrivesAt(form, {m_app->file(texts::favouritesFolder())});
+    form.Command6->click();
+    selectHit(form, QStringLiteral("/self.htm"));
+    DialogScript script;
+    script.name = QStringLiteral("self.htm");
+    form.Command2->click();
+
+    QVERIFY(script.accepted);
+    QCOMPARE(m_boxes->boxes().size(), 0);
+    QCOMPARE(readFile(target), QByteArray("<p>self</p>"));
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+}
+
+void tst_Kelvaro::failedCopyLeavesTheOldTargetAndTheDialogOpen()
+{
+    const QString target = m_app->file(texts::pictureMaterialsFolder()) + QStringLiteral("/old.gif");
+    writeFile(target, "old picture");
+
+    // A find that vanished after the search, and no find selected at all.
+    for (const QByteArray &source : {QFile::encodeName(m_tmp->path() + QStringLiteral("/gone.gif")), QByteArray()}) {
+        m_boxes->clear();
+        Form3 dialog(nullptr, source, QStringLiteral(".gif"));
+        dialog.Text1->setText(QStringLiteral("old"));
+        dialog.Command1->click();
+        QCOMPARE(m_boxes->prompts(), QStringList{texts::pictureCopyFailed()});
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(readFile(target), QByteArray("old picture"));
+    }
+
+    // A missing target folder.
+    QDir(m_app->file(texts::favouritesFolder())).removeRecursively();
+    const QString source = m_tmp->path() + QStringLiteral("/s.htm");
+    writeFile(source, "s");
+    m_boxes->clear();
+    Form2 dialog(nullptr, QFile::encodeName(source));
+    dialog.Text1->setText(QStringLiteral("s.htm"));
+    dialog.Command1->click();
+    QCOMPARE(m_boxes->prompts(), QStringList{texts::favouriteCopyFailed()});
+    QVERIFY(!QFileInfo::exists(m_app->file(texts::favouritesFolder())));
+}
+
+QTEST_MAIN(tst_Kelvaro)
+#include "tst_kelvaro.moc"
