@@ -7,7 +7,7 @@
 #include "main/form6.h"
 #include "main/frmtest.h"
 #include "main/module1.h"
-#include "main/previewfile.h"
+#include "common/previewfile.h"
 #include "platform/clipboard.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/tassomypermit.h"
 #include "main/undostack.h"
 
 #include <QMainWindow>
@@ -28,10 +29,6 @@ class FileListBox;
 class DirListBox;
 } // namespace vex
 
-// The two values of the search program's start permit (key pnod of section
-// 自动备份): the main window grants one start, the search program takes it.
-inline constexpr int kTassomyPermitting = 1;
-inline constexpr int kTassomyRefusing = 0;
 
 // The captions of the window: while it loads, and once it stands.
 QString frmTestDesignCaption();   // "Vexaly5.88"

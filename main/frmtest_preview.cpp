@@ -2,7 +2,7 @@
 
 #include "main/browser.h"
 #include "main/module1.h"
-#include "main/previewfile.h"
+#include "common/previewfile.h"
 #include "platform/files/filelistbox.h"
 #include "platform/launcher.h"
 #include "platform/msgbox.h"

@@ -1,7 +1,7 @@
 #include "frmtestfixture.h"
 
 #include "main/browser.h"
-#include "main/previewfile.h"
+#include "common/previewfile.h"
 #include "platform/files/filelistbox.h"
 #include "platform/gbk.h"
 #include "platform/launcher.h"

@@ -5,7 +5,7 @@
 #include "main/form6.h"
 #include "main/formjhb.h"
 #include "main/frmtest.h"
-#include "main/previewfile.h"
+#include "common/previewfile.h"
 #include "platform/clipboard.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"

@@ -1,4 +1,4 @@
-#include "main/previewfile.h"
+#include "common/previewfile.h"
 
 #include "platform/gbk.h"
 #include "platform/programfolder.h"

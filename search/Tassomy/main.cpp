@@ -1,0 +1,26 @@
+#include "search/Tassomy/form1.h"
+
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+#include "platform/web/webengine.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    vex::prepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Tassomy"));
+    vex::setAppPath(vex::executableFolder());
+    vex::InstallFontSubstitutions();
+
+    tassomy::Form1 form;
+    // Without a start permit from the main program there is no window.
+    if (!form.Form_Load())
+        return 0;
+    QObject::connect(&form, &tassomy::Form1::Unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    form.show();
+    return app.exec();
+}
