@@ -1,5 +1,8 @@
 #include "main/settings/form2.h"
 
+#include "chrome/captionskin.h"
+#include "chrome/chromeerror.h"
+
 #include "common/module5.h"
 #include "common/moduleini.h"
 #include "main/form6.h"
@@ -456,13 +459,20 @@ void OpenSettingsCentreForFirstPassword()
     Form2::ShowModal(frmTest::isLoaded() ? frmTest::instance() : nullptr);
 }
 
-DialogCaptionSkin Form2::dialogCaptionSkin() { return {}; }
-
 void Form2::AttachDialogCaptionSkin()
 {
-    // The skinned caption itself is drawn by the chrome kit from
-    // dialogCaptionSkin(); the form keeps the skin's face colour.
-    setBackground(this, dialogCaptionSkin().MenuBackgroundColor);
+    // The settings centre's caption has a fixed look; the menu keys it
+    // stores apply to the main window only.
+    const CaptionSkinOptions skin = DialogCaptionSkin();
+    setBackground(this, QColor(skin.MenuBackgroundColor & 0xFF, (skin.MenuBackgroundColor >> 8) & 0xFF,
+                               (skin.MenuBackgroundColor >> 16) & 0xFF));
+    if (m_caption)
+        return;
+    try {
+        m_caption = AttachCaptionSkin(this, nullptr, skin);
+    } catch (const ChromeError &) {
+        // Without its skin the window keeps the desktop's caption.
+    }
 }
 
 void Form2::Form_Load()

@@ -15,24 +15,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class cNeoCaption;
 struct ColorSchemePreset;
-
-// The fixed look of the settings centre's own skinned caption; the menu
-// keys it stores apply to the main window only.
-struct DialogCaptionSkin
-{
-    QColor ActiveCaptionColor{255, 255, 255};
-    QColor InActiveCaptionColor{192, 192, 192};
-    QColor ActiveMenuColor{0, 0, 0};
-    QColor ActiveMenuColorOver{0, 0, 0};
-    QColor InActiveMenuColor{0, 0, 0};
-    QColor MenuBackgroundColor{207, 203, 207};
-    QString CaptionFontName = QStringLiteral("宋体");
-    int CaptionFontSize = 9;
-    QString MenuFontName = QStringLiteral("宋体");
-    int MenuFontSize = 9;
-    int attachMetrics[6] = {19, 20, 90, 140, 240, 400};
-};
 
 // The decimal value stored for a menu colour name ("红色" 255 …), or nothing
 // for any other text.
@@ -60,7 +44,6 @@ public:
     // The load: everything the window does when it opens.
     void Form_Load();
     void AttachDialogCaptionSkin();
-    static DialogCaptionSkin dialogCaptionSkin();
 
     // True while the password frame is in its first-password state.
     bool firstPasswordState() const { return m_firstPassword; }
@@ -234,6 +217,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    cNeoCaption *m_caption = nullptr; // owned by the form
     void createSoundTab();
     void createPasswordTab();
     void createAdvancedTab();
