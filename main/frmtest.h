@@ -268,33 +268,176 @@ public:
     bool Unload();
 
     // ==== library: public handlers (owned by the library topic)
+    // Effects tab: Combo1_Click (above) picks the category; setting Combo1's
+    // current text from code runs it too.
+    void File2_Click();
+    void File2_DblClick();
+    void File2_MouseDown(int button, int shift, int x, int y);
+    void Command25_Click(); // 改名
+    void Command12_Click(); // 刷新 (also after a delete, a rename and a failed load)
+    void Command24_Click(); // 保存
+    void Command23_Click(); // 删除
+    void Command26_Click(); // 转移
+    void Command22_Click(); // 查找
+    // Shows the move dialog Formzy modally; 转移 does nothing while unset.
+    static void setMoveEffectDialogHook(std::function<void()> showFormzyModally);
     // ==== end library public
 
     // ==== favourites: public handlers (owned by the favourites topic)
+    void File1_Click();
+    void File1_DblClick();
+    void File1_MouseDown(int button, int shift, int x, int y);
+    void Command15_Click(); // 改名
+    void Command16_Click(); // 刷新
+    void Command18_Click(); // 保存
+    void Command17_Click(); // 删除
+    void Command19_Click(); // 导入
+    void Command20_Click(); // 导出
+    // Show the new-effect dialog Form7 and the export dialog Form4 modally;
+    // 导入 and 导出 do nothing while unset.
+    static void setNewEffectDialogHook(std::function<void()> showForm7Modally);
+    static void setExportFavouriteDialogHook(std::function<void()> showForm4Modally);
     // ==== end favourites public
 
     // ==== materials: public handlers (owned by the materials topic)
+    void Dir3_Change();
+    void File3_Click();
+    void File3_DblClick();
+    void Command5_Click();  // 试听 / 停止 / 预览, by its caption
+    void Command6_Click();  // 刷新
+    void Command7_Click();  // 改名
+    void Command8_Click();  // 删除
+    void Command9_Click();  // 导入
+    void Command10_Click(); // 导出
+    // The material dialogs show their window modally: import music Form12,
+    // import pictures Form10, export music Form3, export a picture Form8,
+    // rename a picture Form5. The picture viewer Browser2 is shown without
+    // blocking and navigated to the picture; it answers false when it could
+    // not show it. The buttons that open them do nothing while unset.
+    static void setImportMusicDialogHook(std::function<void()> showForm12Modally);
+    static void setImportPicturesDialogHook(std::function<void()> showForm10Modally);
+    static void setExportMusicDialogHook(std::function<void()> showForm3Modally);
+    static void setExportPictureDialogHook(std::function<void()> showForm8Modally);
+    static void setRenamePictureDialogHook(std::function<void()> showForm5Modally);
+    static void setPictureViewerHook(std::function<bool(const QString &picturePath)> showBrowser2);
     // ==== end materials public
 
     // ==== editmenus: public handlers (owned by the editmenus topic)
+    // File menu
+    void meunKbwy_Click();   // 新建
+    void meunOpen_Click();   // 打开
+    void menuSave_Click();   // 保存
+    void menuSaveAs_Click(); // 另存为
+    // Edit menu (also the editor's right-button menu)
+    void menucut_Click();
+    void menucopy_Click();
+    void menuZhante_Click();
+    void meunDelelt_Click();
+    void menuall_Click();
+    void menuwbyl_Click();
+    void menuallclear_Click();
+    // Toolbar
+    void asPopup2_Click();
+    void asPopup3_Click();
+    void asPopup10_Click();
+    void asPopup4_Click();
+    void asPopup5_Click();
+    void asPopup6_Click();
+    void asPopup7_Click();
+    void asPopup8_Click();
+    void asPopup11_Click();
+    void asPopup12_Click();
+    // Save and Save As write rich text for a name whose last three
+    // characters are "rtf" in any case, the GBK plain text otherwise.
+    static bool SavesAsRichText(const QString &fileName);
+    // Saves the editor under the name by that rule; a failure is shown in the
+    // form of the Open message and leaves the old file as it was.
+    bool SaveEditorAs(const QString &fileName);
     // ==== end editmenus public
 
     // ==== autobackup: public handlers (owned by the autobackup topic)
+    // The backup of the editor: the program folder + system/自动备份.rtf.
+    static QString AutoBackupFile();
+    // After the window shows: offers the backup when the last run did not
+    // end cleanly, then marks this run as going on.
+    void RecoverFromAutoBackup();
+    void Timer3_Timer();      // every minute: the backup while menuZDBF is ticked
+    void menuZDBF_Click();    // 自动备份 (the handler owns the tick)
+    void meundrzdbf_Click();  // 导入自动备份的文本
     // ==== end autobackup public
 
     // ==== commands: public handlers (owned by the commands topic)
+    // The seven menu titles: opening one plays the menu sound.
+    void menuTitle_Click();
+    void menuExit_Click();    // 退出
+    void menuFind_Click();    // 编辑 ...
+    void menuhuatu_Click();   // 粘贴控制板
+    void menuSet_Click();     // 设置选项 ...
+    void menuGrzl_Click();    // 个人资料 ...
+    void meunSsxzs_Click();   // 搜索助手 ...
+    void menussss_Click();    // 颜色配制 ...
+    void menuJSQ_Click();     // 屏幕取色 ...
+    void menuXQ_Click();      // Moravine
+    void menuWjsb_Click();    // 文本转换器
+    void menuIeyulan_Click(); // 特效教程
+    void menuHelpZX_Click();  // 帮助中心
+    void menuAbout_Click();   // 关于
+    void Command3_Click();    // 高级编辑
+    // Starts a program of the program folder by its bare file name (looked
+    // up in the working folder only); a failed start shows "没有找到:" and
+    // the name in a box of failureStyle. True when the program started.
+    static bool StartCompanionProgram(const QString &fileName, int failureStyle);
     // ==== end commands public
 
     // ==== bars: public handlers (owned by the bars topic)
+    // The layout of the bars, the editor, the browser and the top frame in
+    // twips (main/layoutmodel.h); the widgets mirror it. Whoever changes the
+    // layout changes it here and then calls MirrorBarLayout().
+    class BarLayout &barLayout();
+    void MirrorBarLayout();
+    // The load's placing of the effect bar from 特效栏位置 (also ticks
+    // 特效栏 and 操作栏), and the layout of the local preview and of the
+    // return to the code.
+    void PlaceEffectBar(const QString &storedPosition);
+    void LayoutForLocalPreview();
+    void LayoutAfterLocalPreview();
+    void Command30_Click(); // move mode of the effect bar
+    void Command31_Click(); // move mode of the operation bar
+    // x and y in twips from the editor's top-left corner.
+    void text1_MouseMove(int button, int shift, int x, int y);
+    void menuTXl_Click();       // 特效栏 (the handler owns the tick)
+    void PicCloseTab_Click();
+    void menuCaozuolan_Click(); // 操作栏 (the handler owns the tick)
+    void Picture1_Click();      // compact operation bar
+    void Picture3_Click();      // operation bar back at the bottom
+    void Picture7_Click();      // hide the operation bar
     // ==== end bars public
 
     // ==== decorations: public handlers (owned by the decorations topic)
+    void Timer1_Timer(); // every second: caption, code button, clock, icons, banner, walking picture
+    void Timer2_Timer(); // every ten seconds: banner colour, credit
+    void menuchuangtidonghaun_Click(); // 窗体动画 (the handler owns the tick)
+    void Text5_Change();
+    void SSTab1_MouseDown(int button, int shift, int x, int y);
     // ==== end decorations public
 
     // ==== browserbar: public handlers (owned by the browserbar topic)
+    void Combo4_Change();
+    void Combo4_Click();              // an entry picked from the list
+    void Combo4_KeyPress(int KeyAscii); // 13 (Enter) navigates
+    void Command27_Click(); // 连接
+    void Command11_Click(); // 后退
+    void Command13_Click(); // 前进
+    void Command28_Click(); // 刷新
+    void Command29_Click(); // 打开
     // ==== end browserbar public
 
     // ==== music: public handlers (owned by the music topic)
+    // Song items munyy1 … munyy8 are Index 0 … 7. The handlers own the check
+    // marks: they read the mark as it was before the click.
+    void munyy_Click(int Index);
+    void menuZxuan_Click(); // 自选歌曲
+    void munyyStop_Click(); // 背景音乐停止 (F8): pause, or resume when paused
     // ==== end music public
 
 protected:
@@ -338,12 +481,29 @@ private:
     void unloadForms();
 
     // ==== library: private members (owned by the library topic)
+    void setEffectButtonsEnabled(bool on);
+    // Text4 while File2's selection names it, else empty: the commands act
+    // only on the effect their question names.
+    QString namedEffectPath() const;
     // ==== end library private
 
     // ==== favourites: private members (owned by the favourites topic)
+    void setFavouriteButtonsEnabled(bool on);
+    bool rereadFavourites();
     // ==== end favourites private
 
     // ==== materials: private members (owned by the materials topic)
+    bool picturesChosen() const;
+    QString chosenMaterialFolder() const;
+    QString otherMaterialFolder() const;
+    QString selectedMaterialPath() const;
+    void setMaterialButtonsEnabled(bool on); // 试听/预览, 改名, 删除, 导出
+    void setMaterialTabLocked(bool locked);
+    void showMaterialCount();
+    void renameMusicMaterial();
+    // The first half of 刷新: buttons off, refresh sound, list re-read with
+    // nothing selected; false when the folder cannot be shown.
+    bool rereadMaterialList();
     // ==== end materials private
 
     // ==== editmenus: private members (owned by the editmenus topic)
@@ -353,18 +513,27 @@ private:
     // ==== end autobackup private
 
     // ==== commands: private members (owned by the commands topic)
+    // Shows the full-screen viewer without blocking and points it at a page
+    // of the program folder.
+    void showViewerAt(const QString &relativePage);
     // ==== end commands private
 
     // ==== bars: private members (owned by the bars topic)
+    void storeEffectBarPosition(const QString &value);
+    void adoptLayoutSetElsewhere();
+    std::shared_ptr<class BarLayout> m_barLayout;
     // ==== end bars private
 
     // ==== decorations: private members (owned by the decorations topic)
     // ==== end decorations private
 
     // ==== browserbar: private members (owned by the browserbar topic)
+    void navigateToAddress();
+    void goInHistory(bool back);
     // ==== end browserbar private
 
     // ==== music: private members (owned by the music topic)
+    void clearSongMarks();
     // ==== end music private
 
     UndoStack m_undo;

@@ -26,6 +26,7 @@ void installMainWindowOpeners()
     open.openFirstPassword = [] { OpenSettingsCentreForFirstPassword(); };
     open.showSimplified = [] { ShowSimplifiedWindow(); };
     frmTest::setSplashHook([] { formqd::ShowSplash(); });
+    frmTest::setRecoveryHook([](frmTest *w) { w->RecoverFromAutoBackup(); });
     // Both main windows can be open at once (a first password is asked for
     // over the full window while the chooser still offers the simplified
     // one): the program ends with the last of them.

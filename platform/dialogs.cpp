@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 
 namespace vex {
@@ -12,6 +13,8 @@ QString startPath(const FileDialogRequest &r)
 {
     if (r.fileName.isEmpty())
         return r.initialDir;
+    if (QDir::isAbsolutePath(r.fileName))
+        return r.fileName;
     if (r.initialDir.isEmpty())
         return r.fileName;
     return r.initialDir + QLatin1Char('/') + r.fileName;

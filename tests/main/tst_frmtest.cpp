@@ -545,9 +545,9 @@ void tst_frmTest::ctrlOnlyKeysNeverReachTheEditor()
     w->text1->setText(QStringLiteral("line one\r\nline two"));
     w->text1->setSelStart(3);
     const qsizetype steps = w->undoStacks().undoCount();
-    // Select all, delete word, the box's own undo, and keys that are no
-    // menu shortcut at all.
-    for (Qt::Key k : {Qt::Key_A, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_K, Qt::Key_End, Qt::Key_L, Qt::Key_R, Qt::Key_J})
+    // Delete word, the box's own undo, and keys that are no menu shortcut
+    // at all (Ctrl+A is the window's select all).
+    for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_K, Qt::Key_End, Qt::Key_L, Qt::Key_R, Qt::Key_J})
         QTest::keyClick(w->text1, k, Qt::ControlModifier);
     QCOMPARE(w->text1->Text(), QStringLiteral("line one\r\nline two"));
     QCOMPARE(w->text1->SelStart(), 3);

@@ -1,0 +1,48 @@
+// Runs the main window against the program folder given as the first
+// argument, puts the second argument into the editor, lets the backup timer
+// tick once (at a short interval), types on, reports "backed-up" on its
+// standard output and then waits to be killed.
+
+#include "main/frmtest.h"
+#include "platform/mciplayer.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+#include "platform/rtf/richtextbox.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 3)
+        return 2;
+    vex::MciPlayer::setMuted(true);
+    vex::setAppPath(args.at(1));
+    vex::ScriptedBoxes boxes; // a recovery offer of an earlier run is declined
+
+    frmTest::setRecoveryHook([](frmTest *w) { w->RecoverFromAutoBackup(); });
+    frmTest *w = frmTest::Load();
+    w->text1->setText(args.at(2));
+
+    const QString backup = frmTest::AutoBackupFile();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!QFileInfo::exists(backup))
+            return;
+        poll.stop();
+        w->Timer3->stop();
+        w->text1->setSelText(QStringLiteral(" typed after the backup"));
+        std::fputs("backed-up\n", stdout);
+        std::fflush(stdout);
+    });
+    w->Timer3->setInterval(20);
+    poll.start(5);
+    return app.exec();
+}
