@@ -535,27 +535,7 @@ void frmTest::Form_Load()
     if (g_splashHook)
         g_splashHook();
 
-    menuTXl->setChecked(true);
-    menuCaozuolan->setChecked(true);
-
-    switch (numericValue(ReadIniValue(ini(), QStringLiteral("窗体位置"), QStringLiteral("特效栏位置")))) {
-    case 1: // docked right
-        Frame6->setGeometry(twipsRect(10250, 0, 1650, 7815));
-        text1->setGeometry(twipsRect(0, 600, 10260, 6495));
-        Web->setGeometry(twipsRect(0, 600, 10260, 6495));
-        Toolbar1->move(0, Toolbar1->y());
-        break;
-    case 2: // hidden
-        menuTXl->setChecked(false);
-        Frame6->hide();
-        Toolbar1->resize(twips(11895), Toolbar1->height());
-        Web->setGeometry(twipsRect(0, 600, 11805, 6495));
-        text1->setGeometry(twipsRect(0, 600, 11805, 6495));
-        Toolbar1->move(0, Toolbar1->y());
-        break;
-    default: // docked left, as designed
-        break;
-    }
+    PlaceEffectBar(ReadIniValue(ini(), QStringLiteral("窗体位置"), QStringLiteral("特效栏位置")));
 
     const QString tune = ReadIniValue(ini(), QStringLiteral("背景音乐"), QStringLiteral("背景音乐1"));
     Command3->setEnabled(true);

@@ -297,6 +297,7 @@ public:
     // 导入 and 导出 do nothing while unset.
     static void setNewEffectDialogHook(std::function<void()> showForm7Modally);
     static void setExportFavouriteDialogHook(std::function<void()> showForm4Modally);
+    void menuSctx_Click(); // 生成新特效 ... (no sound of its own)
     // ==== end favourites public
 
     // ==== materials: public handlers (owned by the materials topic)

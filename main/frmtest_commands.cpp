@@ -1,11 +1,151 @@
 #include "main/frmtest.h"
 
-#include <QAction>
+#include "main/browser.h"
+#include "main/module1.h"
+#include "main/settings/form2.h"
+#include "main/settings/form9.h"
+#include "main/tools/externaleditors.h"
+#include "main/tools/form1clipboard.h"
+#include "main/tools/frmabout.h"
+#include "main/tools/frmfind.h"
+#include "platform/launcher.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+#include "platform/web/webbrowser.h"
 
-// Window and program commands of the menus.
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+// Window and program commands of the menus: the entries that only open
+// another window or start a companion program, and the menu titles' sound.
+
+namespace {
+
+// The companion programs, by the file names the user finds beside the main
+// program. Moravine is a notepad of its own that we only start if present.
+const QString kColourTools = QStringLiteral("color");
+const QString kConverter = QStringLiteral("parvent");
+const QString kSearchAssistant = QStringLiteral("Kelvaro");
+const QString kNotepad = QStringLiteral("Moravine");
+
+// The programs of our own are reported as errors; the search assistant and
+// the outside notepad only as a warning.
+constexpr int kOwnProgramMissing = vex::vbOKCancel | vex::vbCritical;
+constexpr int kOptionalProgramMissing = vex::vbOKOnly | vex::vbExclamation;
+
+} // namespace
 
 void frmTest::connectCommands()
 {
-    // 退出 closes the window, which asks first like every other close.
-    connect(menuExit, &QAction::triggered, this, [this] { close(); });
+    for (QMenu *title : {dsfsd, meunBanji, menuChakan, munYinyue, meunSetsystem, menuTjwbtx, menuHelp})
+        connect(title, &QMenu::aboutToShow, this, &frmTest::menuTitle_Click);
+
+    connect(menuExit, &QAction::triggered, this, &frmTest::menuExit_Click);
+    connect(menuFind, &QAction::triggered, this, &frmTest::menuFind_Click);
+    connect(menuhuatu, &QAction::triggered, this, &frmTest::menuhuatu_Click);
+    connect(menuSet, &QAction::triggered, this, &frmTest::menuSet_Click);
+    connect(menuGrzl, &QAction::triggered, this, &frmTest::menuGrzl_Click);
+    connect(meunSsxzs, &QAction::triggered, this, &frmTest::meunSsxzs_Click);
+    connect(menussss, &QAction::triggered, this, &frmTest::menussss_Click);
+    connect(menuJSQ, &QAction::triggered, this, &frmTest::menuJSQ_Click);
+    connect(menuXQ, &QAction::triggered, this, &frmTest::menuXQ_Click);
+    connect(menuWjsb, &QAction::triggered, this, &frmTest::menuWjsb_Click);
+    connect(menuIeyulan, &QAction::triggered, this, &frmTest::menuIeyulan_Click);
+    connect(menuHelpZX, &QAction::triggered, this, &frmTest::menuHelpZX_Click);
+    connect(menuAbout, &QAction::triggered, this, &frmTest::menuAbout_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmTest::Command3_Click);
+}
+
+bool frmTest::StartCompanionProgram(const QString &fileName, int failureStyle)
+{
+    if (vex::StartProgramByName(fileName))
+        return true;
+    vex::MsgBox(QStringLiteral("没有找到:") + fileName, failureStyle);
+    return false;
+}
+
+void frmTest::menuTitle_Click() { PlayMenuSound(); }
+
+// The close asks first, like every other way of closing the window.
+void frmTest::menuExit_Click() { close(); }
+
+void frmTest::menuFind_Click()
+{
+    PlayButtonSound();
+    Frmfind::ShowTool(this);
+}
+
+void frmTest::menuhuatu_Click()
+{
+    PlayButtonSound();
+    Form1::ShowBoard(this);
+}
+
+void frmTest::menuSet_Click()
+{
+    PlayWindowSound();
+    Form2::ShowModal(this);
+}
+
+void frmTest::menuGrzl_Click()
+{
+    PlayWindowSound();
+    Form9::ShowModal(this);
+}
+
+void frmTest::meunSsxzs_Click()
+{
+    PlayButtonSound();
+    StartCompanionProgram(kSearchAssistant, kOptionalProgramMissing);
+}
+
+// The colour scheme entry was never given a window of its own: it only
+// sounds.
+void frmTest::menussss_Click() { PlayButtonSound(); }
+
+void frmTest::menuJSQ_Click()
+{
+    PlayButtonSound();
+    StartCompanionProgram(kColourTools, kOwnProgramMissing);
+}
+
+void frmTest::menuXQ_Click()
+{
+    PlayButtonSound();
+    StartCompanionProgram(kNotepad, kOptionalProgramMissing);
+}
+
+void frmTest::menuWjsb_Click()
+{
+    PlayButtonSound();
+    StartCompanionProgram(kConverter, kOwnProgramMissing);
+}
+
+void frmTest::menuIeyulan_Click()
+{
+    PlayWindowSound();
+    showViewerAt(QStringLiteral("system/转载/jstur.htm"));
+}
+
+void frmTest::menuHelpZX_Click()
+{
+    PlayWindowSound();
+    showViewerAt(QStringLiteral("help/help.htm"));
+}
+
+void frmTest::menuAbout_Click() { frmAbout::ShowModal(this); }
+
+// The hand-off plays its own sound and decides between the editor dialog
+// and the default editor.
+void frmTest::Command3_Click() { AdvancedEdit(this); }
+
+void frmTest::showViewerAt(const QString &relativePage)
+{
+    // An open viewer comes forward and changes its page.
+    Browser *viewer = Browser::instance();
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    viewer->Web->Navigate(vex::AppFile(relativePage));
 }

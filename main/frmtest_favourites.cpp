@@ -47,6 +47,7 @@ void frmTest::connectFavourites()
     setFavouriteButtonsEnabled(false);
 
     connect(Dir1, &vex::DirListBox::Change, this, [this] { File1->setPath(Dir1->Path()); });
+    connect(menuSctx, &QAction::triggered, this, &frmTest::menuSctx_Click);
     connect(File1, &vex::FileListBox::Click, this, &frmTest::File1_Click);
     connect(File1, &vex::FileListBox::DblClick, this, &frmTest::File1_DblClick);
     connect(File1, &vex::FileListBox::MouseDown, this, &frmTest::File1_MouseDown);
@@ -169,4 +170,10 @@ void frmTest::Command20_Click()
     PlayWindowSound();
     if (g_showForm4)
         g_showForm4();
+}
+
+void frmTest::menuSctx_Click()
+{
+    if (g_showForm7)
+        g_showForm7();
 }

@@ -69,11 +69,7 @@ void frmTest::Command4_Click()
     File1->setEnabled(false);
     Combo4->setEditText(PreviewFilePath());
 
-    Frame6->hide();
-    Toolbar1->resize(twips(11895), Toolbar1->height());
-    Web->setGeometry(0, Web->y(), twips(11805), Web->height());
-    text1->setGeometry(0, text1->y(), twips(11805), text1->height());
-    Toolbar1->move(0, Toolbar1->y());
+    LayoutForLocalPreview();
 
     Command27->move(twips(9840), Command27->y());
     Command28->move(twips(10440), Command28->y());
@@ -106,20 +102,7 @@ void frmTest::Command2_Click()
 
     setEditingMenusEnabled(true);
 
-    if (menuTXl->isChecked()) {
-        Frame6->show();
-        const int left = Frame6->x() * vex::kTwipsPerPixel;
-        if (left > 9000) {
-            Frame6->setGeometry(twips(10250), 0, Frame6->width(), twips(7815));
-            Web->resize(twips(10260), Web->height());
-            text1->resize(twips(10260), text1->height());
-        } else if (left < 500) {
-            Frame6->setGeometry(0, 0, Frame6->width(), twips(7815));
-            Web->setGeometry(twips(1635), Web->y(), twips(10260), Web->height());
-            text1->setGeometry(twips(1635), text1->y(), twips(10260), text1->height());
-            Toolbar1->move(twips(1680), Toolbar1->y());
-        }
-    }
+    LayoutAfterLocalPreview();
 
     File1->setEnabled(true);
     File2->setEnabled(true);

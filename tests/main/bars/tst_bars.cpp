@@ -1,0 +1,313 @@
+#include "../frmtestfixture.h"
+
+#include "main/decorationsteps.h"
+#include "main/form6.h"
+#include "main/layoutmodel.h"
+#include "platform/rtf/richtextbox.h"
+#include "platform/twips.h"
+#include "platform/web/webengine.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+using vex::twips;
+using vex::twipsRect;
+
+class tst_Bars : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m.setUp()); }
+    void init() { m.restoreSettings(); }
+    void cleanup()
+    {
+        m.unloadWindow();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Bars
+    void mouseOverTheEditorCarriesTheEffectBar();
+    void dockingRightStaysAtTheNextStart();
+    void menuHidesTheEffectBarForTheNextStartToo();
+    void operationBarPicturesCompactAndRestore();
+
+    // Decorations
+    void clockShowsTheTimeWithoutTimeZone();
+    void bannerTypesOncePerSecond();
+    void bannerStopsOnAnEffectNameAndTooltipFollows();
+    void animationFramesAdvanceAndWrap();
+    void missingAnimationFrameKeepsThePicture();
+    void tenSecondTickCyclesColourAndCredit();
+    void secondTickResetsTheBlankPageCaptionBlinksAndWalks();
+    void animationSwitchStopsAndStartsBothTimers();
+    void animationOffAtStartLeavesTheClockEmpty();
+    void pressOnTheTabStripPlaysTheRefreshSound();
+
+private:
+    FrmTestFixture m;
+};
+
+// ---- Bars
+
+void tst_Bars::mouseOverTheEditorCarriesTheEffectBar()
+{
+    frmTest *w = frmTest::Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->Command30, Qt::LeftButton);
+    QCOMPARE(w->Command30->text(), QStringLiteral("Srart Move"));
+
+    QWidget *area = w->text1->viewport();
+    const QPoint inArea(200, 120);
+    const QPoint inEditor = area->mapTo(w->text1, inArea);
+    QTest::mouseMove(area, inArea);
+
+    // The bar's corner goes to the mouse position taken in the editor's own
+    // coordinates, and the editor takes the whole width.
+    QCOMPARE(w->Frame6->pos(), inEditor);
+    QCOMPARE(w->Frame6->height(), twips(6200));
+    QCOMPARE(w->text1->geometry(), twipsRect(0, 600, 11805, 6495));
+    QCOMPARE(w->Toolbar1->geometry(), twipsRect(0, -120, 11895, 705));
+
+    QTest::mouseClick(w->Command30, Qt::LeftButton);
+    QCOMPARE(w->Command30->text(), QStringLiteral("Stop Move"));
+    QCOMPARE(w->Frame6->pos(), inEditor); // floating
+    QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("0"));
+
+    // Out of move mode the bar stays where it floats.
+    QTest::mouseMove(area, QPoint(20, 20));
+    QCOMPARE(w->Frame6->pos(), inEditor);
+}
+
+void tst_Bars::dockingRightStaysAtTheNextStart()
+{
+    frmTest *w = frmTest::Load();
+    w->Command30->click();
+    w->text1_MouseMove(0, 0, 9900, 300);
+    w->Command30->click();
+    QCOMPARE(w->Frame6->geometry(), twipsRect(10250, 0, 1650, 7815));
+    QCOMPARE(w->text1->geometry(), twipsRect(0, 600, 10260, 6495));
+    QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("1"));
+
+    m.unloadWindow();
+    w = frmTest::Load();
+    QCOMPARE(w->Frame6->geometry(), twipsRect(10250, 0, 1650, 7815));
+    QVERIFY(w->Frame6->isVisible());
+    QCOMPARE(w->text1->geometry(), twipsRect(0, 600, 10260, 6495));
+    QCOMPARE(w->Toolbar1->x(), 0);
+
+    // The rules go on from the place the load gave the bar: entering move
+    // mode docks it right again.
+    w->Command30->click();
+    QCOMPARE(w->Frame6->geometry(), twipsRect(10250, 0, 1650, 7815));
+    QCOMPARE(w->barLayout().Frame6.Left, 10250);
+}
+
+void tst_Bars::menuHidesTheEffectBarForTheNextStartToo()
+{
+    frmTest *w = frmTest::Load();
+    QVERIFY(w->menuTXl->isChecked());
+    w->menuTXl->trigger();
+    QVERIFY(!w->menuTXl->isChecked());
+    QVERIFY(!w->Frame6->isVisible());
+    QCOMPARE(w->text1->geometry(), twipsRect(0, 600, 11805, 6495));
+    QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("2"));
+
+    m.unloadWindow();
+    w = frmTest::Load();
+    QVERIFY(!w->menuTXl->isChecked());
+    QVERIFY(!w->Frame6->isVisible());
+    w->menuTXl->trigger();
+    QVERIFY(w->menuTXl->isChecked());
+    QVERIFY(w->Frame6->isVisible());
+    QCOMPARE(w->text1->geometry(), twipsRect(1635, 600, 10260, 6495));
+    QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("0"));
+}
+
+void tst_Bars::operationBarPicturesCompactAndRestore()
+{
+    frmTest *w = frmTest::Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->Picture1, Qt::LeftButton);
+    QCOMPARE(w->Frame1->geometry(), twipsRect(5880, 600, 3735, 735));
+    QCOMPARE(w->text1->height(), twips(7215));
+    QTest::mouseClick(w->Picture3, Qt::LeftButton);
+    QCOMPARE(w->Frame1->geometry(), twipsRect(0, 7080, 11835, 735));
+    QCOMPARE(w->text1->height(), twips(6495));
+    QTest::mouseClick(w->Picture7, Qt::LeftButton);
+    QVERIFY(!w->Frame1->isVisible());
+    QVERIFY(!w->menuCaozuolan->isChecked());
+    w->menuCaozuolan->trigger();
+    QVERIFY(w->Frame1->isVisible());
+    QVERIFY(w->menuCaozuolan->isChecked());
+    QCOMPARE(w->text1->height(), twips(6495));
+}
+
+// ---- Decorations
+
+void tst_Bars::clockShowsTheTimeWithoutTimeZone()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
+    frmTest *w = frmTest::Load();
+    w->Timer1_Timer();
+    static const QRegularExpression timeOfDay(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$"));
+    QVERIFY2(timeOfDay.match(w->Label1->text()).hasMatch(), qPrintable(w->Label1->text()));
+    static const QRegularExpression tip(QStringLiteral("^日期：\\S+  时间：\\d{1,2}:\\d{2}:\\d{2}$"));
+    QVERIFY2(tip.match(w->Label1->toolTip()).hasMatch(), qPrintable(w->Label1->toolTip()));
+}
+
+void tst_Bars::bannerTypesOncePerSecond()
+{
+    frmTest *w = frmTest::Load();
+    QVERIFY(w->Timer1->isActive());
+    w->Text5->setText(BannerSlogan());
+    QTRY_COMPARE_WITH_TIMEOUT(w->Text5->text(), QStringLiteral("谢"), 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(w->Text5->text(), QStringLiteral("谢谢"), 2500);
+    QCOMPARE(w->Text5->toolTip(), QStringLiteral("当前你选取的特效名称:谢谢"));
+}
+
+void tst_Bars::bannerStopsOnAnEffectNameAndTooltipFollows()
+{
+    frmTest *w = frmTest::Load();
+    w->Text5->setText(QStringLiteral("下拉菜单"));
+    QCOMPARE(w->Text5->toolTip(), QStringLiteral("当前你选取的特效名称:下拉菜单"));
+    w->Timer1_Timer();
+    QCOMPARE(w->Text5->text(), QStringLiteral("下拉菜单"));
+    w->Text5->setText(QStringLiteral("谢谢使用"));
+    w->Timer1_Timer();
+    QCOMPARE(w->Text5->text(), QStringLiteral("谢谢使用V"));
+}
+
+void tst_Bars::animationFramesAdvanceAndWrap()
+{
+    frmTest *w = frmTest::Load();
+    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("1"));
+    QVERIFY(!w->Picture9->pixmap().isNull());
+    const qint64 first = w->Picture9->pixmap().cacheKey();
+    w->Timer1_Timer();
+    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("2"));
+    QVERIFY(!w->Picture9->pixmap().isNull());
+    QVERIFY(w->Picture9->pixmap().cacheKey() != first);
+    for (int i = 0; i < 6; ++i)
+        w->Timer1_Timer();
+    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("8"));
+    w->Timer1_Timer();
+    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("1"));
+}
+
+void tst_Bars::missingAnimationFrameKeepsThePicture()
+{
+    const QString frame = m.path() + QStringLiteral("/动画图片/ico/icon2.ico");
+    QVERIFY(QFile::rename(frame, frame + QStringLiteral(".away")));
+    frmTest *w = frmTest::Load();
+    const qint64 shown = w->Picture9->pixmap().cacheKey();
+    w->Timer1_Timer();
+    QVERIFY(QFile::rename(frame + QStringLiteral(".away"), frame));
+    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("2"));
+    QCOMPARE(w->Picture9->pixmap().cacheKey(), shown);
+    w->Timer1_Timer();
+    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("3"));
+    QVERIFY(w->Picture9->pixmap().cacheKey() != shown);
+}
+
+void tst_Bars::tenSecondTickCyclesColourAndCredit()
+{
+    frmTest *w = frmTest::Load();
+    QCOMPARE(w->Text5->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(w->Label2->text(), Credits().at(0).caption);
+    w->Timer2_Timer();
+    QCOMPARE(w->Text5->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(w->Label2->text(), Credits().at(1).caption);
+    QCOMPARE(w->Label2->toolTip(), QStringLiteral("作者的姓名"));
+    for (int i = 0; i < 3; ++i)
+        w->Timer2_Timer();
+    QCOMPARE(w->Text5->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(w->Label2->text(), Credits().at(0).caption);
+    QCOMPARE(w->Label2->toolTip(), QStringLiteral("作者的网名"));
+}
+
+void tst_Bars::secondTickResetsTheBlankPageCaptionBlinksAndWalks()
+{
+    frmTest *w = frmTest::Load();
+    w->setWindowTitle(QStringLiteral("http:///---本地浏览器"));
+    QCOMPARE(w->Command14->text(), QStringLiteral("代码"));
+    const int walkedFrom = w->Picture1->x();
+    w->Timer1_Timer();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly 7.26"));
+    QCOMPARE(w->Command14->text(), QStringLiteral("代√"));
+    QCOMPARE(w->Picture1->x(), twips(w->barLayout().Picture1Left));
+    QVERIFY(w->Picture1->x() > walkedFrom);
+    w->Timer1_Timer();
+    QCOMPARE(w->Command14->text(), QStringLiteral("代码"));
+
+    w->setWindowTitle(QStringLiteral("页---本地浏览器"));
+    w->Timer1_Timer();
+    QCOMPARE(w->windowTitle(), QStringLiteral("页---本地浏览器"));
+}
+
+void tst_Bars::animationSwitchStopsAndStartsBothTimers()
+{
+    frmTest *w = frmTest::Load();
+    QVERIFY(w->menuchuangtidonghaun->isChecked());
+    QVERIFY(w->Timer1->isActive() && w->Timer2->isActive());
+
+    w->menuchuangtidonghaun->trigger();
+    QVERIFY(!w->menuchuangtidonghaun->isChecked());
+    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(!w->Timer2->isActive());
+    QCOMPARE(m.get("窗体动画", "窗体动画"), QStringLiteral("0"));
+
+    w->menuchuangtidonghaun->trigger();
+    QVERIFY(w->menuchuangtidonghaun->isChecked());
+    QVERIFY(w->Timer1->isActive() && w->Timer2->isActive());
+    QCOMPARE(m.get("窗体动画", "窗体动画"), QStringLiteral("1"));
+}
+
+void tst_Bars::animationOffAtStartLeavesTheClockEmpty()
+{
+    m.set("窗体动画", "窗体动画", QStringLiteral("0"));
+    frmTest *w = frmTest::Load();
+    QVERIFY(!w->menuchuangtidonghaun->isChecked());
+    w->Text5->setText(BannerSlogan());
+    QTest::qWait(1200);
+    QVERIFY(w->Label1->text().isEmpty());
+    QCOMPARE(w->Text5->text(), BannerSlogan());
+}
+
+void tst_Bars::pressOnTheTabStripPlaysTheRefreshSound()
+{
+    frmTest *w = frmTest::Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    vex::MciPlayer *sounds = Form6::instance()->My2;
+    sounds->clearLog();
+    QTabBar *strip = w->SSTab1->tabBar();
+    QTest::mousePress(strip, Qt::LeftButton, {}, strip->tabRect(2).center());
+    QVERIFY(sounds->openedFile().endsWith(QStringLiteral("/6.wav")));
+    QCOMPARE(sounds->commandLog().count(QStringLiteral("Play")), 1);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->tabRect(2).center());
+
+    sounds->clearLog();
+    QTest::mousePress(w->Frame5, Qt::LeftButton, {}, QPoint(5, w->Frame5->height() - 5));
+    QCOMPARE(sounds->commandLog().count(QStringLiteral("Play")), 1);
+    QVERIFY(sounds->openedFile().endsWith(QStringLiteral("/6.wav")));
+}
+
+int main(int argc, char **argv)
+{
+    vex::prepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
+    tst_Bars test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bars.moc"

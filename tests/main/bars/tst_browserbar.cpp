@@ -1,0 +1,203 @@
+#include "../frmtestfixture.h"
+
+#include "common/addresses.h"
+#include "main/form6.h"
+#include "common/previewfile.h"
+#include "main/tools/formopenurl.h"
+#include "platform/rtf/richtextbox.h"
+#include "platform/web/webbrowser.h"
+#include "platform/web/webengine.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// The engine keeps processEvents() busy; short slices keep waits short.
+template<typename Predicate>
+bool waitUntil(Predicate ready, int timeout = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!ready()) {
+        if (timer.elapsed() > timeout)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+int buttonSounds()
+{
+    return int(Form6::instance()->My2->commandLog().count(QStringLiteral("Play")));
+}
+
+} // namespace
+
+class tst_BrowserBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m.setUp());
+        QVERIFY(m_pages.isValid());
+        m_second = m_pages.filePath(QStringLiteral("second.html"));
+        QFile page(m_second);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>second</title></head><body>2</body></html>");
+    }
+    void init() { m.restoreSettings(); }
+    void cleanup() { m.unloadWindow(); }
+
+    void addressListOffersTheHomePageFirst();
+    void placeholderBecomesTheHomePageWithoutNavigating();
+    void enterNavigatesOnce_data();
+    void enterNavigatesOnce();
+    void connectAndPickingAnEntryNavigate();
+    void backAndForwardDuringTheLocalPreview();
+    void backWithNoEarlierPageShowsTheCurrentLocation();
+    void openPlaysTheButtonSoundThenShowsTheDialog();
+
+private:
+    frmTest *previewPage(const QString &title);
+
+    FrmTestFixture m;
+    QTemporaryDir m_pages;
+    QString m_second;
+};
+
+frmTest *tst_BrowserBar::previewPage(const QString &title)
+{
+    frmTest *w = frmTest::Load();
+    w->text1->setText(QStringLiteral("<html><head><title>%1</title></head><body>1</body></html>").arg(title));
+    w->Command4->click();
+    if (!waitUntil([&] { return w->windowTitle() == title + QStringLiteral("---本地浏览器"); }))
+        return nullptr;
+    return w;
+}
+
+void tst_BrowserBar::addressListOffersTheHomePageFirst()
+{
+    frmTest *w = frmTest::Load();
+    QCOMPARE(w->Combo4->count(), 4);
+    QCOMPARE(w->Combo4->itemText(0), vex::HomePageAddress());
+    QCOMPARE(w->Combo4->currentText(), vex::HomePageAddress());
+}
+
+void tst_BrowserBar::placeholderBecomesTheHomePageWithoutNavigating()
+{
+    frmTest *w = frmTest::Load();
+    w->Combo4->lineEdit()->clear();
+    QTest::keyClicks(w->Combo4->lineEdit(), QStringLiteral("http:///"));
+    QCOMPARE(w->Combo4->currentText(), vex::HomePageAddress());
+    w->Combo4->setEditText(QStringLiteral("http:///"));
+    QCOMPARE(w->Combo4->currentText(), vex::HomePageAddress());
+    QVERIFY(!w->Web->hasView()); // nothing was asked of the browser
+}
+
+void tst_BrowserBar::enterNavigatesOnce_data()
+{
+    QTest::addColumn<bool>("alsoInTheList");
+    QTest::addRow("typed address") << false;
+    QTest::addRow("address of a list entry") << true;
+}
+
+void tst_BrowserBar::enterNavigatesOnce()
+{
+    QFETCH(bool, alsoInTheList);
+    frmTest *w = previewPage(QStringLiteral("first"));
+    QVERIFY(w);
+    if (alsoInTheList)
+        w->Combo4->addItem(m_second);
+    const int itemsBefore = w->Combo4->count();
+    int navigations = 0;
+    connect(w->Web, &vex::WebBrowser::NavigateComplete, this, [&] { ++navigations; });
+
+    w->Combo4->setEditText(m_second);
+    const int soundsBefore = buttonSounds();
+    QTest::keyClick(w->Combo4->lineEdit(), Qt::Key_Return);
+    QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("second---本地浏览器"); }));
+    QTest::qWait(200);
+    QCOMPARE(buttonSounds() - soundsBefore, 1);
+    QCOMPARE(navigations, 1);
+    QCOMPARE(w->Combo4->count(), itemsBefore);
+}
+
+void tst_BrowserBar::connectAndPickingAnEntryNavigate()
+{
+    frmTest *w = previewPage(QStringLiteral("first"));
+    QVERIFY(w);
+    w->Combo4->setEditText(m_second);
+    const int soundsBefore = buttonSounds();
+    w->Command27->click();
+    QCOMPARE(buttonSounds() - soundsBefore, 1);
+    QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("second---本地浏览器"); }));
+
+    w->Combo4->addItem(PreviewFilePath());
+    w->Combo4->setCurrentIndex(w->Combo4->count() - 1);
+    emit w->Combo4->activated(w->Combo4->count() - 1); // the user's pick from the list
+    QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("first---本地浏览器"); }));
+}
+
+void tst_BrowserBar::backAndForwardDuringTheLocalPreview()
+{
+    frmTest *w = previewPage(QStringLiteral("first"));
+    QVERIFY(w);
+    w->Combo4->setEditText(m_second);
+    w->Command27->click();
+    QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("second---本地浏览器"); }));
+
+    w->Command11->click();
+    QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("first---本地浏览器"); }));
+    QCOMPARE(QUrl::fromUserInput(w->Combo4->currentText()).toLocalFile(), PreviewFilePath());
+
+    w->Command13->click();
+    QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("second---本地浏览器"); }));
+    QCOMPARE(QUrl::fromUserInput(w->Combo4->currentText()).toLocalFile(), m_second);
+}
+
+void tst_BrowserBar::backWithNoEarlierPageShowsTheCurrentLocation()
+{
+    frmTest *w = previewPage(QStringLiteral("only"));
+    QVERIFY(w);
+    w->Combo4->setEditText(QStringLiteral("typed but not gone to"));
+    w->Command11->click();
+    QCOMPARE(w->Combo4->currentText(), w->Web->LocationURL());
+    QCOMPARE(QUrl::fromUserInput(w->Combo4->currentText()).toLocalFile(), PreviewFilePath());
+    QCOMPARE(w->windowTitle(), QStringLiteral("only---本地浏览器"));
+}
+
+void tst_BrowserBar::openPlaysTheButtonSoundThenShowsTheDialog()
+{
+    frmTest *w = frmTest::Load();
+    Form6::instance()->My2->clearLog();
+    bool shownAfterTheSound = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<Formopenurl *>(QApplication::activeModalWidget());
+        shownAfterTheSound = dialog && Form6::instance()->My2->openedFile().endsWith(QStringLiteral("/2.wav"))
+                          && buttonSounds() == 1;
+        if (dialog)
+            dialog->reject();
+    });
+    w->Command29->click();
+    QVERIFY(shownAfterTheSound);
+}
+
+int main(int argc, char **argv)
+{
+    vex::prepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
+    tst_BrowserBar test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_browserbar.moc"
