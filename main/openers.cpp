@@ -4,6 +4,7 @@
 #include "main/frmtest.h"
 #include "main/mainwindows.h"
 #include "main/settings/form2.h"
+#include "main/tools/filedialogs.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ void installMainWindowOpeners()
     open.showSimplified = [] { ShowSimplifiedWindow(); };
     frmTest::setSplashHook([] { formqd::ShowSplash(); });
     frmTest::setRecoveryHook([](frmTest *w) { w->RecoverFromAutoBackup(); });
+    installFileDialogHooks();
     // Both main windows can be open at once (a first password is asked for
     // over the full window while the chooser still offers the simplified
     // one): the program ends with the last of them.

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QColor;
+class QFont;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class frmTest;
+
+namespace vex {
+class DirListBox;
+class DriveListBox;
+} // namespace vex
+
+// What the dialogs that move, import, export and rename library files share:
+// the material folders, the one way a file is copied over another, the
+// refresh of the main window's materials list, and the drive lists.
+
+// The program folder's material folders, as full paths.
+QString PictureMaterialFolder(); // 动画图片/用户自添图片
+QString MusicMaterialFolder();   // song/音乐素材
+
+// Whether both paths name one and the same existing file, however spelt
+// (another path, a link).
+bool IsSameFile(const QString &a, const QString &b);
+
+// Copies the file source byte for byte to target, replacing a file of that
+// name. The bytes go into a scratch file beside the target that is then
+// renamed over it, so a copy that fails half way leaves the old target whole.
+// False, with nothing changed, when source is no readable regular file, when
+// target is source itself, or when the target's folder cannot take the file.
+bool CopyFileReplacing(const QString &source, const QString &target);
+
+// Makes the main window's materials list read materialFolder afresh with
+// nothing selected: its folder list passes through the program folder's
+// system folder (the button sound plays on the way) and comes back. False
+// when the material folder cannot be shown.
+bool RereadMaterialList(frmTest *mainWindow, const QString &materialFolder);
+
+// Copies the material selected on the main window's materials tab (its
+// Text6, under the file list's name) into folder, replacing a file of that
+// name. False when nothing is selected or the copy fails.
+bool ExportSelectedMaterial(frmTest *mainWindow, const QString &folder);
+
+// Points the folder list at the drive chosen in the drive list; false (the
+// folder list unchanged) when the drive cannot be read.
+bool ShowDriveInFolderList(const vex::DriveListBox *drive, vex::DirListBox *folders);
+
+// Points a dialog's drive and folder lists at the program folder, where
+// every folder list of these dialogs starts.
+void StartListsAtProgramFolder(vex::DriveListBox *drive, vex::DirListBox *folders);
+
+// Wires the main window's tabs to the dialogs (move, new effect, export,
+// material import, export and rename, picture viewer).
+void installFileDialogHooks();
+
+// Construction helpers of the dialogs.
+namespace filedialogs {
+
+// A fixed-size dialog without minimise and maximise buttons.
+Qt::WindowFlags fixedDialogFlags();
+
+template<typename W>
+W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A push button at a place in twips; Enter does not press it.
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                    int width, int height);
+QRadioButton *option(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                     int width, int height);
+void setCaptionColor(QWidget *widget, const QColor &color);
+void setBackgroundColor(QWidget *widget, const QColor &color);
+// One of the system's fonts ("宋体", "楷体_GB2312") at a point size.
+QFont systemFont(const QString &family, qreal pointSize);
+
+// The colours the dialogs name.
+QColor darkRed();  // &H000000C0
+QColor red();      // &H000000FF
+QColor darkCyan(); // &H00808000
+QColor darkBlue(); // &H00800000
+
+} // namespace filedialogs
