@@ -11,7 +11,7 @@
 #include "main/passworddigest.h"
 #include "main/settings/colorscheme.h"
 #include "main/settings/colorschemepresets.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/settings/toolbarbuttons.h"
 #include "main/settings/wrappingcheckbox.h"
 #include "platform/dialogs.h"
@@ -450,7 +450,7 @@ void Form2::ShowModal(QWidget *owner)
     auto *form = new Form2(owner);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->Form_Load();
-    RunModal(form);
+    vex::RunModal(form);
 }
 
 void OpenSettingsCentreForFirstPassword()
@@ -470,6 +470,10 @@ void Form2::AttachDialogCaptionSkin()
         return;
     try {
         m_caption = AttachCaptionSkin(this, nullptr, skin);
+        // The controls were placed for the client area; the skin's caption
+        // and borders come around it.
+        const QMargins m = contentsMargins();
+        setFixedSize(size() + QSize(m.left() + m.right(), m.top() + m.bottom()));
     } catch (const ChromeError &) {
         // Without its skin the window keeps the desktop's caption.
     }

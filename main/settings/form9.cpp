@@ -2,7 +2,7 @@
 
 #include "common/moduleini.h"
 #include "main/module1.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
@@ -238,7 +238,7 @@ void Form9::ShowModal(QWidget *owner)
     auto *form = new Form9(owner);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->Form_Load();
-    RunModal(form);
+    vex::RunModal(form);
 }
 
 QString Form9::fieldText(int n) const

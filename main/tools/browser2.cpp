@@ -2,7 +2,7 @@
 
 #include "common/moduleini.h"
 #include "main/module1.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/tools/filedialogs.h"
 #include "main/tools/pictureeditors.h"
 #include "platform/dialogs.h"
@@ -88,7 +88,7 @@ void Browser2::ShowModalPicture(QWidget *owner, frmTest *mainWindow, const QStri
 {
     Browser2 viewer(mainWindow ? mainWindow->Text6 : nullptr, owner);
     viewer.showPicture(picturePath);
-    RunModal(&viewer);
+    vex::RunModal(&viewer);
 }
 
 bool Browser2::showPicture(const QString &picturePath) { return Web->Navigate(picturePath); }

@@ -3,7 +3,7 @@
 #include "main/frmtest.h"
 #include "main/libraryfiles.h"
 #include "main/module1.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/tools/browser2.h"
 #include "main/tools/filedialogs.h"
 #include "platform/files/dirlistbox.h"
@@ -86,7 +86,7 @@ Form10::Form10(frmTest *mainWindow, QWidget *parent)
 void Form10::ShowModal(frmTest *mainWindow)
 {
     Form10 dialog(mainWindow, mainWindow);
-    RunModal(&dialog);
+    vex::RunModal(&dialog);
 }
 
 void Form10::Form_Load() { Option1->setChecked(true); }

@@ -3,7 +3,7 @@
 #include "main/frmtest.h"
 #include "main/libraryfiles.h"
 #include "main/module1.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/tools/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
@@ -73,7 +73,7 @@ Form12::Form12(frmTest *mainWindow, QWidget *parent)
 void Form12::ShowModal(frmTest *mainWindow)
 {
     Form12 dialog(mainWindow, mainWindow);
-    RunModal(&dialog);
+    vex::RunModal(&dialog);
 }
 
 void Form12::Option1_Click() { File1->setPattern(QStringLiteral("*.mid")); }

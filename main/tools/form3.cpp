@@ -2,7 +2,7 @@
 
 #include "main/frmtest.h"
 #include "main/module1.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/tools/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
@@ -53,7 +53,7 @@ Form3::Form3(frmTest *mainWindow, QWidget *parent)
 void Form3::ShowModal(frmTest *mainWindow)
 {
     Form3 dialog(mainWindow, mainWindow);
-    RunModal(&dialog);
+    vex::RunModal(&dialog);
 }
 
 void Form3::Form_Load() { Text3->setText(Dir1->Path()); }

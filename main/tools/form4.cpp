@@ -3,7 +3,7 @@
 #include "main/frmtest.h"
 #include "main/libraryfiles.h"
 #include "main/module1.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/tools/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
@@ -117,7 +117,7 @@ Form4::Form4(frmTest *mainWindow, QWidget *parent)
 void Form4::ShowModal(frmTest *mainWindow)
 {
     Form4 dialog(mainWindow, mainWindow);
-    RunModal(&dialog);
+    vex::RunModal(&dialog);
 }
 
 void Form4::Form_Load()

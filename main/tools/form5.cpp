@@ -3,7 +3,7 @@
 #include "main/frmtest.h"
 #include "main/libraryfiles.h"
 #include "main/module1.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/tools/filedialogs.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
@@ -59,7 +59,7 @@ Form5::Form5(frmTest *mainWindow, QWidget *parent)
 void Form5::ShowModal(frmTest *mainWindow)
 {
     Form5 dialog(mainWindow, mainWindow);
-    RunModal(&dialog);
+    vex::RunModal(&dialog);
 }
 
 void Form5::Form_Load() { Option1->setChecked(true); }

@@ -4,7 +4,7 @@
 #include "main/frmtest.h"
 #include "main/libraryfiles.h"
 #include "main/module1.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/tools/filedialogs.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
@@ -65,7 +65,7 @@ Form7::Form7(frmTest *mainWindow, QWidget *parent)
 void Form7::ShowModal(frmTest *mainWindow)
 {
     Form7 dialog(mainWindow, mainWindow);
-    RunModal(&dialog);
+    vex::RunModal(&dialog);
 }
 
 QString Form7::TargetFolder(const QString &row)

@@ -2,7 +2,7 @@
 
 #include "main/frmtest.h"
 #include "main/module1.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/tools/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
@@ -50,7 +50,7 @@ Form8::Form8(frmTest *mainWindow, QWidget *parent)
 void Form8::ShowModal(frmTest *mainWindow)
 {
     Form8 dialog(mainWindow, mainWindow);
-    RunModal(&dialog);
+    vex::RunModal(&dialog);
 }
 
 void Form8::Form_Load() { Text3->setText(Dir1->Path()); }

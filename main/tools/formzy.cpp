@@ -4,7 +4,7 @@
 #include "main/frmtest.h"
 #include "main/libraryfiles.h"
 #include "main/module1.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/tools/filedialogs.h"
 #include "platform/files/filelistbox.h"
 #include "platform/msgbox.h"
@@ -60,7 +60,7 @@ Formzy::Formzy(frmTest *mainWindow, QWidget *parent)
 void Formzy::ShowModal(frmTest *mainWindow)
 {
     Formzy dialog(mainWindow, mainWindow);
-    RunModal(&dialog);
+    vex::RunModal(&dialog);
 }
 
 void Formzy::Form_Load() { Combo1->setCurrentText(vex::EffectCategories().first().name); }

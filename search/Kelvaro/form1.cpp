@@ -4,7 +4,7 @@
 #include "search/Kelvaro/form2.h"
 #include "search/Kelvaro/form3.h"
 #include "search/Kelvaro/kelvarotexts.h"
-#include "search/Kelvaro/modalrunner.h"
+#include "platform/modal.h"
 #include "search/Kelvaro/picturepatterns.h"
 
 #include "platform/files/classiclistbox.h"
@@ -447,7 +447,7 @@ void Form1::Command2_Click()
     }
     setStatusRepaints(true);
     Form2 dialog(this, selectedRawHit());
-    RunModal(dialog);
+    vex::RunModal(&dialog);
 }
 
 void Form1::Command7_Click()
@@ -459,7 +459,7 @@ void Form1::Command7_Click()
     }
     setStatusRepaints(true);
     Form3 dialog(this, selectedRawHit(), *extension);
-    RunModal(dialog);
+    vex::RunModal(&dialog);
 }
 
 void Form1::List1_Click()

@@ -2,7 +2,7 @@
 
 #include "main/browser.h"
 #include "main/form6.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/settings/toolbarbuttons.h"
 #include "platform/clipboard.h"
 #include "platform/launcher.h"
@@ -81,7 +81,7 @@ QStringList windowsOpenedBy(const std::function<void()> &command)
 {
     QStringList opened;
     const QSet<QWidget *> before = visibleWindows();
-    setModalRunner([&](QDialog *d) {
+    vex::setModalRunner([&](QDialog *d) {
         opened << d->objectName() + QStringLiteral(" (modal)");
         d->close();
     });
@@ -96,7 +96,7 @@ QStringList windowsOpenedBy(const std::function<void()> &command)
     closer.start();
     command();
     closer.stop();
-    setModalRunner({});
+    vex::setModalRunner({});
     for (QWidget *w : visibleWindows())
         if (!before.contains(w))
             opened << w->objectName();

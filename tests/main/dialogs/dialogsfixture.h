@@ -2,7 +2,7 @@
 
 #include "main/form6.h"
 #include "main/frmtest.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "platform/files/filelistbox.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"
@@ -42,7 +42,7 @@ public:
 
     void unload()
     {
-        setModalRunner({});
+        vex::setModalRunner({});
         if (frmTest::isLoaded())
             delete frmTest::instance();
         Form6::unload();
@@ -55,7 +55,7 @@ public:
     template<typename D>
     void onModal(std::function<void(D &)> act)
     {
-        setModalRunner([act](QDialog *d) {
+        vex::setModalRunner([act](QDialog *d) {
             if (auto *dialog = qobject_cast<D *>(d)) {
                 dialog->show();
                 act(*dialog);

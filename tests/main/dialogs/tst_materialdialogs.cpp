@@ -232,7 +232,7 @@ void tst_MaterialDialogs::previewShowsTheClickedPictureModally()
 {
     fillSource();
     QStringList shown;
-    setModalRunner([&](QDialog *dialog) {
+    vex::setModalRunner([&](QDialog *dialog) {
         auto *viewer = qobject_cast<Browser2 *>(dialog);
         QVERIFY(viewer);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("图片查看"));
@@ -495,7 +495,7 @@ void tst_MaterialDialogs::materialsTabOpensEachDialog()
         QVERIFY(DialogsFixture::write(JoinLibraryPath(MusicMaterialFolder(), QStringLiteral("曲子.mid")), "MThd"));
     selectMaterial(kind, kind == QStringLiteral("图片素材") ? kPicture : QStringLiteral("曲子.mid"));
     QStringList opened;
-    setModalRunner([&](QDialog *d) { opened << d->objectName() + QLatin1Char('/') + d->parentWidget()->objectName(); });
+    vex::setModalRunner([&](QDialog *d) { opened << d->objectName() + QLatin1Char('/') + d->parentWidget()->objectName(); });
     m.w->findChild<QPushButton *>(button)->click();
     QCOMPARE(opened, QStringList{dialog + QLatin1Char('/') + m.w->objectName()});
 }

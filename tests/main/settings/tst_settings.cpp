@@ -5,7 +5,7 @@
 #include "main/settings/colorscheme.h"
 #include "main/settings/colorschemepresets.h"
 #include "main/settings/form2.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "main/settings/toolbarbuttons.h"
 #include "platform/dialogs.h"
 #include "platform/gbk.h"
@@ -441,14 +441,14 @@ void tst_Settings::showModalLoadsTheMainWindowAndOpensOnTheStyleTab()
     set("password", "password3", QStringLiteral("0"));
     QVERIFY(!frmTest::isLoaded());
     QString seen;
-    setModalRunner([&](QDialog *d) {
+    vex::setModalRunner([&](QDialog *d) {
         auto *f = qobject_cast<Form2 *>(d);
         seen = QStringLiteral("%1 %2 %3 %4").arg(d->objectName(), d->windowTitle())
                    .arg(f->SSTab1->currentIndex()).arg(f->firstPasswordState());
         d->close();
     });
     OpenSettingsCentreForFirstPassword();
-    setModalRunner({});
+    vex::setModalRunner({});
     QCOMPARE(seen, QStringLiteral("Form2 设置 4 1"));
     QVERIFY(frmTest::isLoaded());
     QVERIFY(frmTest::instance()->isVisible());

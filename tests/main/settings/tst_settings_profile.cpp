@@ -1,6 +1,6 @@
 #include "common/moduleini.h"
 #include "main/settings/form9.h"
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 #include "platform/gbk.h"
 #include "platform/mciplayer.h"
 #include <QPushButton>
@@ -153,12 +153,12 @@ private slots:
     {
         set(1, QStringLiteral("张三"));
         QString seen;
-        setModalRunner([&](QDialog *d) {
+        vex::setModalRunner([&](QDialog *d) {
             seen = d->objectName() + QLatin1Char(':') + d->windowTitle();
             d->close();
         });
         Form9::ShowModal();
-        setModalRunner({});
+        vex::setModalRunner({});
         QCOMPARE(seen, QStringLiteral("Form9:用户张三的个人资料"));
     }
 

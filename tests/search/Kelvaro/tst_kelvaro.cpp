@@ -3,7 +3,7 @@
 #include "search/Kelvaro/form2.h"
 #include "search/Kelvaro/form3.h"
 #include "search/Kelvaro/kelvarotexts.h"
-#include "search/Kelvaro/modalrunner.h"
+#include "platform/modal.h"
 
 #include "platform/files/classiclistbox.h"
 #include "platform/files/drivelistbox.h"
@@ -91,7 +91,8 @@ struct DialogScript
 
     DialogScript()
     {
-        setModalRunner([this](QDialog &dialog) {
+        vex::setModalRunner([this](QDialog *d) {
+            QDialog &dialog = *d;
             shownDialog = dialog.objectName();
             caption = dialog.windowTitle();
             dialog.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(name);
@@ -99,7 +100,7 @@ struct DialogScript
             accepted = dialog.result() == QDialog::Accepted;
         });
     }
-    ~DialogScript() { setModalRunner({}); }
+    ~DialogScript() { vex::setModalRunner({}); }
 };
 
 struct AppFolder

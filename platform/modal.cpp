@@ -1,6 +1,8 @@
-#include "main/settings/modalrunner.h"
+#include "platform/modal.h"
 
 #include <QDialog>
+
+namespace vex {
 
 namespace {
 std::function<void(QDialog *)> &runner()
@@ -19,3 +21,5 @@ void RunModal(QDialog *dialog)
 }
 
 void setModalRunner(std::function<void(QDialog *)> r) { runner() = std::move(r); }
+
+} // namespace vex
