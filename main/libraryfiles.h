@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/filenames.h"
+
 #include <QString>
 
 #include <functional>
@@ -28,11 +30,6 @@ QString LibraryCountText(int count);
 // already ends in "/" or "\"), the way the tabs build Text4, Text2 and Text6.
 QString JoinLibraryPath(const QString &folder, const QString &name);
 
-// Whether name is one plain file name that every library folder can hold and
-// the user can type again: not empty, not "." or "..", no control character
-// and none of / \ : * ? " < > |. Blanks and any other character are allowed;
-// nothing is trimmed.
-bool IsPlainFileName(const QString &name);
 
 enum class RenameResult {
     Renamed,

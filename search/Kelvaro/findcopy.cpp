@@ -26,25 +26,6 @@ struct FileDescriptor
 
 } // namespace
 
-bool IsPlainFileName(const QString &name)
-{
-    if (name.isEmpty() || name == u"." || name == u"..")
-        return false;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F)
-            return false;
-        switch (u) {
-        case u'/': case u'\\': case u':': case u'*': case u'?':
-        case u'"': case u'<': case u'>': case u'|':
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
-}
-
 bool CopyFind(const QByteArray &rawSource, const QString &folder, const QString &name)
 {
     if (!IsPlainFileName(name) || rawSource.isEmpty())

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "common/filenames.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace kelvaro {
 
-// Whether a typed name is one plain file name that means the same file on
-// every system the library is taken to: not empty, not "." or "..", and
-// without "/", "\", ":", "*", "?", '"', "<", ">", "|" or control characters.
-bool IsPlainFileName(const QString &name);
 
 // Copies a found file byte for byte to folder + "/" + name, replacing a file
 // of that name. The copy is written beside the target and renamed over it,
