@@ -1,5 +1,7 @@
 #include "main/frmtest.h"
 
+#include "main/decorationsteps.h"
+
 #include "common/effectcategories.h"
 #include "main/libraryfiles.h"
 #include "main/module1.h"
@@ -20,7 +22,6 @@ namespace {
 std::function<void()> g_showForm7;
 std::function<void()> g_showForm4;
 
-QString thanksText() { return QStringLiteral("谢谢使用Vexaly"); }
 
 QString favouritesFolder() { return vex::AppFile(vex::userCategoryRelativeFolder()); }
 
@@ -98,7 +99,7 @@ void frmTest::File1_MouseDown(int button, int, int, int)
 
 bool frmTest::rereadFavourites()
 {
-    Text5->setText(thanksText());
+    Text5->setText(BannerSlogan());
     for (QPushButton *b : {Command15, Command17, Command19, Command18, Command20})
         b->setEnabled(false);
     const bool ok = RereadFileList(Dir1, File1, vex::AppFile(QStringLiteral("system")), favouritesFolder(),
@@ -126,7 +127,7 @@ void frmTest::Command15_Click()
         return;
     }
     rereadFavourites();
-    Text5->setText(thanksText());
+    Text5->setText(BannerSlogan());
 }
 
 void frmTest::Command17_Click()
@@ -140,7 +141,7 @@ void frmTest::Command17_Click()
         }
         Command17->setEnabled(false);
     }
-    Text5->setText(thanksText());
+    Text5->setText(BannerSlogan());
 }
 
 void frmTest::Command18_Click()

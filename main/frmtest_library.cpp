@@ -1,5 +1,7 @@
 #include "main/frmtest.h"
 
+#include "main/decorationsteps.h"
+
 #include "common/effectcategories.h"
 #include "common/moduleini.h"
 #include "main/libraryfiles.h"
@@ -22,7 +24,6 @@ namespace {
 
 std::function<void()> g_showFormzy;
 
-QString thanksText() { return QStringLiteral("谢谢使用Vexaly"); }
 
 QString categoryFolder(const vex::EffectCategory &category)
 {
@@ -140,7 +141,7 @@ void frmTest::Command12_Click()
         vex::MsgBox(QStringLiteral("没有找到！"), vex::vbOKOnly | vex::vbExclamation);
         return;
     }
-    Text5->setText(thanksText());
+    Text5->setText(BannerSlogan());
 }
 
 void frmTest::Command23_Click()
@@ -154,7 +155,7 @@ void frmTest::Command23_Click()
         Command12_Click();
         return;
     }
-    Text5->setText(thanksText());
+    Text5->setText(BannerSlogan());
     Command12_Click();
 }
 
@@ -189,7 +190,7 @@ void frmTest::Command25_Click()
         return;
     }
     Command12_Click();
-    Text5->setText(thanksText());
+    Text5->setText(BannerSlogan());
 }
 
 void frmTest::Command26_Click()

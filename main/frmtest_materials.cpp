@@ -1,5 +1,7 @@
 #include "main/frmtest.h"
 
+#include "main/decorationsteps.h"
+
 #include "main/form6.h"
 #include "main/libraryfiles.h"
 #include "main/module1.h"
@@ -40,7 +42,6 @@ QString pictureFolder() { return vex::AppFile(QStringLiteral("动画图片\\用�
 QString auditionCaption() { return QStringLiteral("试听"); }
 QString stopCaption() { return QStringLiteral("停止"); }
 QString previewCaption() { return QStringLiteral("预览"); }
-QString thanksText() { return QStringLiteral("谢谢使用Vexaly"); }
 
 } // namespace
 
@@ -164,7 +165,7 @@ bool frmTest::rereadMaterialList()
 void frmTest::Command6_Click()
 {
     const bool reread = rereadMaterialList();
-    Text5->setText(thanksText());
+    Text5->setText(BannerSlogan());
     if (!reread)
         vex::MsgBox(QStringLiteral("！"), vex::vbOKCancel | vex::vbCritical);
 }
@@ -196,7 +197,7 @@ void frmTest::renameMusicMaterial()
         return;
     }
     Command6_Click();
-    Text5->setText(thanksText());
+    Text5->setText(BannerSlogan());
 }
 
 void frmTest::Command8_Click()
@@ -210,7 +211,7 @@ void frmTest::Command8_Click()
             return;
         }
     }
-    Text5->setText(thanksText());
+    Text5->setText(BannerSlogan());
 }
 
 void frmTest::Command9_Click()

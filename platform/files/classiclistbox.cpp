@@ -1,5 +1,7 @@
 #include "platform/files/classiclistbox.h"
 
+#include "platform/twips.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -7,7 +9,6 @@ namespace vex {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 
 int oldButton(Qt::MouseButton button)
 {
@@ -73,9 +74,9 @@ void ClassicListBox::raiseMouse(QMouseEvent *event, bool down)
     const int button = oldButton(event->button());
     const int shift = oldShift(event->modifiers());
     if (down)
-        Q_EMIT MouseDown(button, shift, pos.x() * kTwipsPerPixel, pos.y() * kTwipsPerPixel);
+        Q_EMIT MouseDown(button, shift, vex::toTwips(pos.x()), vex::toTwips(pos.y()));
     else
-        Q_EMIT MouseUp(button, shift, pos.x() * kTwipsPerPixel, pos.y() * kTwipsPerPixel);
+        Q_EMIT MouseUp(button, shift, vex::toTwips(pos.x()), vex::toTwips(pos.y()));
 }
 
 void ClassicListBox::mousePressEvent(QMouseEvent *event)

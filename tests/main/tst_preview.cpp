@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
+#include "tests/support/testfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,25 +23,8 @@
 
 namespace {
 
-// The engine keeps processEvents() busy; short slices keep waits short.
-template<typename Predicate>
-bool waitUntil(Predicate ready, int timeout = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!ready()) {
-        if (timer.elapsed() > timeout)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vex::test::waitUntil;
+using vex::test::fileBytes;
 
 const QString kClosingPage = QStringLiteral("<html><head><title>bye</title></head><body>"
                                             "<script>setTimeout(function(){window.close();}, 50);</script></body></html>");

@@ -7,6 +7,7 @@
 #include "platform/rtf/richtextbox.h"
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,19 +19,7 @@
 
 namespace {
 
-// The engine keeps processEvents() busy; short slices keep waits short.
-template<typename Predicate>
-bool waitUntil(Predicate ready, int timeout = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!ready()) {
-        if (timer.elapsed() > timeout)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+using vex::test::waitUntil;
 
 int buttonSounds()
 {

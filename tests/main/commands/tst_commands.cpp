@@ -8,6 +8,7 @@
 #include "platform/launcher.h"
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
+#include "tests/support/testfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,18 +28,7 @@
 
 namespace {
 
-template<typename Predicate>
-bool waitUntil(Predicate ready, int timeout = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!ready()) {
-        if (timer.elapsed() > timeout)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+using vex::test::waitUntil;
 
 bool writeStandIn(const QString &path)
 {

@@ -17,6 +17,7 @@
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,25 +43,8 @@
 
 namespace {
 
-// The engine keeps processEvents() busy; short slices keep waits short.
-template<typename Predicate>
-bool waitUntil(Predicate ready, int timeout = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!ready()) {
-        if (timer.elapsed() > timeout)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vex::test::waitUntil;
+using vex::test::fileBytes;
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {

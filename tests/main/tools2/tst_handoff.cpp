@@ -10,6 +10,7 @@
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,11 +27,7 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vex::test::fileBytes;
 
 QString setting(const QString &key) { return ReadIniValue(vex::IniPath(), EditorSection(), key); }
 void store(const QString &key, const QString &value) { WriteIniValue(vex::IniPath(), EditorSection(), key, value); }

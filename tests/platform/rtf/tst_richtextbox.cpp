@@ -1,5 +1,6 @@
 #include "platform/gbk.h"
 #include "platform/rtf/richtextbox.h"
+#include "tests/support/testfiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,11 +17,7 @@ using vex::RtfFileType;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vex::test::fileBytes;
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
