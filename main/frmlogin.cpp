@@ -58,6 +58,8 @@ frmLogin::frmLogin(QWidget *parent)
     text2->setObjectName(QStringLiteral("text2"));
     text2->setFont(boxFont);
     text2->setEchoMode(QLineEdit::Password);
+    // The typed password shows as "*", as it always did.
+    text2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     text2->setGeometry(twipsRect(1320, 870, 1680, 345));
     lblLabels2->setBuddy(text2);
 
@@ -110,6 +112,12 @@ bool frmLogin::Form_Load(vex::SingleInstance &instance)
             if (open.openFirstPassword) {
                 if (open.showFull)
                     open.showFull();
+                // The settings centre comes up over the chooser, which must
+                // not stay hidden behind the main window.
+                if (m_chooser) {
+                    m_chooser->raise();
+                    m_chooser->activateWindow();
+                }
                 open.openFirstPassword();
             }
         }
@@ -122,8 +130,8 @@ bool frmLogin::Form_Load(vex::SingleInstance &instance)
 
 void frmLogin::ShowChooser()
 {
-    auto *chooser = new Formbb;
-    chooser->show();
+    m_chooser = new Formbb;
+    m_chooser->show();
     m_passedOn = true;
     close();
 }

@@ -2,8 +2,10 @@
 
 #include "platform/singleinstance.h"
 
+#include <QPointer>
 #include <QWidget>
 
+class Formbb;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -41,6 +43,7 @@ private:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    QPointer<Formbb> m_chooser;
     bool m_ended = false;
     bool m_passedOn = false;
 };

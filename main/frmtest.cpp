@@ -611,7 +611,13 @@ void FitMainWindowToScreen(int screenHeightPixels)
     if (screenHeightPixels > 700) {
         frmTest *w = frmTest::instance();
         w->setWindowState(w->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        w->resize(vex::twipsSize(12150, 8670));
+        // The bars were drawn for a client area as wide as the effect bar
+        // docked right and as high as the operation bar's bottom edge; the
+        // skinned caption and borders take their margins from the window on
+        // top of that, so the window grows by whatever they would clip.
+        const QMargins m = w->contentsMargins();
+        const QSize drawnClient = vex::twipsSize(11900, 7815) + QSize(m.left() + m.right(), m.top() + m.bottom());
+        w->resize(vex::twipsSize(12150, 8670).expandedTo(drawnClient));
         w->move(vex::twipsPoint(1275, 945));
     }
 }

@@ -90,9 +90,9 @@ Form9::Form9(QWidget *parent)
     setFixedSize(vex::twipsSize(7665, 5250));
 
     Frame1 = named(new QGroupBox(QStringLiteral("个人基本小档案"), this), QStringLiteral("Frame1"));
-    Frame1->setGeometry(twipsRect(120, 60, 3855, 3720));
+    Frame1->setGeometry(twipsRect(120, 60, 4155, 3720));
     Frame3 = named(new QGroupBox(QStringLiteral("个人网络小资料"), this), QStringLiteral("Frame3"));
-    Frame3->setGeometry(twipsRect(4080, 60, 3465, 3720));
+    Frame3->setGeometry(twipsRect(4380, 60, 3165, 3720));
     Frame2 = named(new QGroupBox(QStringLiteral("备注"), this), QStringLiteral("Frame2"));
     Frame2->setGeometry(twipsRect(120, 3840, 7425, 1290));
 
@@ -119,8 +119,9 @@ Form9::Form9(QWidget *parent)
         m_fields[n] = member;
     };
 
-    // Basic record: two columns.
-    const int l1 = 120, l2 = 1980, lw = 720, w = 1020;
+    // Basic record: two columns. The right column's labels run to five
+    // characters and its left edge clears the birthday row's second spin bar.
+    const int l1 = 120, l2 = 2160, lw = 720, lw2 = 960, w = 1020, w2 = 960;
     auto row = [](int r) { return 300 + r * 420; };
     text(1, Text1, "Text1", Frame1, QStringLiteral("姓名"), l1, row(0), lw, w);
     text(2, Text2, "Text2", Frame1, QStringLiteral("英文名"), l1, row(1), lw, w);
@@ -137,31 +138,31 @@ Form9::Form9(QWidget *parent)
     text(7, Text7, "Text7", Frame1, QStringLiteral("特长"), l1, row(6), lw, w);
     list(8, text8, "text8", Frame1, QStringLiteral("学历"),
          items({u"本科", u"专科", u"高中", u"中专", u"初中", u"小学", u"----"}), l1, row(7), lw, w);
-    text(9, Text9, "Text9", Frame1, QStringLiteral("体重"), l2, row(0), lw, w - 240);
-    VScroll3 = spinBar(Frame1, "VScroll3", 200, 30, 200, l2 + lw + w - 240, row(0));
-    text(10, Text10, "Text10", Frame1, QStringLiteral("身高"), l2, row(1), lw, w - 240);
-    VScroll2 = spinBar(Frame1, "VScroll2", 215, 80, 215, l2 + lw + w - 240, row(1));
-    text(11, Text11, "Text11", Frame1, QStringLiteral("喜欢的艺人"), l2, row(2), lw, w);
+    text(9, Text9, "Text9", Frame1, QStringLiteral("体重"), l2, row(0), lw2, w2 - 240);
+    VScroll3 = spinBar(Frame1, "VScroll3", 200, 30, 200, l2 + lw2 + w2 - 240, row(0));
+    text(10, Text10, "Text10", Frame1, QStringLiteral("身高"), l2, row(1), lw2, w2 - 240);
+    VScroll2 = spinBar(Frame1, "VScroll2", 215, 80, 215, l2 + lw2 + w2 - 240, row(1));
+    text(11, Text11, "Text11", Frame1, QStringLiteral("喜欢的艺人"), l2, row(2), lw2, w2);
     list(12, text12, "text12", Frame1, QStringLiteral("喜欢的颜色"),
          items({u"棕色", u"红色", u"橙色", u"黄色", u"绿色", u"兰色", u"紫色", u"灰色", u"白色", u"黑色", u"金色",
                 u"银色", u"----"}),
-         l2, row(3), lw, w);
+         l2, row(3), lw2, w2);
     list(13, text13, "text13", Frame1, QStringLiteral("喜欢的运动"),
          items({u"足球", u"篮球", u"排球", u"棒球", u"台球", u"高尔夫", u"乒乓球", u"羽毛球", u"旱冰", u"游泳",
                 u"自行车", u"摩托车", u"汽车", u"跳远", u"跳高", u"中国象棋", u"国际象棋", u"围棋", u"五子棋", u"跳棋",
                 u"黑白棋", u"其它（自添）", u"--------"}),
-         l2, row(4), lw, w);
+         l2, row(4), lw2, w2);
     list(14, text14, "text14", Frame1, QStringLiteral("经济收入"),
          items({u"500以下", u"500-1000", u"1000-1500", u"1500-2000", u"2000-2500", u"2500-3000", u"3000-3500",
                 u"3500-4000", u"4000-4500", u"4500-5000", u"5000以上"}),
-         l2, row(5), lw, w);
+         l2, row(5), lw2, w2);
     list(15, text15, "text15", Frame1, QStringLiteral("从事职业"),
          items({u"计算机", u"旅游", u"教师", u"科研人员", u"售货员", u"农民", u"学生", u"职工", u"其它(请自添)",
                 u"---------"}),
-         l2, row(6), lw, w);
+         l2, row(6), lw2, w2);
 
     // Net record.
-    const int nl = 120, nlw = 1260, nw = 1950;
+    const int nl = 120, nlw = 1350, nw = 1620;
     auto nrow = [](int r) { return 270 + r * 360; };
     text(17, Text17, "Text17", Frame3, QStringLiteral("网名"), nl, nrow(0), nlw, nw);
     text(18, Text18, "Text18", Frame3, QStringLiteral("呢称"), nl, nrow(1), nlw, nw);
@@ -181,16 +182,16 @@ Form9::Form9(QWidget *parent)
                 u"--------------"}),
          nl, nrow(7), nlw, nw);
     Frame4 = named(new QGroupBox(QStringLiteral("最喜欢的网友"), Frame3), QStringLiteral("Frame4"));
-    Frame4->setGeometry(twipsRect(nl, nrow(8) - 60, 3225, 600));
+    Frame4->setGeometry(twipsRect(nl, nrow(8) - 60, 2925, 600));
     auto friendBox = [&](int n, QLineEdit *&member, const char *name, int left) {
         member = named(new QLineEdit(Frame4), QLatin1String(name));
-        member->setGeometry(twipsRect(left, 240, 1020, 300));
+        member->setGeometry(twipsRect(left, 240, 900, 300));
         member->setToolTip(QStringLiteral("最喜欢的网友"));
         m_fields[n] = member;
     };
     friendBox(25, Text25, "Text25", 30);
-    friendBox(27, Text27, "Text27", 1080);
-    friendBox(26, Text26, "Text26", 2130);
+    friendBox(27, Text27, "Text27", 990);
+    friendBox(26, Text26, "Text26", 1950);
 
     // Note and buttons.
     Text16 = named(new QPlainTextEdit(Frame2), QStringLiteral("Text16"));

@@ -5,6 +5,8 @@
 #include "platform/twips.h"
 
 #include <QFrame>
+
+#include <algorithm>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,6 +60,11 @@ QLabel *link(QWidget *parent, const char *name, const QString &text, const QRect
     QFont f(QStringLiteral("宋体"), 9);
     f.setUnderline(true);
     l->setFont(f);
+    // The addresses are settings: a longer one than the drawn width must
+    // still show whole, so the link grows to its text within the window.
+    const int needed = l->fontMetrics().horizontalAdvance(text) + 2;
+    if (needed > place.width())
+        l->resize(std::min(needed, vex::twips(5895) - 2 * place.left()), place.height());
     setTextColor(l, kYellow);
     l->setCursor(Qt::PointingHandCursor);
     l->setToolTip(tip);

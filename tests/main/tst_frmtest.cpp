@@ -356,8 +356,15 @@ void tst_frmTest::fitToScreen()
     FitMainWindowToScreen(screenHeight);
     QCOMPARE(bool(w->windowState() & Qt::WindowMaximized), maximised);
     if (!maximised) {
-        QCOMPARE(w->size(), vex::twipsSize(12150, 8670));
+        QVERIFY(w->width() >= vex::twips(12150) && w->width() <= vex::twips(12150) + 10);
+        QVERIFY(w->height() >= vex::twips(8670) && w->height() <= vex::twips(8670) + 10);
         QCOMPARE(w->pos(), vex::twipsPoint(1275, 945));
+        // The skinned caption and borders take their share of the window;
+        // the bars drawn at the bottom and the right must still be whole.
+        const QRect client = w->centralWidget()->rect();
+        QVERIFY2(client.contains(w->Frame1->geometry()),
+                 qPrintable(QStringLiteral("client %1x%2").arg(client.width()).arg(client.height())));
+        QVERIFY(client.contains(w->Frame6->geometry()));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -63,6 +64,27 @@ private slots:
         QCOMPARE(f.Text1->text(), QStringLiteral("值1"));
         QCOMPARE(f.text24->currentText(), QStringLiteral("值24"));
         QCOMPARE(f.windowTitle(), QStringLiteral("用户值1的个人资料"));
+    }
+
+    void everyLabelShowsItsWholeCaption()
+    {
+        Form9 f;
+        f.Form_Load();
+        const QList<QLabel *> labels = f.findChildren<QLabel *>();
+        QVERIFY(labels.size() >= 20);
+        for (const QLabel *l : labels) {
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
+            for (const QObject *o : l->parentWidget()->children()) {
+                const auto *other = qobject_cast<const QWidget *>(o);
+                if (other && other != l && !other->isHidden())
+                    QVERIFY2(!other->geometry().intersects(l->geometry()),
+                             qPrintable(l->text() + QStringLiteral(" / ") + other->objectName()));
+            }
+        }
+        for (const QWidget *w : f.findChildren<QWidget *>()) {
+            if (!w->isHidden() && !w->isWindow() && w->parentWidget() && w->parentWidget()->inherits("QGroupBox"))
+                QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        }
     }
 
     void emptyNameCaption()

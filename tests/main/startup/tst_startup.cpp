@@ -15,6 +15,7 @@
 #include <QLocalSocket>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -179,6 +180,8 @@ private Q_SLOTS:
         login->setAttribute(Qt::WA_DeleteOnClose);
         QVERIFY(login->Form_Load(instance));
         QVERIFY(login->isVisible());
+        QCOMPARE(login->text2->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, login->text2),
+                 int('*'));
         login->text2->setText(QStringLiteral("PW"));
         login->cmdOK->click();
         QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("密码不正确，请重试!")});

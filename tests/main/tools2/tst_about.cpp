@@ -1,5 +1,6 @@
 #include "common/addresses.h"
 #include "main/tools/frmabout.h"
+#include "platform/fonts.h"
 #include "platform/launcher.h"
 #include "platform/twips.h"
 
@@ -47,6 +48,7 @@ private slots:
     void cleanup();
 
     void firstShowIsYellowAndRaised();
+    void linksShowTheirWholeAddress();
     void backgroundMoveTurnsLinksBlueAndButtonFlat();
     void hoveredLinkStaysRedUntilBackground();
     void hoverOverOkRaisesIt();
@@ -92,6 +94,18 @@ void tst_About::firstShowIsYellowAndRaised()
     QCOMPARE(lookOf(a), QStringLiteral("WW/BB"));
     QCOMPARE(a.Line3->geometry(), QRect(vex::twipsPoint(4680, 3360), QSize(vex::twips(960) + 1, 1)));
     QCOMPARE(a.Line5->geometry(), QRect(vex::twipsPoint(5640, 3360), QSize(1, vex::twips(360) + 1)));
+}
+
+void tst_About::linksShowTheirWholeAddress()
+{
+    // The program maps 宋体 onto an installed face before any window opens.
+    vex::InstallFontSubstitutions();
+    frmAbout a;
+    for (const QLabel *l : {a.Label11, a.Label8}) {
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
+        QVERIFY(a.rect().contains(l->geometry()));
+        QCOMPARE(l->pos(), l == a.Label11 ? vex::twipsPoint(120, 2760) : vex::twipsPoint(120, 3120));
+    }
 }
 
 void tst_About::backgroundMoveTurnsLinksBlueAndButtonFlat()

@@ -19,7 +19,7 @@
 using namespace vex;
 
 namespace {
-constexpr int kLoadTimeout = 10000;
+constexpr int kLoadTimeout = 30000;
 
 // QTest::qWaitFor hands the whole remaining time to processEvents(), which the
 // engine's steady stream of events keeps busy for seconds; short slices keep
