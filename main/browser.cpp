@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 
 namespace {
@@ -68,6 +70,9 @@ Browser::Browser()
     connect(Web, &vex::WebBrowser::TitleChange, this, &Browser::Web_TitleChange);
     connect(Web, &vex::WebBrowser::WindowClosing, this, &Browser::Web_WindowClosing);
 
+    // Without a window manager to maximise it, the viewer still covers the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
     placeControls();
     setWindowState(Qt::WindowMaximized);
 }
