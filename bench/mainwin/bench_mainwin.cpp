@@ -12,6 +12,7 @@
 #include "platform/rtf/richtextbox.h"
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
+#include "tests/support/programfoldercopy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,27 +28,6 @@
 #include <cstdio>
 
 namespace {
-
-// A copy of the settings and the library, so the bench writes nothing into
-// the build's program folder.
-bool copyProgramFolder(const QString &to)
-{
-    const QString from = QStringLiteral(VEX_BENCH_APP_DIR);
-    bool ok = QFile::copy(from + QStringLiteral("/system.ini"), to + QStringLiteral("/system.ini"));
-    for (const QString &sub : {QStringLiteral("html"), QStringLiteral("song"), QStringLiteral("system"), QStringLiteral("动画图片")}) {
-        QDirIterator it(from + QLatin1Char('/') + sub, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        QDir().mkpath(to + QLatin1Char('/') + sub);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString target = to + path.mid(from.size());
-            if (it.fileInfo().isDir())
-                QDir().mkpath(target);
-            else
-                ok = QFile::copy(path, target) && ok;
-        }
-    }
-    return ok;
-}
 
 size_t heapInUse()
 {
@@ -100,7 +80,7 @@ int main(int argc, char **argv)
         return startupChild(argc, argv, QString::fromLocal8Bit(argv[2]));
 
     QTemporaryDir folder;
-    if (!folder.isValid() || !copyProgramFolder(folder.path())) {
+    if (!folder.isValid() || !vex::test::copyTree(QStringLiteral(VEX_BENCH_APP_DIR), folder.path())) {
         std::fprintf(stderr, "cannot copy the program folder from %s\n", VEX_BENCH_APP_DIR);
         return 1;
     }
