@@ -29,7 +29,14 @@ std::optional<QString> ShowOpen(QWidget *parent, const FileDialogRequest &reques
     r.kind = FileDialogRequest::Open;
     if (g_dialogs)
         return g_dialogs->answerFile(r);
-    const QString path = QFileDialog::getOpenFileName(parent, r.title, startPath(r), r.filter);
+    // As the old open dialog did, a typed name that does not exist is passed
+    // on; the caller's open then reports it.
+    QFileDialog dialog(parent, r.title, startPath(r), r.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty())
         return std::nullopt;
     return path;
