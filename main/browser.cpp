@@ -1,5 +1,6 @@
 #include "main/browser.h"
 
+#include "main/formjhb.h"
 #include "main/frmtest.h"
 #include "main/module1.h"
 #include "platform/twips.h"
@@ -14,7 +15,18 @@
 
 namespace {
 Browser *g_browser = nullptr;
+
+// A tool window needs an owner to stay off the taskbar: whichever main
+// window is open.
+QWidget *viewerOwner()
+{
+    if (frmTest::isLoaded())
+        return frmTest::instance();
+    if (Formjhb::isLoaded())
+        return Formjhb::instance();
+    return nullptr;
 }
+} // namespace
 
 Browser *Browser::instance()
 {
@@ -31,8 +43,7 @@ void Browser::unload()
 }
 
 Browser::Browser()
-    : QWidget(frmTest::isLoaded() ? frmTest::instance() : nullptr,
-              Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(viewerOwner(), Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Browser"));
     setWindowTitle(QStringLiteral("预览"));
