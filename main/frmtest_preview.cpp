@@ -111,13 +111,7 @@ void frmTest::Command2_Click()
 void frmTest::Command1_Click()
 {
     PlayWindowSound();
-    QString error;
-    if (!WritePreviewFile(text1->Text(), &error)) {
-        // Opening an old preview would show the wrong page.
-        vex::MsgBox(QStringLiteral("无法写入预览文件：") + error, vex::vbOKOnly | vex::vbExclamation);
-        return;
-    }
-    vex::ShellOpen(PreviewFilePath());
+    OpenPreviewInDefaultBrowser(text1->Text());
 }
 
 void frmTest::Command21_Click()

@@ -2,6 +2,7 @@
 #include "common/addresses.h"
 #include "main/browser.h"
 #include "main/curtbutton.h"
+#include "main/decorationsteps.h"
 #include "main/form6.h"
 #include "main/formjhb.h"
 #include "main/frmtest.h"
