@@ -137,12 +137,16 @@ void cNCCalcSize::Maximize(bool maximize)
     // the frame does it by hand, as it moves and sizes it by hand there.
     const QRect normal = m_normalGeometry;
     QTimer::singleShot(250, w, [w, before, normal, maximize] {
-        if (!w || w->geometry() != before || w->isMaximized() != maximize)
+        if (!w || w->geometry() != before)
             return;
         if (maximize) {
             if (QScreen *screen = w->screen())
                 w->setGeometry(screen->availableGeometry());
         } else if (normal.isValid()) {
+            // The desktop's own record of the state may have brought the
+            // maximised flag back; the window is normal now.
+            if (w->isMaximized())
+                w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
             w->setGeometry(normal);
         }
     });
