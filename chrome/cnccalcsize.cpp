@@ -132,16 +132,28 @@ void cNCCalcSize::Maximize(bool maximize)
         w->showMaximized();
     } else {
         w->showNormal();
+        // What the frame maximised by hand it restores by hand: Qt already
+        // records the normal geometry again, so no change would be seen.
+        if (m_maximizedByHand) {
+            m_maximizedByHand = false;
+            if (m_normalGeometry.isValid())
+                w->setGeometry(m_normalGeometry);
+            return;
+        }
     }
     // Without a window manager nobody resizes the window for its new state:
     // the frame does it by hand, as it moves and sizes it by hand there.
+    QPointer<cNCCalcSize> self = this;
     const QRect normal = m_normalGeometry;
-    QTimer::singleShot(250, w, [w, before, normal, maximize] {
+    QTimer::singleShot(250, w, [self, w, before, normal, maximize] {
         if (!w || w->geometry() != before)
             return;
         if (maximize) {
-            if (QScreen *screen = w->screen())
+            if (QScreen *screen = w->screen()) {
                 w->setGeometry(screen->availableGeometry());
+                if (self)
+                    self->m_maximizedByHand = true;
+            }
         } else if (normal.isValid()) {
             // The desktop's own record of the state may have brought the
             // maximised flag back; the window is normal now.

@@ -117,6 +117,7 @@ private:
 
     int m_keyDragCode = 0;
     QRect m_normalGeometry;   // before the last maximise
+    bool m_maximizedByHand = false; // no window manager took the last maximise
     cWindowMenu *m_windowMenu = nullptr;   // a child of the window
 
     QList<QPointer<QAction>> m_addedActions;   // menu actions lent to the window
