@@ -16,16 +16,13 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
+
 namespace kelvaro {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Folders read ahead and not yet reported; past this many the readers wait,
-// so that a walk held up by its window (a dialog open over it) does not take
-// a whole drive into memory.
-constexpr int kReadAheadLimit = 16384;
 
 QString joinShownPath(const QString &folder, const QString &name)
 {
@@ -82,6 +79,7 @@ struct FolderSearch::Shared
     std::condition_variable done;
     std::priority_queue<Pending> queue;
     int readAhead = 0;
+    int readAheadLimit = 0;
     Node *waitedFor = nullptr;
     bool cancelled = false;
     std::vector<std::thread> threads;
@@ -123,13 +121,14 @@ void FolderSearch::Shared::readFolder(Node &node)
 
 void FolderSearch::Shared::readerLoop()
 {
+    ::pthread_setname_np(::pthread_self(), "kelvaro-read");
     for (;;) {
         Node *node = nullptr;
         {
             std::unique_lock lock(mutex);
             work.wait(lock, [this] {
                 return cancelled
-                    || (!queue.empty() && (readAhead < kReadAheadLimit || queue.top().node == waitedFor));
+                    || (!queue.empty() && (readAhead < readAheadLimit || queue.top().node == waitedFor));
             });
             if (cancelled)
                 return;
@@ -165,7 +164,7 @@ void FolderSearch::Shared::reported()
     if (threads.empty())
         return;
     std::lock_guard lock(mutex);
-    if (readAhead-- == kReadAheadLimit)
+    if (readAhead-- == readAheadLimit)
         work.notify_all();
 }
 
@@ -193,6 +192,7 @@ void FolderSearch::start(const QByteArray &rawRoot, const QString &pattern)
     Shared &s = *m_shared;
     s.matcher = m_matcher;
     s.mountPoints = m_mountPoints;
+    s.readAheadLimit = m_readAheadLimit;
     s.root = std::make_unique<Node>();
     s.root->raw = rawRoot;
     s.root->path = QFile::decodeName(rawRoot);

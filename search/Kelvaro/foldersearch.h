@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +58,10 @@ public:
     // Threads that read folders ahead of the walk; 0 (the default): the walk
     // reads each folder itself when it gets there.
     void setReaders(int readers) { m_readers = readers; }
+    // Folders the readers may have read and the walk not yet reported; past
+    // it they wait, so that a walk held up by its window (a dialog open over
+    // it) does not take a whole drive into memory.
+    void setReadAheadLimit(int folders) { m_readAheadLimit = std::max(1, folders); }
 
     // The whole walk at once.
     WalkEnd run(const QByteArray &rawRoot, const QString &pattern);
@@ -82,6 +87,7 @@ private:
     vex::WildcardMatcher m_matcher;
     QSet<QByteArray> m_mountPoints;
     int m_readers = 0;
+    int m_readAheadLimit = 16384;
     std::unique_ptr<Shared> m_shared;
 };
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -328,6 +329,7 @@ WalkEnd Form1::SearchFolder(const QString &path, const QString &pattern)
         m_walk.setReaders(0);
         const WalkEnd end = m_walk.run(root, pattern);
         showPendingHits();
+        m_shownFolder = QString();
         return end;
     }
     // The folders are read ahead on threads of their own; this thread reports
@@ -339,13 +341,17 @@ WalkEnd Form1::SearchFolder(const QString &path, const QString &pattern)
     m_walk.start(root, pattern);
     QElapsedTimer frame;
     frame.start();
+    bool shownAny = false;
     for (;;) {
         const std::optional<WalkEnd> end = m_walk.advance(kSliceNanoseconds);
         if (end) {
             showPendingHits();
+            m_shownFolder = QString(); // the caller shows how the search ended
             return *end;
         }
-        if (frame.elapsed() >= kFrameMilliseconds) {
+        // The first hits show at once, the rest once a frame.
+        if ((!shownAny && !m_pendingHits.isEmpty()) || frame.elapsed() >= kFrameMilliseconds) {
+            shownAny = shownAny || !m_pendingHits.isEmpty();
             showPendingHits();
             showWalkStatus();
             frame.restart();
@@ -353,6 +359,8 @@ WalkEnd Form1::SearchFolder(const QString &path, const QString &pattern)
         QCoreApplication::processEvents();
         if (m_closing) {
             m_walk.cancel();
+            m_pendingHits.clear();
+            m_pendingRawHits.clear();
             return WalkEnd::Stopped;
         }
     }

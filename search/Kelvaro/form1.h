@@ -3,9 +3,8 @@
 #include "search/Kelvaro/browser.h"
 #include "search/Kelvaro/foldersearch.h"
 
-#include <QElapsedTimer>
-#include <QStringList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
