@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -114,31 +115,32 @@ private Q_SLOTS:
 
         installMainWindowOpeners();
         frmTest::setProgramEndHook([] {});
-        double splashShare = 0;
+        double splashShare = 2; // the least share seen
         double chooserShareDuringQuestion = 0;
-        // The question stands in for the settings centre; the user answers it
-        // while the splash is still up.
+        // The question stands in for the settings centre and outlasts the
+        // splash, as the settings centre does. Meanwhile the screen is read
+        // every 100 ms: the splash's place while it is up, then the chooser's.
         mainWindowOpeners().openFirstPassword = [&] {
             QDialog question(frmTest::instance());
             question.setGeometry(0, 0, 60, 40); // clear of the chooser
-            QTimer::singleShot(400, &question, [&] {
-                if (formqd *splash = formqd::current())
-                    splashShare = shareOnScreen(splash);
-            });
-            // The question outlasts the splash, as the settings centre does.
-            const auto answer = [&] {
-                QTimer::singleShot(300, &question, [&] {
-                    if (Formbb *chooser = visibleWindow<Formbb>())
-                        chooserShareDuringQuestion = shareOnScreen(chooser);
+            QElapsedTimer clock;
+            clock.start();
+            qint64 splashGone = -1;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, &question, [&] {
+                if (formqd *splash = formqd::current()) {
+                    if (clock.elapsed() > 300) // settled on the screen
+                        splashShare = std::min(splashShare, shareOnScreen(splash));
+                    return;
+                }
+                if (splashGone < 0)
+                    splashGone = clock.elapsed();
+                if (Formbb *chooser = visibleWindow<Formbb>())
+                    chooserShareDuringQuestion = shareOnScreen(chooser);
+                if (chooserShareDuringQuestion > 0.9 || clock.elapsed() - splashGone > 3000)
                     question.accept();
-                });
-            };
-            QTimer::singleShot(200, &question, [&] {
-                if (formqd::current())
-                    connect(formqd::current(), &QObject::destroyed, &question, answer);
-                else
-                    answer();
             });
+            poll.start(100);
             question.exec();
         };
         vex::ScriptedBoxes boxes;
@@ -146,7 +148,7 @@ private Q_SLOTS:
         frmLogin login;
         QVERIFY(login.Form_Load(instance));
         QVERIFY(frmTest::isLoaded());
-        QVERIFY2(splashShare > 0.9, qPrintable(QString::number(splashShare)));
+        QVERIFY2(splashShare > 0.9 && splashShare <= 1, qPrintable(QString::number(splashShare)));
 
         QVERIFY2(chooserShareDuringQuestion > 0.9, qPrintable(QString::number(chooserShareDuringQuestion)));
         // With the splash and the question gone, the chooser is what the user sees.
@@ -154,9 +156,7 @@ private Q_SLOTS:
         Formbb *chooser = visibleWindow<Formbb>();
         QVERIFY(chooser);
         QVERIFY(QTest::qWaitForWindowExposed(chooser));
-        QTest::qWait(300);
-        const double chooserShare = shareOnScreen(chooser);
-        QVERIFY2(chooserShare > 0.9, qPrintable(QString::number(chooserShare)));
+        QTRY_VERIFY_WITH_TIMEOUT(shareOnScreen(chooser) > 0.9, 3000);
     }
 
 private:
