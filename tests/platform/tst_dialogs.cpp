@@ -47,12 +47,14 @@ QAbstractButton *buttonWithText(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
-// Runs step on the modal dialog of type T once it is up and its focus is set.
+// Runs step on the modal dialog of type T once it is up, active and holds the
+// focus, as the user meets it.
 template <typename T> void whenUp(std::function<void(T *)> step)
 {
     QTimer::singleShot(50, qApp, [step] {
         auto *d = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!d) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!d || !d->isActiveWindow() || !focus || !d->isAncestorOf(focus)) {
             whenUp<T>(step);
             return;
         }

@@ -32,10 +32,13 @@
 namespace {
 
 // How much of what the screen shows inside w's place is w itself: the share
-// of pixels equal to w's own rendering.
-double shareOnScreen(QWidget *w)
+// of pixels equal to w's own rendering; negative when w went away meanwhile.
+double shareOnScreen(QWidget *window)
 {
+    const QPointer<QWidget> w(window);
     QCoreApplication::processEvents();
+    if (!w || !w->isVisible())
+        return -1;
     const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint at = w->mapToGlobal(QPoint(0, 0));
     const QImage shot = QGuiApplication::primaryScreen()
@@ -130,7 +133,8 @@ private Q_SLOTS:
             connect(&poll, &QTimer::timeout, &question, [&] {
                 if (formqd *splash = formqd::current()) {
                     if (clock.elapsed() > 300) // settled on the screen
-                        splashShare = std::min(splashShare, shareOnScreen(splash));
+                        if (const double share = shareOnScreen(splash); share >= 0)
+                            splashShare = std::min(splashShare, share);
                     return;
                 }
                 if (splashGone < 0)
