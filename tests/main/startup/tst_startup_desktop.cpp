@@ -190,9 +190,10 @@ int main(int argc, char **argv)
         return 1;
     }
     QProcess server;
+    // -terminate: the server ends with its last client, also if this test dies.
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
+                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-terminate"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
     while (!number.contains('\n') && server.waitForReadyRead(10000))
         number += server.readAllStandardOutput();
