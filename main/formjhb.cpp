@@ -385,9 +385,10 @@ void Formjhb::File2_Click()
 
 void Formjhb::Command1_Click()
 {
-    const bool written = WritePreviewFile(text1->Text());
+    if (!WritePreviewFileOrSay(text1->Text()))
+        return;
     Web->setVisible(true);
-    if (!written || !Web->Navigate(PreviewFilePath()))
+    if (!Web->Navigate(PreviewFilePath()))
         vex::MsgBox(QStringLiteral("由于刚才执行了含有关闭窗体的的html代码，“本地预览”已经关闭。现在只能使用“外部预览”和“全屏预览”，重启Vexaly即可恢复“本地预览”！"),
                     vex::vbOKOnly | vex::vbExclamation);
 }
