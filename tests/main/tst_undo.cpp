@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class tst_Undo : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,9 @@ private slots:
     void newChangeAfterUndoEndsRedo();
     void redoStackHoldsMostRecentlyUndoneLast();
     void historyCostsTheEditsNotTheText();
+    void editRecordsWhatTheWholeTextWould_data();
+    void editRecordsWhatTheWholeTextWould();
+    void editThatDoesNotFitIsRefused();
 };
 
 void tst_Undo::differenceEndsAtTheCaret_data()
@@ -157,6 +162,78 @@ void tst_Undo::historyCostsTheEditsNotTheText()
         s.undo();
     QCOMPARE(s.presentText().size(), 50000 + 500);
     QCOMPARE(s.storedCharacters(), text.size() - 500 + 1000);
+}
+
+void tst_Undo::editRecordsWhatTheWholeTextWould_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("removedLength");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<int>("caret");
+
+    QTest::addRow("typed") << "abc" << 1 << 0 << "x" << 2;
+    QTest::addRow("typed the letter before the caret again") << "ab" << 2 << 0 << "b" << 3;
+    QTest::addRow("backspace") << "abbc" << 2 << 1 << "" << 2;
+    QTest::addRow("replaced by a shorter text") << "abcd" << 1 << 2 << "x" << 2;
+    QTest::addRow("line break") << "a\r\nb" << 3 << 0 << "\r\n" << 5;
+    QTest::addRow("whole text replaced") << "abc" << 0 << 3 << "xyz" << 0;
+    // An edit reported wider than it is, as a change of the look is.
+    QTest::addRow("reported wider") << "abcdef" << 1 << 4 << "bXde" << 3;
+    QTest::addRow("look only") << "abc" << 0 << 3 << "abc" << 0;
+}
+
+void tst_Undo::editRecordsWhatTheWholeTextWould()
+{
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, removedLength);
+    QFETCH(QString, inserted);
+    QFETCH(int, caret);
+    const QString after = QString(before).replace(start, removedLength, inserted);
+
+    UndoStack byEdit, byText;
+    byEdit.record(u"base"_s, 0);
+    byText.record(u"base"_s, 0);
+    byEdit.record(before, 1);
+    byText.record(before, 1);
+    QVERIFY(byEdit.recordEdit(start, removedLength, inserted, caret));
+    byText.record(after, caret);
+
+    QCOMPARE(byEdit.undoCount(), byText.undoCount());
+    QCOMPARE(byEdit.presentText(), after);
+    QCOMPARE(byEdit.undoEntry(2).SelStart, caret);
+    QCOMPARE(byEdit.undoEntry(2).TextLen, after.size());
+    const TextDifference e = byEdit.undoDifference(), t = byText.undoDifference();
+    QCOMPARE(e.Start, t.Start);
+    QCOMPARE(e.Removed, t.Removed);
+    QCOMPARE(e.Inserted, t.Inserted);
+    QCOMPARE(byEdit.storedCharacters(), byText.storedCharacters());
+    QVERIFY(byEdit.undo());
+    QCOMPARE(byEdit.presentText(), before);
+    QVERIFY(byEdit.undo());
+    QCOMPARE(byEdit.presentText(), u"base"_s);
+    QVERIFY(byEdit.redo() && byEdit.redo());
+    QCOMPARE(byEdit.presentText(), after);
+}
+
+void tst_Undo::editThatDoesNotFitIsRefused()
+{
+    UndoStack s;
+    QVERIFY(!s.recordEdit(0, 0, u"x"_s, 1)); // no snapshot to start from
+    QCOMPARE(s.undoCount(), 0);
+    s.record(u"abc"_s, 0);
+    QVERIFY(!s.recordEdit(2, 2, u"x"_s, 3));
+    QVERIFY(!s.recordEdit(-1, 0, u"x"_s, 0));
+    QVERIFY(!s.recordEdit(0, -1, u"x"_s, 0));
+    QCOMPARE(s.undoCount(), 1);
+    QCOMPARE(s.presentText(), u"abc"_s);
+    // After an undo the edit applies to the snapshot undone to.
+    QVERIFY(s.recordEdit(3, 0, u"d"_s, 4));
+    QVERIFY(s.undo());
+    QVERIFY(s.recordEdit(0, 1, u"A"_s, 1));
+    QCOMPARE(s.presentText(), u"Abc"_s);
+    QCOMPARE(s.redoCount(), 0);
 }
 
 QTEST_APPLESS_MAIN(tst_Undo)
