@@ -1,4 +1,12 @@
 #include "main/undostack.h"
+#include "platform/rtf/richtextbox.h"
+#include "platform/web/webengine.h"
+#include "tests/main/frmtestfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QToolButton>
 
 #include <QTest>
 
@@ -20,6 +28,7 @@ private slots:
     void editRecordsWhatTheWholeTextWould_data();
     void editRecordsWhatTheWholeTextWould();
     void editThatDoesNotFitIsRefused();
+    void editorHistoryFollowsEveryRoute();
 };
 
 void tst_Undo::differenceEndsAtTheCaret_data()
@@ -236,5 +245,97 @@ void tst_Undo::editThatDoesNotFitIsRefused()
     QCOMPARE(s.redoCount(), 0);
 }
 
-QTEST_APPLESS_MAIN(tst_Undo)
+// The editor's history is kept from its changes alone; whatever makes a
+// change, the present snapshot is the editor's text, and undoing and redoing
+// every step gives back each text exactly.
+void tst_Undo::editorHistoryFollowsEveryRoute()
+{
+    FrmTestFixture m;
+    QVERIFY(m.setUp());
+    frmTest *w = frmTest::Load();
+    const auto unload = qScopeGuard([&] { m.unloadWindow(); });
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), w->text1);
+    const auto keys = [] { return QApplication::focusWidget(); };
+    vex::RichTextBox *box = w->text1;
+
+    QStringList texts{box->Text()};
+    const auto step = [&](const char *what, const std::function<void()> &change) {
+        change();
+        if (box->Text() == texts.last())
+            return; // no change, no step
+        texts << box->Text();
+        QVERIFY2(w->undoStacks().presentText() == box->Text(), what);
+        QVERIFY2(w->undoStacks().undoCount() == texts.size(), what);
+    };
+    for (const char c : {'a', 'b', ' ', 'c'})
+        step("typed", [&] { QTest::keyClick(keys(), c); });
+    step("Enter", [&] { QTest::keyClick(keys(), Qt::Key_Return); });
+    step("typed a Chinese character", [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"中"_s);
+        QApplication::sendEvent(keys(), &press);
+    });
+    step("typed again", [&] { QTest::keyClick(keys(), 'd'); });
+    step("Backspace over the line break", [&] {
+        box->setSelStart(4);
+        QTest::keyClick(keys(), Qt::Key_Right);
+        QTest::keyClick(keys(), Qt::Key_Right);
+        QTest::keyClick(keys(), Qt::Key_Backspace);
+    });
+    step("selection typed over", [&] {
+        box->setSelStart(1);
+        box->setSelLength(3);
+        QTest::keyClick(keys(), Qt::Key_Z);
+    });
+    step("coloured, no step", [&] {
+        box->setSelStart(0);
+        box->setSelLength(2);
+        box->setSelColor(Qt::red);
+    });
+    step("typed after the colour", [&] {
+        box->setSelStart(2);
+        QTest::keyClick(keys(), Qt::Key_Q);
+    });
+    step("pasted", [&] {
+        QApplication::clipboard()->setText(u"p1\np2"_s);
+        QTest::keyClick(keys(), Qt::Key_V, Qt::ControlModifier);
+    });
+    step("rich text loaded", [&] { box->setTextRTF(QByteArray("{\\rtf1 one\\par {\\b two} three}")); });
+    step("selected text set", [&] {
+        box->setSelStart(5);
+        box->setSelText(u"\r\nnew\r\n"_s);
+    });
+    // An undo, then a new change in its place.
+    w->Undo();
+    texts.removeLast();
+    QCOMPARE(box->Text(), texts.last());
+    step("typed after an undo", [&] {
+        box->setSelStart(3);
+        QTest::keyClick(keys(), Qt::Key_Y);
+    });
+    step("whole text set", [&] { box->setText(u"all\r\nnew"_s); });
+
+    for (qsizetype i = texts.size() - 2; i >= 0; --i) {
+        w->Undo();
+        QCOMPARE(box->Text(), texts.at(i));
+    }
+    QVERIFY(!w->cmdUndo->isEnabled());
+    for (qsizetype i = 1; i < texts.size(); ++i) {
+        w->Redo();
+        QCOMPARE(box->Text(), texts.at(i));
+    }
+    QVERIFY(!w->cmdRedo->isEnabled());
+}
+
+int main(int argc, char **argv)
+{
+    vex::prepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
+    tst_Undo test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_undo.moc"
