@@ -301,11 +301,15 @@ int main(int argc, char **argv)
     std::printf("text of %d characters, %lld undo snapshots; keys typed %s, undo %s, redo %s\n", length,
                 qlonglong(w->undoStacks().undoCount()), typedAll ? "all" : "NOT ALL", undoExact ? "exact" : "NOT EXACT",
                 redoExact ? "exact" : "NOT EXACT");
-    std::printf("per keystroke: %.3f ms (median of %d; the key press with the editor's own layout)\n",
+    std::printf("per keystroke: %.3f ms (median of %d; change handler with undo snapshot, buttons and typing sound "
+                "check)\n",
+                median(handler), keys);
+    std::printf("GOAL per keystroke in a 1 MB text, change handler with undo snapshot, buttons and typing sound check: "
+                "%.3f ms median of %d (goal <= 2 ms)\n",
+                median(handler), keys);
+    std::printf("GOAL per keystroke in a 1 MB text, the whole key press with the text box's own layout: %.3f ms median "
+                "of %d (goal <= 2 ms)\n",
                 median(keystroke), keys);
-    std::printf("GOAL one typed character in a 1 MB text, change handler with undo snapshot, buttons and typing "
-                "sound check: %.3f ms (goal <= 2 ms)\n",
-                median(handler));
     std::printf("GOAL undo in a 1 MB text: %.3f ms median of %d%s (goal < 10 ms)\n", median(undo), steps,
                 undoExact ? "" : ", NOT EXACT");
     std::printf("GOAL redo in a 1 MB text: %.3f ms median of %d%s (goal < 10 ms)\n", median(redo), steps,
