@@ -3,14 +3,17 @@
 # where the assembled program folder is, so it can copy it for itself.
 function(vex_add_qtest name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  # A test whose sources are still being written is left out of this build.
+  # A missing source stops the configuration: a test quietly left out would
+  # let the suite pass without it.
+  if(NOT T_SOURCES)
+    message(FATAL_ERROR "${name}: no test sources given")
+  endif()
   foreach(src ${T_SOURCES})
     if(NOT IS_ABSOLUTE ${src})
       set(src ${CMAKE_CURRENT_SOURCE_DIR}/${src})
     endif()
     if(NOT EXISTS ${src})
-      message(WARNING "${name}: ${src} does not exist yet; test left out")
-      return()
+      message(FATAL_ERROR "${name}: test source ${src} does not exist")
     endif()
   endforeach()
   add_executable(${name} ${T_SOURCES})

@@ -22,6 +22,7 @@ bool isCtrlOnly(const QKeyEvent *e)
 
 void frmTest::connectEditor()
 {
+    text1->setTracksTextChanges(true);
     connect(text1, &QTextEdit::textChanged, this, &frmTest::text1_Change);
     connect(text1, &QTextEdit::selectionChanged, this, &frmTest::text1_SelChange);
     text1->installEventFilter(this);
@@ -71,9 +72,18 @@ void frmTest::text1_Change()
 {
     if (ReadIniValue(vex::IniPath(), QStringLiteral("打字"), QStringLiteral("打字1")) == QStringLiteral("0"))
         PlayTypingSound();
+    // Taken at every change, so that what Undo and Redo do themselves is not
+    // carried over into the next recorded step.
+    QList<vex::BoxTextChange> changes;
+    const bool followed = text1->takeTextChanges(&changes);
     if (!RecordUndo)
         return;
-    m_undo.record(text1->Text(), text1->SelStart());
+    const int selStart = text1->SelStart();
+    // The present snapshot plus this one change is the text: no need to copy
+    // the whole of it.
+    if (!followed || changes.size() != 1
+        || !m_undo.recordEdit(changes.first().Start, changes.first().RemovedLength, changes.first().Inserted, selStart))
+        m_undo.record(text1->Text(), selStart);
     UpdateUndoButtons();
 }
 

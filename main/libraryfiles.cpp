@@ -42,10 +42,9 @@ bool exists(const QByteArray &path)
     return ::lstat(path.constData(), &st) == 0;
 }
 
-// A rename that refuses to replace: the kernel's no-replace rename where the
-// file system has it, else a hard link and unlink, which fails on an
-// existing name just as atomically.
-int renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
+} // namespace
+
+int RenameWithoutReplacing(const QByteArray &from, const QByteArray &to)
 {
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
@@ -67,8 +66,6 @@ int renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
-} // namespace
-
 RenameResult RenameLibraryFile(const QString &oldPath, const QString &folder, const QString &newName)
 {
     if (!IsPlainFileName(newName))
@@ -79,7 +76,7 @@ RenameResult RenameLibraryFile(const QString &oldPath, const QString &folder, co
     const QByteArray to = QFile::encodeName(JoinLibraryPath(folder, newName));
     if (exists(to))
         return RenameResult::NameTaken;
-    switch (renameWithoutReplacing(from, to)) {
+    switch (RenameWithoutReplacing(from, to)) {
     case 0:
         return RenameResult::Renamed;
     case EEXIST:

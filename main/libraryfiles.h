@@ -2,6 +2,7 @@
 
 #include "common/filenames.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -38,6 +39,13 @@ enum class RenameResult {
     SourceMissing, // the old file is gone or is no regular file
     Failed,        // the file system refused (permissions, another volume, ...)
 };
+
+// The rename under RenameLibraryFile, raw paths: 0 when done, else the
+// errno (EEXIST when to is taken, by a file, a folder or a link, even one
+// that appears meanwhile). It refuses to replace on its own: the kernel's
+// no-replace rename where the file system has it, else a hard link and
+// unlink, which fails on an existing name just as atomically.
+int RenameWithoutReplacing(const QByteArray &from, const QByteArray &to);
 
 // Renames (moves) the file oldPath to newName in folder. The new name must be
 // a plain file name, taken exactly as typed (no extension is added or kept),

@@ -54,6 +54,24 @@ void UndoStack::record(const QString &text, qint32 selStart)
     m_present = m_meta.size() - 1;
 }
 
+bool UndoStack::recordEdit(qint32 start, qint32 removedLength, const QString &inserted, qint32 selStart)
+{
+    if (m_present < 0 || start < 0 || removedLength < 0 || qsizetype(start) + removedLength > m_text.size())
+        return false;
+    // The edit as reported may hold more than what really changed (a change
+    // of the look only, say); the step keeps just the difference, found as a
+    // whole-text comparison would find it.
+    TextDifference d = DifferenceOf(m_text.mid(start, removedLength), inserted, selStart - start);
+    d.Start += start;
+    m_meta.resize(m_present + 1);
+    m_steps.resize(m_present);
+    m_text.replace(start, removedLength, inserted);
+    m_meta.append(Meta{selStart, qint32(m_text.size())});
+    m_steps.append(Step{d.Start, std::move(d.Removed), std::move(d.Inserted)});
+    m_present = m_meta.size() - 1;
+    return true;
+}
+
 void UndoStack::clear()
 {
     m_meta.clear();

@@ -43,6 +43,11 @@ class UndoStack
 public:
     // Appends a snapshot of the editor to UndoStack and empties RedoStack.
     void record(const QString &text, qint32 selStart);
+    // The same for a text that differs from the present snapshot's only in
+    // that removedLength characters at start gave way to inserted: costs the
+    // size of the edit, not of the text. False, and nothing recorded, when
+    // there is no present snapshot or the edit does not fit in it.
+    bool recordEdit(qint32 start, qint32 removedLength, const QString &inserted, qint32 selStart);
     void clear();
 
     qsizetype undoCount() const { return m_present + 1; } // entries of UndoStack

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace vex {
@@ -22,7 +23,14 @@ QUrl targetUrl(const QString &target)
     const QUrl url(target);
     if (url.isValid() && url.scheme().size() > 1)
         return url; // http:, https:, mailto:, file:
-    return QUrl::fromLocalFile(target);
+    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(target));
+}
+
+// A name without a folder is a file of the working folder, as the old
+// command line took it; QProcess would look for it along PATH instead.
+QString programPath(const QString &program)
+{
+    return program.contains(QLatin1Char('/')) ? program : resolveInWorkingFolder(program);
 }
 } // namespace
 
@@ -49,11 +57,11 @@ bool StartProgram(const QString &program, const QStringList &arguments)
 {
     LaunchRecord r;
     r.kind = LaunchRecord::Program;
-    r.program = program;
+    r.program = programPath(program);
     r.arguments = arguments;
     if (g_launcher)
         return g_launcher->answerLaunch(r);
-    return QProcess::startDetached(program, arguments);
+    return QProcess::startDetached(r.program, arguments);
 }
 
 bool ShellOpen(const QString &target)
@@ -63,7 +71,13 @@ bool ShellOpen(const QString &target)
     r.program = target;
     if (g_launcher)
         return g_launcher->answerLaunch(r);
-    return QDesktopServices::openUrl(targetUrl(target));
+    // The desktop's own opener, whatever the window platform: Qt's offscreen
+    // and minimal platforms open nothing.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QUrl url = targetUrl(target);
+    if (!opener.isEmpty())
+        return QProcess::startDetached(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    return QDesktopServices::openUrl(url);
 }
 
 RecordingLauncher::RecordingLauncher()

@@ -10,10 +10,12 @@ namespace vex {
 // (never PATH), started detached with no arguments, never through a shell.
 bool StartProgramByName(const QString &name);
 
-// Starts a program at a full path with one argument list, detached.
+// Starts a program at a path with one argument list, detached; a name
+// without a folder is taken from the working folder, as above.
 bool StartProgram(const QString &program, const QStringList &arguments);
 
-// Asks the desktop to open a page, file or mail address.
+// Asks the desktop to open a page, file or mail address; a relative file
+// name is one of the working folder.
 bool ShellOpen(const QString &target);
 
 // One start or open as the seam saw it.

@@ -44,6 +44,7 @@ void MciPlayer::ensureBackend()
 void MciPlayer::setCommand(const QString &command)
 {
     m_log.append(command);
+    Q_EMIT commandSent(command);
     const QString c = command.trimmed().toLower();
     if (c == QLatin1String("open")) {
         if (m_mode != NotOpen)

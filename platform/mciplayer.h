@@ -43,6 +43,9 @@ public:
 
 Q_SIGNALS:
     void Done(); // the media played to its end
+    // Each command as it arrives, before it is carried out (for tests that
+    // need to know what a command was given, such as the file of a Play).
+    void commandSent(const QString &command);
 
 private:
     void ensureBackend();

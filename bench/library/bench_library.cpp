@@ -45,6 +45,7 @@ void report(const char *what, const Times &t)
 {
     std::printf("%-52s median %7.2f ms, worst %7.2f ms over %lld runs (goal < 200 ms) %s\n", what, t.median(),
                 t.worst(), qlonglong(t.ms.size()), t.worst() < 200 ? "OK" : "OVER");
+    std::printf("GOAL library %s %.2f ms worst of %lld (goal < 200 ms)\n", what, t.worst(), qlonglong(t.ms.size()));
 }
 
 } // namespace

@@ -1,9 +1,17 @@
 // Prints what the main window costs:
-// - the memory that 1,000 single-character edits of a 1 MB text add, undo
-//   history included (goal: under 20 MB);
-// - the time of one undo and one redo on that text (goal: under 10 ms each);
-// - the time from the start of the process to the main window shown, the web
-//   engine not started (goal: under 1 s).
+// - one typed character in a 1 MB text: the key press at the focused editor,
+//   with the change handler (its undo snapshot, the buttons' update and the
+//   typing sound check) timed on its own (goal: at most 2 ms), median over
+//   1,000 keystrokes;
+// - the memory those 1,000 edits add, undo history included (goal: under
+//   20 MB);
+// - undo and redo of those edits, medians over 100 of each (goal: under 10 ms
+//   each), checked to give back the exact texts;
+// - a real start of `brolvex` from a copy of the program folder until the
+//   chooser window is mapped, login off (goal: under 1 s), median of five.
+//   With a display this is watched on the X server; without one the figure
+//   falls back to an offscreen child process of this program until its main
+//   window is shown.
 #include "main/frmtest.h"
 #include "platform/fonts.h"
 #include "platform/mciplayer.h"
@@ -15,17 +23,23 @@
 #include "tests/support/programfoldercopy.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <xcb/xcb.h>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -35,14 +49,15 @@ size_t heapInUse()
     return mi.uordblks + mi.hblkhd;
 }
 
-long residentKiB()
+double median(QList<double> v)
 {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
+    if (v.isEmpty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
 }
+
+double msSince(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
 
 void startApplication(const QString &folder)
 {
@@ -59,17 +74,144 @@ int startupChild(int argc, char **argv, const QString &folder)
     QApplication app(argc, argv);
     startApplication(folder);
     frmTest *w = frmTest::Load();
-    std::printf("shown %d web-engine-started %d\n", int(w->isVisible()), int(w->Web->hasView()));
+    std::printf("shown %d\n", int(w->isVisible()));
     std::fflush(stdout);
-    // With a number of seconds after the folder, the window stays up that
-    // long, for a look at it.
-    if (argc > 3) {
-        w->setProgramEndHook({});
-        // exit(), not quit(): quit() would close the window, which asks first.
-        QTimer::singleShot(QString::fromLocal8Bit(argv[3]).toInt() * 1000, &app, [] { QCoreApplication::exit(0); });
-        return app.exec();
-    }
     return 0;
+}
+
+// Whether a viewable window with this title is on the screen: the top-level
+// windows and, under a window manager, the clients inside its frames.
+class MappedWindowWatch
+{
+public:
+    MappedWindowWatch()
+        : m_c(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_c))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        m_netWmName = atom("_NET_WM_NAME");
+        m_utf8 = atom("UTF8_STRING");
+    }
+    ~MappedWindowWatch() { xcb_disconnect(m_c); }
+    bool isValid() const { return m_root != 0; }
+
+    bool isMapped(const QByteArray &title) { return search(m_root, title, 2); }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
+            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(qstrlen(name)), name), nullptr), &std::free);
+        return r ? r->atom : 0;
+    }
+
+    bool search(xcb_window_t parent, const QByteArray &title, int depth)
+    {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(m_c, xcb_query_tree(m_c, parent), nullptr), &std::free);
+        if (!tree)
+            return false;
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        const int n = xcb_query_tree_children_length(tree.get());
+        for (int i = 0; i < n; ++i) {
+            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> a(
+                xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, children[i]), nullptr),
+                &std::free);
+            if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE)
+                continue;
+            std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> p(
+                xcb_get_property_reply(
+                    m_c, xcb_get_property(m_c, 0, children[i], m_netWmName, m_utf8, 0, 256), nullptr),
+                &std::free);
+            if (p && QByteArray(static_cast<const char *>(xcb_get_property_value(p.get())),
+                                xcb_get_property_value_length(p.get()))
+                         == title)
+                return true;
+            if (depth > 1 && search(children[i], title, depth - 1))
+                return true;
+        }
+        return false;
+    }
+
+    xcb_connection_t *m_c;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_netWmName = 0;
+    xcb_atom_t m_utf8 = 0;
+};
+
+// A real start of the built program from a fresh copy of its folder, with its
+// own HOME and TMPDIR, until the chooser is mapped; -1 when it never is.
+double programStartMs(MappedWindowWatch &watch)
+{
+    QTemporaryDir folder, home;
+    if (!folder.isValid() || !home.isValid() || !vex::test::copyTree(QStringLiteral(VEX_BENCH_APP_DIR), folder.path()))
+        return -1;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("TMPDIR"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder.path());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QByteArray chooser = QStringLiteral("请选择").toUtf8();
+    QElapsedTimer t;
+    t.start();
+    program.start(folder.path() + QStringLiteral("/brolvex"), {});
+    double ms = -1;
+    while (program.state() != QProcess::NotRunning && t.elapsed() < 30000) {
+        if (watch.isMapped(chooser)) {
+            ms = msSince(t);
+            break;
+        }
+        QThread::usleep(1000);
+    }
+    program.kill();
+    program.waitForFinished(10000);
+    return ms;
+}
+
+QString startFigure(char *self)
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        MappedWindowWatch watch;
+        if (watch.isValid()) {
+            QList<double> starts;
+            for (int i = 0; i < 5; ++i) {
+                const double ms = programStartMs(watch);
+                if (ms < 0)
+                    return QStringLiteral("no chooser window came up");
+                starts << ms;
+            }
+            return QStringLiteral("%1 ms (xcb, median of %2)").arg(median(starts), 0, 'f', 0).arg(starts.size());
+        }
+    }
+    QTemporaryDir folder;
+    if (!folder.isValid() || !vex::test::copyTree(QStringLiteral(VEX_BENCH_APP_DIR), folder.path()))
+        return QStringLiteral("cannot copy the program folder");
+    QList<double> starts;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QProcess child;
+        child.start(QString::fromLocal8Bit(self), {QStringLiteral("--startup"), folder.path()});
+        if (!child.waitForStarted() || !child.waitForReadyRead(30000))
+            return QStringLiteral("the window did not come up");
+        starts << msSince(t);
+        child.waitForFinished(30000);
+    }
+    return QStringLiteral("%1 ms (offscreen, no display: main window shown, median of %2)")
+        .arg(median(starts), 0, 'f', 0)
+        .arg(starts.size());
+}
+
+void typeKey(QWidget *to, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QApplication::sendEvent(to, &release);
 }
 
 } // namespace
@@ -79,29 +221,13 @@ int main(int argc, char **argv)
     if (argc >= 3 && qstrcmp(argv[1], "--startup") == 0)
         return startupChild(argc, argv, QString::fromLocal8Bit(argv[2]));
 
-    QTemporaryDir folder;
-    if (!folder.isValid() || !vex::test::copyTree(QStringLiteral(VEX_BENCH_APP_DIR), folder.path())) {
-        std::fprintf(stderr, "cannot copy the program folder from %s\n", VEX_BENCH_APP_DIR);
+    const QString start = startFigure(argv[0]);
+
+    vex::test::ProgramFolderCopy folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "cannot copy the program folder\n");
         return 1;
     }
-
-    // Start-up: a fresh process until the window is shown (best of three).
-    qint64 bestStart = -1;
-    QString childLine;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer t;
-        t.start();
-        QProcess child;
-        child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--startup"), folder.path()});
-        if (!child.waitForStarted() || !child.waitForReadyRead(30000))
-            break;
-        const qint64 ms = t.elapsed();
-        childLine = QString::fromLocal8Bit(child.readLine()).trimmed();
-        child.waitForFinished(30000);
-        if (bestStart < 0 || ms < bestStart)
-            bestStart = ms;
-    }
-
     vex::prepareWebEngine();
     QApplication app(argc, argv);
     startApplication(folder.path());
@@ -113,38 +239,84 @@ int main(int argc, char **argv)
     for (int n = 0; text.size() < (1 << 20) - 100; ++n)
         text += line + QString::number(n) + QStringLiteral("</div>\r\n");
     w->text1->setText(text);
-    const qsizetype length = w->text1->TextLength();
+    const int length = w->text1->TextLength();
+
+    // The handler runs as the slot of the editor's change signal, as always;
+    // only a stopwatch is put around it.
+    double handlerMs = 0;
+    QObject::disconnect(w->text1, &QTextEdit::textChanged, w, &frmTest::text1_Change);
+    QObject::connect(w->text1, &QTextEdit::textChanged, w, [&] {
+        QElapsedTimer t;
+        t.start();
+        w->text1_Change();
+        handlerMs += msSince(t);
+    });
+
+    // A click in the editor, then keys to whatever has the focus, the way
+    // typing reaches it; the caret in the middle of the text.
+    QTest::mouseClick(w->text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    w->text1->setSelStart(length / 2);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 2000)
+        QCoreApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
 
     malloc_trim(0);
     const size_t heapBefore = heapInUse();
-    const long rssBefore = residentKiB();
-    QElapsedTimer edits;
-    edits.start();
-    for (int i = 0; i < 1000; ++i) {
-        w->text1->setSelStart(int(length / 1000 * i));
-        w->text1->setSelText(QStringLiteral("x"));
+    QList<double> keystroke, handler;
+    const int keys = 1000;
+    for (int i = 0; i < keys; ++i) {
+        handlerMs = 0;
+        QElapsedTimer t;
+        t.start();
+        typeKey(focus, Qt::Key_X, QStringLiteral("x"));
+        keystroke << msSince(t);
+        handler << handlerMs;
+        QCoreApplication::processEvents(); // the repaint, as between real keys
     }
-    const qint64 editMs = edits.elapsed();
     malloc_trim(0);
     const size_t heapAfter = heapInUse();
-    const long rssAfter = residentKiB();
+    const QString typed = w->text1->Text();
+    const bool typedAll = typed.size() == length + keys;
 
-    QElapsedTimer t;
-    t.start();
-    w->Undo();
-    const double undoMs = t.nsecsElapsed() / 1e6;
-    t.restart();
-    w->Redo();
-    const double redoMs = t.nsecsElapsed() / 1e6;
+    // Undo and redo the last 100 keystrokes, one at a time.
+    const int steps = 100;
+    QList<double> undo, redo;
+    for (int i = 0; i < steps; ++i) {
+        QElapsedTimer t;
+        t.start();
+        w->Undo();
+        undo << msSince(t);
+    }
+    const bool undoExact = w->text1->Text() == QString(typed).remove(length / 2 + keys - steps, steps);
+    for (int i = 0; i < steps; ++i) {
+        QElapsedTimer t;
+        t.start();
+        w->Redo();
+        redo << msSince(t);
+    }
+    const bool redoExact = w->text1->Text() == typed;
 
-    std::printf("text length: %lld characters, %lld undo snapshots\n", qlonglong(length),
-                qlonglong(w->undoStacks().undoCount()));
-    std::printf("1000 single-character edits: heap +%.2f MB, resident +%.2f MB (goal < 20 MB), %lld ms in all\n",
-                (double(heapAfter) - double(heapBefore)) / (1024.0 * 1024.0),
-                (rssAfter - rssBefore) / 1024.0, qlonglong(editMs));
-    std::printf("undo: %.2f ms, redo: %.2f ms (goal < 10 ms each)\n", undoMs, redoMs);
-    std::printf("process start to main window shown: %lld ms (goal < 1000 ms) [%s]\n", qlonglong(bestStart),
-                qPrintable(childLine));
+    std::printf("text of %d characters, %lld undo snapshots; keys typed %s, undo %s, redo %s\n", length,
+                qlonglong(w->undoStacks().undoCount()), typedAll ? "all" : "NOT ALL", undoExact ? "exact" : "NOT EXACT",
+                redoExact ? "exact" : "NOT EXACT");
+    std::printf("per keystroke: %.3f ms (median of %d; change handler with undo snapshot, buttons and typing sound "
+                "check)\n",
+                median(handler), keys);
+    std::printf("GOAL per keystroke in a 1 MB text, change handler with undo snapshot, buttons and typing sound check: "
+                "%.3f ms median of %d (goal <= 2 ms)\n",
+                median(handler), keys);
+    std::printf("GOAL per keystroke in a 1 MB text, the whole key press with the text box's own layout: %.3f ms median "
+                "of %d (goal <= 2 ms)\n",
+                median(keystroke), keys);
+    std::printf("GOAL undo in a 1 MB text: %.3f ms median of %d%s (goal < 10 ms)\n", median(undo), steps,
+                undoExact ? "" : ", NOT EXACT");
+    std::printf("GOAL redo in a 1 MB text: %.3f ms median of %d%s (goal < 10 ms)\n", median(redo), steps,
+                redoExact ? "" : ", NOT EXACT");
+    std::printf("GOAL memory for 1000 edits of a 1 MB text: %.2f MB (goal < 20 MB)\n",
+                (double(heapAfter) - double(heapBefore)) / (1024.0 * 1024.0));
+    std::printf("GOAL start of brolvex to the chooser window, login off: %s (goal < 1000 ms)\n", qPrintable(start));
 
     w->setProgramEndHook({});
     delete w;

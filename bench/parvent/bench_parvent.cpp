@@ -1,20 +1,29 @@
 // Converts a generated folder of text files (100 MB in all, CR LF lines with
-// GBK Chinese and ASCII) into pages the way the converter's window does, and
-// times `sed 's/$/<br>/'` over the same files in the same run for scale.
+// GBK Chinese and ASCII) into pages with the converter's own window: the
+// folder opened in its folder list, a click on 转换, its progress bar moving
+// as in use, until the closing message. For scale the same run times one
+// `sed -i 's/$/<br>/'` process over a copy of all the files, which likewise
+// reads each file and writes each one anew.
 //
 //   bench_parvent [total MB = 100] [files = 100]
+// Runs on the display when there is one, offscreen otherwise.
 
-#include "platform/files/folderlister.h"
-#include "platform/files/wildcardmatcher.h"
-#include "utilities/parvent/pagefile.h"
-#include "utilities/parvent/textpage.h"
+#include "platform/files/dirlistbox.h"
+#include "platform/files/filelistbox.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+#include "utilities/parvent/form1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 
@@ -47,12 +56,15 @@ double seconds(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; 
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
     const qint64 totalMb = argc > 1 ? QByteArray(argv[1]).toLongLong() : 100;
     const int files = argc > 2 ? QByteArray(argv[2]).toInt() : 100;
 
-    QTemporaryDir dir;
-    if (!dir.isValid() || totalMb <= 0 || files <= 0) {
+    QTemporaryDir dir, sedDir;
+    if (!dir.isValid() || !sedDir.isValid() || totalMb <= 0 || files <= 0) {
         std::fprintf(stderr, "cannot set up\n");
         return 1;
     }
@@ -64,37 +76,46 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
-    const QList<vex::FolderEntry> entries =
-        vex::listFolderEntries(QFile::encodeName(dir.path()), vex::WildcardMatcher(QStringLiteral("*.txt")));
     const double mb = double(total) / (1024.0 * 1024.0);
 
-    const std::optional<QByteArray> header = parvent::PageHeaderLine(
-        {QStringLiteral("Vexaly"), QStringLiteral("3"), QStringLiteral("#000000"), QStringLiteral("#FFFFFF")});
+    parvent::Form1 form;
+    form.show();
+    auto *folderList = form.findChild<vex::DirListBox *>(QStringLiteral("Dir1"));
+    auto *fileList = form.findChild<vex::FileListBox *>(QStringLiteral("File1"));
+    auto *convert = form.findChild<QPushButton *>(QStringLiteral("Cmdt2h"));
+    if (!folderList || !fileList || !convert || !folderList->setPath(dir.path()) || fileList->ListCount() != files) {
+        std::fprintf(stderr, "the window did not list the files\n");
+        return 1;
+    }
+    QTest::qWait(200);
+    vex::ScriptedBoxes boxes; // answers the closing message
 
     double best = 1e9, bestSed = 1e9;
-    qint64 lines = 0;
     for (int round = 0; round < 3; ++round) {
+        boxes.clear();
         QElapsedTimer t;
         t.start();
-        lines = 0;
-        for (const vex::FolderEntry &e : entries) {
-            const parvent::PageFileResult r =
-                parvent::ConvertTextFile(folder + e.raw, folder + parvent::PageNameFor(e.raw), *header);
-            if (!r.ok()) {
-                std::fprintf(stderr, "conversion failed: %s\n", qPrintable(r.detail));
-                return 1;
-            }
-            lines += r.lines;
-        }
+        QTest::mouseClick(convert, Qt::LeftButton);
         best = qMin(best, seconds(t));
+        const qint64 pageSize = QFileInfo(dir.filePath(QStringLiteral("text0000.html"))).size();
+        if (boxes.prompts() != QStringList{QStringLiteral("转化完成!")} || pageSize < total / files) {
+            std::fprintf(stderr, "conversion failed: %s\n", qPrintable(boxes.prompts().join(u'|')));
+            return 1;
+        }
 
+        // A fresh copy each round, made before the clock starts.
+        QDir(sedDir.path()).removeRecursively();
+        QDir().mkpath(sedDir.path());
+        for (const QString &name : QDir(dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QFile::copy(dir.filePath(name), QDir(sedDir.path()).filePath(name));
         t.restart();
         QProcess sed;
-        sed.setWorkingDirectory(dir.path());
-        sed.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"),
-                   QStringLiteral("for f in *.txt; do sed 's/$/<br>/' \"$f\" > \"${f%.txt}.sed\"; done")});
+        sed.setWorkingDirectory(sedDir.path());
+        // Bytes, not characters: sed at its fastest, and the sources are GBK.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        sed.setProcessEnvironment(env);
+        sed.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec sed -i 's/$/<br>/' *.txt")});
         if (!sed.waitForFinished(600000) || sed.exitCode() != 0) {
             std::fprintf(stderr, "sed failed\n");
             return 1;
@@ -102,9 +123,11 @@ int main(int argc, char *argv[])
         bestSed = qMin(bestSed, seconds(t));
     }
 
-    std::printf("%d files, %.1f MB, %lld lines (best of 3 rounds)\n", int(entries.size()), mb, lines);
-    std::printf("converter: %.3f s  %.1f MB/s\n", best, mb / best);
-    std::printf("sed      : %.3f s  %.1f MB/s\n", bestSed, mb / bestSed);
-    std::printf("converter takes %.2fx the time of sed\n", best / bestSed);
+    std::printf("%d files, %.1f MB (best of 3 rounds, %s)\n", files, mb, qPrintable(QGuiApplication::platformName()));
+    std::printf("converter window: %.3f s  %.1f MB/s\n", best, mb / best);
+    std::printf("one sed process : %.3f s  %.1f MB/s\n", bestSed, mb / bestSed);
+    std::printf("GOAL parvent converting %d files of %.0f MB through its window: %.3f s, %.2fx one sed process over all "
+                "files (%.3f s) (goal none set; shown beside sed)\n",
+                files, mb, best, best / bestSed, bestSed);
     return 0;
 }

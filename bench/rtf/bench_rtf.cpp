@@ -79,10 +79,14 @@ int main(int argc, char **argv)
     std::printf("document read:    %8.1f MB/s  (%d paragraphs)\n", megabytesPerSecond(rtf.size(), best),
                 doc.blockCount());
 
+    const double documentRead = megabytesPerSecond(rtf.size(), best);
+
     timer.start();
     const QByteArray written = vex::writeRtf(&doc);
-    std::printf("document write:   %8.1f MB/s  (%.2f MB written)\n",
-                megabytesPerSecond(written.size(), timer.nsecsElapsed()),
+    const double documentWrite = megabytesPerSecond(written.size(), timer.nsecsElapsed());
+    std::printf("document write:   %8.1f MB/s  (%.2f MB written)\n", documentWrite,
                 double(written.size()) / (1024.0 * 1024.0));
+    std::printf("GOAL RTF read of a 5 MB effect document: %.1f MB/s (goal none set)\n", documentRead);
+    std::printf("GOAL RTF write of that document: %.1f MB/s (goal none set)\n", documentWrite);
     return 0;
 }

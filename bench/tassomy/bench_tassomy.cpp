@@ -5,7 +5,8 @@
 //   message loop run after every file, with the window shown.
 //
 //   bench_tassomy [files = 20000] [runs = 3] [keyword,keyword,...]
-// Runs under any platform; QT_QPA_PLATFORM=offscreen is set when none is.
+// Runs on the display when there is one; QT_QPA_PLATFORM=offscreen is set
+// when there is neither a display nor a platform named.
 
 #include "search/Tassomy/findfile.h"
 #include "search/Tassomy/form1.h"
@@ -57,7 +58,7 @@ bool writePermit(const QString &ini)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int files = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
@@ -123,6 +124,8 @@ int main(int argc, char **argv)
         std::printf("keyword %-6s  walk %7.3f s (%d hits)   window %7.3f s (%d listed, \"%s\"%s)\n",
                     qPrintable(keyword), bestWalk, walkHits, bestWindow, listed, qPrintable(panel3),
                     failures ? ", ended with 无法搜索！" : "");
+        std::printf("GOAL Tassomy search for %s over %d files with its window: %.3f s, %.2fx the bare walk (goal none set)\n",
+                    qPrintable(keyword), files, bestWindow, bestWindow / bestWalk);
     }
     return 0;
 }

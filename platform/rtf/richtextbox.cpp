@@ -59,6 +59,73 @@ RichTextBox::RichTextBox(QWidget *parent)
     // Pasted and dropped text arrives as plain text: a page's HTML must not
     // turn into tables and images that have no place in the page code.
     setAcceptRichText(false);
+    // Page code reads left to right. Saying so spares the layout a scan of
+    // every paragraph after an edit for its direction, which in a text of
+    // many thousand lines is most of what a keystroke costs.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(option);
+    connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::document_contentsChange);
+}
+
+void RichTextBox::setTracksTextChanges(bool on)
+{
+    m_tracking = on;
+    m_changes.clear();
+    m_pendingCharacters = 0;
+    m_changesLost = false;
+    m_trackedLength = TextLength();
+}
+
+bool RichTextBox::takeTextChanges(QList<BoxTextChange> *changes)
+{
+    const bool followed = m_tracking && !m_changesLost;
+    if (followed)
+        changes->swap(m_changes);
+    m_changes.clear();
+    m_pendingCharacters = 0;
+    m_changesLost = false;
+    return followed;
+}
+
+void RichTextBox::document_contentsChange(int position, int charsRemoved, int charsAdded)
+{
+    if (!m_tracking)
+        return;
+    const int oldLength = m_trackedLength;
+    m_trackedLength = TextLength();
+    if (m_changesLost)
+        return;
+    // A change that reaches the end of the document counts its closing
+    // paragraph mark, which is no part of the text, among both the removed
+    // and the added characters.
+    const int end = document()->characterCount() - 1;
+    if (position + charsAdded > end) {
+        const int over = position + charsAdded - end;
+        charsAdded -= over;
+        charsRemoved -= over;
+    }
+    BoxTextChange change;
+    if (position >= 0 && charsAdded >= 0 && charsRemoved >= 0) {
+        change.Start = toBoxPosition(position);
+        QTextCursor cursor(document());
+        cursor.setPosition(position);
+        cursor.setPosition(position + charsAdded, QTextCursor::KeepAnchor);
+        change.Inserted = toBoxText(cursor.selectedText());
+        // What stands outside the change is the same before and after it.
+        change.RemovedLength = oldLength - (m_trackedLength - int(change.Inserted.size()));
+    }
+    // Past this much the caller does better reading the whole text once.
+    constexpr qsizetype pendingLimit = 64;
+    m_pendingCharacters += change.Inserted.size();
+    if (position < 0 || charsAdded < 0 || charsRemoved < 0 || change.RemovedLength < 0
+        || change.Start + change.RemovedLength > oldLength || m_changes.size() >= pendingLimit
+        || m_pendingCharacters > qsizetype(64) * 1024 * 1024) {
+        m_changes.clear();
+        m_changesLost = true;
+        return;
+    }
+    m_changes.append(std::move(change));
 }
 
 QString RichTextBox::Text() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QTextEdit>
 
@@ -14,6 +15,15 @@ enum class LoadResult {
     Ok,
     NotRichText, // a rich-text load of a file that is not rich text; nothing changed
     IoError,     // the file could not be read; nothing changed
+};
+
+// One change of a box's text in box positions: RemovedLength characters at
+// Start gave way to Inserted.
+struct BoxTextChange
+{
+    int Start = 0;
+    int RemovedLength = 0;
+    QString Inserted;
 };
 
 // The rich text box the programs were written against, over QTextEdit.
@@ -71,6 +81,15 @@ public:
     // A position between CR and LF rounds down, or up with roundUp.
     int toCursorPosition(int boxPosition, bool roundUp = false) const;
 
+    // With tracking on, the box keeps every change of its text until
+    // takeTextChanges() hands them over, so that a caller can follow a large
+    // text by its changes instead of copying it whole after each one.
+    void setTracksTextChanges(bool on);
+    // The changes since the last call, oldest first; false (and nothing
+    // handed over) when the changes could not be followed exactly, so the
+    // caller must look at the whole text.
+    bool takeTextChanges(QList<BoxTextChange> *changes);
+
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -78,6 +97,13 @@ protected:
 
 private:
     void replaceWithPlainText(const QString &text);
+    void document_contentsChange(int position, int charsRemoved, int charsAdded);
+
+    bool m_tracking = false;
+    bool m_changesLost = false;
+    int m_trackedLength = 0; // TextLength() after the last tracked change
+    qsizetype m_pendingCharacters = 0;
+    QList<BoxTextChange> m_changes;
 };
 
 } // namespace vex

@@ -1,6 +1,16 @@
 #include "main/undostack.h"
+#include "platform/rtf/richtextbox.h"
+#include "platform/web/webengine.h"
+#include "tests/main/frmtestfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QToolButton>
 
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 class tst_Undo : public QObject
 {
@@ -15,6 +25,10 @@ private slots:
     void newChangeAfterUndoEndsRedo();
     void redoStackHoldsMostRecentlyUndoneLast();
     void historyCostsTheEditsNotTheText();
+    void editRecordsWhatTheWholeTextWould_data();
+    void editRecordsWhatTheWholeTextWould();
+    void editThatDoesNotFitIsRefused();
+    void editorHistoryFollowsEveryRoute();
 };
 
 void tst_Undo::differenceEndsAtTheCaret_data()
@@ -159,5 +173,169 @@ void tst_Undo::historyCostsTheEditsNotTheText()
     QCOMPARE(s.storedCharacters(), text.size() - 500 + 1000);
 }
 
-QTEST_APPLESS_MAIN(tst_Undo)
+void tst_Undo::editRecordsWhatTheWholeTextWould_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("removedLength");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<int>("caret");
+
+    QTest::addRow("typed") << "abc" << 1 << 0 << "x" << 2;
+    QTest::addRow("typed the letter before the caret again") << "ab" << 2 << 0 << "b" << 3;
+    QTest::addRow("backspace") << "abbc" << 2 << 1 << "" << 2;
+    QTest::addRow("replaced by a shorter text") << "abcd" << 1 << 2 << "x" << 2;
+    QTest::addRow("line break") << "a\r\nb" << 3 << 0 << "\r\n" << 5;
+    QTest::addRow("whole text replaced") << "abc" << 0 << 3 << "xyz" << 0;
+    // An edit reported wider than it is, as a change of the look is.
+    QTest::addRow("reported wider") << "abcdef" << 1 << 4 << "bXde" << 3;
+    QTest::addRow("look only") << "abc" << 0 << 3 << "abc" << 0;
+}
+
+void tst_Undo::editRecordsWhatTheWholeTextWould()
+{
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, removedLength);
+    QFETCH(QString, inserted);
+    QFETCH(int, caret);
+    const QString after = QString(before).replace(start, removedLength, inserted);
+
+    UndoStack byEdit, byText;
+    byEdit.record(u"base"_s, 0);
+    byText.record(u"base"_s, 0);
+    byEdit.record(before, 1);
+    byText.record(before, 1);
+    QVERIFY(byEdit.recordEdit(start, removedLength, inserted, caret));
+    byText.record(after, caret);
+
+    QCOMPARE(byEdit.undoCount(), byText.undoCount());
+    QCOMPARE(byEdit.presentText(), after);
+    QCOMPARE(byEdit.undoEntry(2).SelStart, caret);
+    QCOMPARE(byEdit.undoEntry(2).TextLen, after.size());
+    const TextDifference e = byEdit.undoDifference(), t = byText.undoDifference();
+    QCOMPARE(e.Start, t.Start);
+    QCOMPARE(e.Removed, t.Removed);
+    QCOMPARE(e.Inserted, t.Inserted);
+    QCOMPARE(byEdit.storedCharacters(), byText.storedCharacters());
+    QVERIFY(byEdit.undo());
+    QCOMPARE(byEdit.presentText(), before);
+    QVERIFY(byEdit.undo());
+    QCOMPARE(byEdit.presentText(), u"base"_s);
+    QVERIFY(byEdit.redo() && byEdit.redo());
+    QCOMPARE(byEdit.presentText(), after);
+}
+
+void tst_Undo::editThatDoesNotFitIsRefused()
+{
+    UndoStack s;
+    QVERIFY(!s.recordEdit(0, 0, u"x"_s, 1)); // no snapshot to start from
+    QCOMPARE(s.undoCount(), 0);
+    s.record(u"abc"_s, 0);
+    QVERIFY(!s.recordEdit(2, 2, u"x"_s, 3));
+    QVERIFY(!s.recordEdit(-1, 0, u"x"_s, 0));
+    QVERIFY(!s.recordEdit(0, -1, u"x"_s, 0));
+    QCOMPARE(s.undoCount(), 1);
+    QCOMPARE(s.presentText(), u"abc"_s);
+    // After an undo the edit applies to the snapshot undone to.
+    QVERIFY(s.recordEdit(3, 0, u"d"_s, 4));
+    QVERIFY(s.undo());
+    QVERIFY(s.recordEdit(0, 1, u"A"_s, 1));
+    QCOMPARE(s.presentText(), u"Abc"_s);
+    QCOMPARE(s.redoCount(), 0);
+}
+
+// The editor's history is kept from its changes alone; whatever makes a
+// change, the present snapshot is the editor's text, and undoing and redoing
+// every step gives back each text exactly.
+void tst_Undo::editorHistoryFollowsEveryRoute()
+{
+    FrmTestFixture m;
+    QVERIFY(m.setUp());
+    frmTest *w = frmTest::Load();
+    const auto unload = qScopeGuard([&] { m.unloadWindow(); });
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), w->text1);
+    const auto keys = [] { return QApplication::focusWidget(); };
+    vex::RichTextBox *box = w->text1;
+
+    QStringList texts{box->Text()};
+    const auto step = [&](const char *what, const std::function<void()> &change) {
+        change();
+        if (box->Text() == texts.last())
+            return; // no change, no step
+        texts << box->Text();
+        QVERIFY2(w->undoStacks().presentText() == box->Text(), what);
+        QVERIFY2(w->undoStacks().undoCount() == texts.size(), what);
+    };
+    for (const char c : {'a', 'b', ' ', 'c'})
+        step("typed", [&] { QTest::keyClick(keys(), c); });
+    step("Enter", [&] { QTest::keyClick(keys(), Qt::Key_Return); });
+    step("typed a Chinese character", [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"中"_s);
+        QApplication::sendEvent(keys(), &press);
+    });
+    step("typed again", [&] { QTest::keyClick(keys(), 'd'); });
+    step("Backspace over the line break", [&] {
+        box->setSelStart(4);
+        QTest::keyClick(keys(), Qt::Key_Right);
+        QTest::keyClick(keys(), Qt::Key_Right);
+        QTest::keyClick(keys(), Qt::Key_Backspace);
+    });
+    step("selection typed over", [&] {
+        box->setSelStart(1);
+        box->setSelLength(3);
+        QTest::keyClick(keys(), Qt::Key_Z);
+    });
+    step("coloured, no step", [&] {
+        box->setSelStart(0);
+        box->setSelLength(2);
+        box->setSelColor(Qt::red);
+    });
+    step("typed after the colour", [&] {
+        box->setSelStart(2);
+        QTest::keyClick(keys(), Qt::Key_Q);
+    });
+    step("pasted", [&] {
+        QApplication::clipboard()->setText(u"p1\np2"_s);
+        QTest::keyClick(keys(), Qt::Key_V, Qt::ControlModifier);
+    });
+    step("rich text loaded", [&] { box->setTextRTF(QByteArray("{\\rtf1 one\\par {\\b two} three}")); });
+    step("selected text set", [&] {
+        box->setSelStart(5);
+        box->setSelText(u"\r\nnew\r\n"_s);
+    });
+    // An undo, then a new change in its place.
+    w->Undo();
+    texts.removeLast();
+    QCOMPARE(box->Text(), texts.last());
+    step("typed after an undo", [&] {
+        box->setSelStart(3);
+        QTest::keyClick(keys(), Qt::Key_Y);
+    });
+    step("whole text set", [&] { box->setText(u"all\r\nnew"_s); });
+
+    for (qsizetype i = texts.size() - 2; i >= 0; --i) {
+        w->Undo();
+        QCOMPARE(box->Text(), texts.at(i));
+    }
+    QVERIFY(!w->cmdUndo->isEnabled());
+    for (qsizetype i = 1; i < texts.size(); ++i) {
+        w->Redo();
+        QCOMPARE(box->Text(), texts.at(i));
+    }
+    QVERIFY(!w->cmdRedo->isEnabled());
+}
+
+int main(int argc, char **argv)
+{
+    vex::prepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vex::setProgramTitle(QStringLiteral("Vexaly"));
+    tst_Undo test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_undo.moc"

@@ -41,18 +41,26 @@ bool writeStandIn(const QString &path)
 
 vex::MciPlayer *operationSounds() { return Form6::instance()->My2; }
 
-// The operation sounds a command played, by file name ("5.wav 5.wav").
+// The file of each Play the operation sounds' player was given since
+// watchOperationSounds(), in order.
+QStringList g_plays;
+QMetaObject::Connection g_playWatch;
+
+void watchOperationSounds()
+{
+    QObject::disconnect(g_playWatch);
+    g_plays.clear();
+    vex::MciPlayer *p = operationSounds();
+    g_playWatch = QObject::connect(p, &vex::MciPlayer::commandSent, p, [p](const QString &command) {
+        if (command.trimmed().compare(QLatin1String("Play"), Qt::CaseInsensitive) == 0)
+            g_plays << QFileInfo(p->FileName()).fileName();
+    });
+}
+
+// The operation sounds a command played, by file name ("4.wav 5.wav").
 QString soundsPlayed()
 {
-    const vex::MciPlayer *p = operationSounds();
-    const qsizetype plays = p->commandLog().count(QStringLiteral("Play"));
-    if (plays == 0)
-        return {};
-    const QString file = QFileInfo(p->FileName()).fileName();
-    QStringList out;
-    for (qsizetype i = 0; i < plays; ++i)
-        out << file;
-    return out.join(QLatin1Char(' '));
+    return g_plays.join(QLatin1Char(' '));
 }
 
 QSet<QWidget *> visibleWindows()
@@ -166,6 +174,7 @@ frmTest *tst_Commands::window()
     frmTest *w = frmTest::Load();
     // What the load showed and played is not the command's.
     operationSounds()->clearLog();
+    watchOperationSounds();
     return w;
 }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -400,6 +401,10 @@ void tst_EditMenus::copyAllSelectsAndCopiesEverything()
 {
     frmTest *w = load();
     vex::FakeClipboard clipboard;
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->Command1->setFocus(); // the focus elsewhere, so the command must bring it back
+    QVERIFY(QApplication::focusWidget() != w->text1);
     w->text1->setText(QStringLiteral("all\r\nof it"));
     w->text1->setSelStart(2);
     Form6::instance()->My2->clearLog();
@@ -407,7 +412,7 @@ void tst_EditMenus::copyAllSelectsAndCopiesEverything()
     QCOMPARE(clipboard.text, QStringLiteral("all\r\nof it"));
     QCOMPARE(w->text1->SelStart(), 0);
     QCOMPARE(w->text1->SelLength(), w->text1->TextLength());
-    QVERIFY(w->text1->hasFocus() || QApplication::focusWidget() == w->text1 || !w->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), w->text1);
     // Its own sound, then that of Select all, which cuts the first short.
     QCOMPARE(Form6::instance()->My2->commandLog().count(QStringLiteral("Play")), 2);
 }

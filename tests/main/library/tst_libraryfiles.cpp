@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +43,8 @@ private slots:
     void renameTakesTheNameAsTyped();
     void renameMovesIntoTheGivenFolder();
     void renameOfAVanishedFile();
+    void kernelRenameNeverReplaces_data();
+    void kernelRenameNeverReplaces();
     void deleteRemovesOnlyFiles();
     void rereadShowsNewFilesAndSelectsNothing();
     void rereadWithoutANeighbourStillRereads();
@@ -151,6 +155,55 @@ void tst_LibraryFiles::renameOfAVanishedFile()
              RenameResult::SourceMissing);
     QCOMPARE(RenameLibraryFile(QString(), m_folder, QStringLiteral("c.htm")), RenameResult::SourceMissing);
     QVERIFY(QDir(m_folder).entryList(QDir::Files).isEmpty());
+}
+
+void tst_LibraryFiles::kernelRenameNeverReplaces_data()
+{
+    QTest::addColumn<QString>("taken"); // what stands at the new name
+    QTest::newRow("file") << QStringLiteral("file");
+    QTest::newRow("empty folder") << QStringLiteral("folder");
+    QTest::newRow("link to a file") << QStringLiteral("link");
+    QTest::newRow("dangling link") << QStringLiteral("dangling");
+    QTest::newRow("nothing") << QString();
+}
+
+// The rename itself, with no look beforehand: what is at the new name when
+// the kernel is asked is never replaced.
+void tst_LibraryFiles::kernelRenameNeverReplaces()
+{
+    QFETCH(QString, taken);
+    const QString from = m_folder + QStringLiteral("/a.htm");
+    const QString to = m_folder + QStringLiteral("/b.htm");
+    const QString other = m_folder + QStringLiteral("/other.htm");
+    writeFile(from, "first");
+    writeFile(other, "other");
+    if (taken == QLatin1String("file"))
+        writeFile(to, "second");
+    else if (taken == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(to));
+    else if (taken == QLatin1String("link"))
+        QVERIFY(QFile::link(other, to));
+    else if (taken == QLatin1String("dangling"))
+        QVERIFY(QFile::link(m_folder + QStringLiteral("/gone.htm"), to));
+
+    const int result = RenameWithoutReplacing(QFile::encodeName(from), QFile::encodeName(to));
+
+    if (taken.isEmpty()) {
+        QCOMPARE(result, 0);
+        QVERIFY(!QFile::exists(from));
+        QCOMPARE(fileBytes(to), QByteArray("first"));
+        return;
+    }
+    QCOMPARE(result, EEXIST);
+    QCOMPARE(fileBytes(from), QByteArray("first"));
+    QCOMPARE(fileBytes(other), QByteArray("other"));
+    const QFileInfo at(to);
+    if (taken == QLatin1String("file"))
+        QCOMPARE(fileBytes(to), QByteArray("second"));
+    else if (taken == QLatin1String("folder"))
+        QVERIFY(at.isDir());
+    else
+        QVERIFY(at.isSymLink());
 }
 
 void tst_LibraryFiles::deleteRemovesOnlyFiles()

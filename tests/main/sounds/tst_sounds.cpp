@@ -5,16 +5,29 @@
 #include "platform/programfolder.h"
 #include "tests/support/programfoldercopy.h"
 
+#include <QDataStream>
 #include <QFile>
+#include <QMediaPlayer>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 class tst_Sounds : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { vex::MciPlayer::setMuted(true); }
+    void initTestCase()
+    {
+        vex::MciPlayer::setMuted(true);
+        // A real audio sink that needs no sound card: GStreamer's fake audio
+        // sink, which takes the samples at the pace of a clock, put first in
+        // the choice of the automatic sink Qt's GStreamer backend uses. Set
+        // before the first player starts GStreamer.
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+        qputenv("GST_PLUGIN_FEATURE_RANK", "fakeaudiosink:MAX");
+    }
     void init()
     {
         m_app = std::make_unique<vex::test::ProgramFolderCopy>();
@@ -89,7 +102,58 @@ private Q_SLOTS:
         QCOMPARE(f->MM3->openedFile(), vex::AppFile(QStringLiteral("song/声音/3.wav")));
     }
 
+    void playsToARealSink_data()
+    {
+        QTest::addColumn<QString>("file"); // in the program folder; empty: a tone we write
+        QTest::addRow("WAV") << QString();
+        QTest::addRow("MIDI") << "song/song1.mid";
+    }
+    void playsToARealSink()
+    {
+        QFETCH(QString, file);
+        QString path = vex::AppFile(file);
+        if (file.isEmpty()) {
+            path = m_app->file(QStringLiteral("tone.wav"));
+            QVERIFY(writeTone(path, 2000));
+        }
+        vex::MciPlayer::setMuted(false);
+        const auto muteAgain = qScopeGuard([] { vex::MciPlayer::setMuted(true); });
+        vex::MciPlayer device;
+        device.setFileName(path);
+        device.setCommand(QStringLiteral("Open"));
+        device.setCommand(QStringLiteral("Play"));
+        auto *player = device.findChild<QMediaPlayer *>();
+        QVERIFY(player);
+        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0, 5000);
+        const qint64 first = player->position();
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() >= first + 300, 5000);
+        QCOMPARE(player->error(), QMediaPlayer::NoError);
+        QCOMPARE(device.mode(), vex::MciPlayer::Playing);
+        device.setCommand(QStringLiteral("Close"));
+        QCOMPARE(player->playbackState(), QMediaPlayer::StoppedState);
+    }
+
 private:
+    // A sine tone as 16-bit mono PCM at 8 kHz.
+    static bool writeTone(const QString &path, int ms)
+    {
+        const quint32 rate = 8000, samples = rate * quint32(ms) / 1000, bytes = samples * 2;
+        QByteArray wav;
+        QDataStream out(&wav, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.writeRawData("RIFF", 4);
+        out << quint32(36 + bytes);
+        out.writeRawData("WAVEfmt ", 8);
+        out << quint32(16) << quint16(1) << quint16(1) << rate << rate * 2 << quint16(2) << quint16(16);
+        out.writeRawData("data", 4);
+        out << bytes;
+        for (quint32 i = 0; i < samples; ++i)
+            out << qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(wav) == wav.size();
+    }
+
     std::unique_ptr<vex::test::ProgramFolderCopy> m_app;
 };
 

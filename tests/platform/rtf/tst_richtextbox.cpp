@@ -2,6 +2,8 @@
 #include "platform/rtf/richtextbox.h"
 #include "tests/support/testfiles.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
@@ -52,6 +54,9 @@ private slots:
     void savePlainTextRefusesWhatGbkCannotHold();
     void textRtfRoundTrip();
     void bigTextsAreQuick();
+    void changesRebuildTheTextWhateverMakesThem_data();
+    void changesRebuildTheTextWhateverMakesThem();
+    void changesAreOnlyKeptWhenAsked();
 };
 
 void tst_RichTextBox::textUsesCrLfWhateverWasSet_data()
@@ -347,6 +352,95 @@ void tst_RichTextBox::bigTextsAreQuick()
     other.setSelLength(10);
     QCOMPARE(other.SelText(), text.right(10));
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void tst_RichTextBox::changesRebuildTheTextWhateverMakesThem_data()
+{
+    QTest::addColumn<QString>("route");
+    for (const char *route : {"typed", "Enter", "Backspace over a line break", "Delete of a selection over lines",
+                              "typed over a selection", "selected text set", "whole text set", "rich text set",
+                              "pasted", "coloured, then typed"})
+        QTest::newRow(route) << QString::fromLatin1(route);
+}
+
+void tst_RichTextBox::changesRebuildTheTextWhateverMakesThem()
+{
+    QFETCH(QString, route);
+    RichTextBox box;
+    box.setText(u"ab\r\ncd\r\n中文ef"_s);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(QApplication::focusWidget(), &box);
+    box.setTracksTextChanges(true);
+    const QString before = box.Text();
+    QWidget *keys = QApplication::focusWidget();
+
+    box.setSelStart(4); // at the start of "cd"
+    if (route == u"typed") {
+        QTest::keyClick(keys, Qt::Key_X);
+    } else if (route == u"Enter") {
+        QTest::keyClick(keys, Qt::Key_Return);
+    } else if (route == u"Backspace over a line break") {
+        QTest::keyClick(keys, Qt::Key_Backspace);
+    } else if (route == u"Delete of a selection over lines") {
+        box.setSelStart(1);
+        box.setSelLength(8);
+        QTest::keyClick(keys, Qt::Key_Delete);
+    } else if (route == u"typed over a selection") {
+        box.setSelLength(3);
+        QTest::keyClick(keys, Qt::Key_Z);
+    } else if (route == u"selected text set") {
+        box.setSelLength(2);
+        box.setSelText(u"1\r\n2\n3"_s);
+    } else if (route == u"whole text set") {
+        box.setText(u"new\r\ntext"_s);
+    } else if (route == u"rich text set") {
+        box.setTextRTF(QByteArray("{\\rtf1 one\\par {\\b two}}"));
+    } else if (route == u"pasted") {
+        QApplication::clipboard()->setText(u"p\nq"_s);
+        QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+    } else if (route == u"coloured, then typed") {
+        box.setSelLength(6);
+        box.setSelColor(Qt::red);
+        box.setSelStart(9);
+        QTest::keyClick(keys, Qt::Key_Y);
+    }
+
+    QList<vex::BoxTextChange> changes;
+    QVERIFY(box.takeTextChanges(&changes));
+    QVERIFY(!changes.isEmpty());
+    QString rebuilt = before;
+    for (const vex::BoxTextChange &c : changes) {
+        QVERIFY(c.Start >= 0 && c.Start + c.RemovedLength <= rebuilt.size());
+        rebuilt.replace(c.Start, c.RemovedLength, c.Inserted);
+    }
+    QCOMPARE(rebuilt, box.Text());
+    QVERIFY(box.takeTextChanges(&changes));
+    QVERIFY(changes.isEmpty()); // handed over once
+}
+
+void tst_RichTextBox::changesAreOnlyKeptWhenAsked()
+{
+    RichTextBox box;
+    box.setText(u"abc"_s);
+    QList<vex::BoxTextChange> changes;
+    QVERIFY(!box.takeTextChanges(&changes)); // not asked for: nothing to follow by
+
+    box.setTracksTextChanges(true);
+    // A caller that stops taking them is told to read the whole text, and
+    // the box does not hold on to an ever longer list.
+    for (int i = 0; i < 100; ++i)
+        box.setSelText(u"x"_s);
+    QVERIFY(!box.takeTextChanges(&changes));
+    QVERIFY(changes.isEmpty());
+    box.setSelText(u"y"_s);
+    QVERIFY(box.takeTextChanges(&changes));
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().Start, 100); // the caret was left at the start
+    QCOMPARE(changes.first().RemovedLength, 0);
+    QCOMPARE(changes.first().Inserted, u"y"_s);
 }
 
 QTEST_MAIN(tst_RichTextBox)

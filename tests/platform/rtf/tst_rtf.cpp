@@ -9,9 +9,18 @@
 #include <QTextDocument>
 #include <QTest>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The most this process has held in memory at once so far.
+long peakResidentKiB()
+{
+    struct rusage usage;
+    return ::getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
+}
 
 // The document's text as the editor shows it: CR LF between paragraphs.
 QString documentText(const QTextDocument &doc)
@@ -62,6 +71,7 @@ private slots:
     void notRichTextLeavesDocumentAlone();
     void hostileInputEndsFastAndConsistent_data();
     void hostileInputEndsFastAndConsistent();
+    void deepNestingCostsNeitherMemoryNorTime();
 };
 
 void tst_Rtf::plainTextSurvivesWriteAndRead_data()
@@ -322,6 +332,27 @@ void tst_Rtf::hostileInputEndsFastAndConsistent()
     // The quick path and the document agree, and what we write reads back the same.
     QCOMPARE(documentText(doc), plain);
     QCOMPARE(vex::rtfPlainText(vex::writeRtf(&doc)), plain);
+}
+
+// Every open group would otherwise keep a copy of the formatting state until
+// it closes: millions of braces, a few bytes each in the file, would take
+// hundreds of megabytes and the time to fill them.
+void tst_Rtf::deepNestingCostsNeitherMemoryNorTime()
+{
+    const qsizetype deep = 8'000'000;
+    QByteArray rtf("{\\rtf1 ");
+    rtf.reserve(2 * deep + 16);
+    rtf += QByteArray(deep, '{') + "x" + QByteArray(deep, '}') + "y}";
+    QTextDocument doc;
+    QElapsedTimer timer;
+    timer.start();
+    const long before = peakResidentKiB();
+    QCOMPARE(vex::rtfPlainText(rtf), u"xy"_s);
+    QCOMPARE(vex::readRtf(rtf, &doc), vex::RtfReadResult::Ok);
+    const long grown = peakResidentKiB() - before;
+    QCOMPARE(documentText(doc), u"xy"_s);
+    QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("peak grew by %1 KiB").arg(grown)));
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
 
 QTEST_MAIN(tst_Rtf)
