@@ -17,7 +17,7 @@ QString ProgramFolderCopy::buildAppDir()
 
 ProgramFolderCopy::ProgramFolderCopy()
 {
-    m_ok = m_dir.isValid() && copyTree(buildAppDir(), m_dir.path());
+    m_ok = m_dir.isValid() && copyTree(buildAppDir(), m_dir.path(), Programs::LeftOut);
 }
 
 QString ProgramFolderCopy::file(const QString &relative) const
@@ -29,7 +29,19 @@ QString ProgramFolderCopy::file(const QString &relative) const
     return m_dir.path() + QLatin1Char('/') + rel;
 }
 
-bool copyTree(const QString &from, const QString &to)
+namespace {
+
+bool isProgram(const QFileInfo &fi)
+{
+    if (!fi.isExecutable())
+        return false;
+    QFile f(fi.filePath());
+    return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("\x7f" "ELF");
+}
+
+} // namespace
+
+bool copyTree(const QString &from, const QString &to, Programs programs)
 {
     QDir src(from);
     if (!src.exists())
@@ -46,6 +58,8 @@ bool copyTree(const QString &from, const QString &to)
         if (fi.isDir() && !fi.isSymLink()) {
             ok = QDir().mkpath(target) && ok;
         } else if (fi.isFile()) {
+            if (programs == Programs::LeftOut && isProgram(fi))
+                continue;
             QFile::remove(target);
             ok = QFile::copy(fi.filePath(), target) && ok;
             QFile::setPermissions(target, fi.permissions() | QFileDevice::WriteOwner);
