@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,12 @@ QByteArray otherLines()
         if (!vex::fromGbk(line).startsWith(QStringLiteral("资料")))
             out += line + '\n';
     return out;
+}
+
+QByteArray iniBytes()
+{
+    QFile f(vex::IniPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -112,6 +119,58 @@ private slots:
         Form9 again;
         again.Form_Load();
         QCOMPARE(again.text8->currentText(), QStringLiteral("大学"));
+    }
+
+    void aFieldTheFileCannotHoldSavesNothing_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("net name") << 17 << "Text17" << "网名";
+        QTest::newRow("note") << 16 << "Text16" << "备注";
+        QTest::newRow("list") << 23 << "text23" << "最喜欢的聊天室";
+        QTest::newRow("birthday day, the last key") << 28 << "Text28" << "生日";
+    }
+    void aFieldTheFileCannotHoldSavesNothing()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        const QByteArray before = iniBytes();
+        vex::ScriptedBoxes boxes;
+        Form9 f;
+        f.Form_Load();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int n = 1; n <= 28; ++n)
+            f.setFieldText(n, QStringLiteral("新") + QString::number(n));
+        auto *w = f.findChild<QWidget *>(field);
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 3, w->height() / 2));
+        QTRY_VERIFY(QApplication::focusWidget() == w || QApplication::focusWidget()->parentWidget() == w);
+        // An emoji, as an input method delivers it: one key event with its text.
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\U0001F600"));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QVERIFY(f.fieldText(n).contains(QStringLiteral("\U0001F600")));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QCOMPARE(boxes.prompts(),
+                 QStringList{QStringLiteral("个人资料没有能保存！“") + caption + QStringLiteral("”里有设置文件不能保存的字符。")});
+        QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
+        QCOMPARE(iniBytes(), before); // not one key stored
+    }
+
+    void aFileThatCannotBeWrittenIsReported()
+    {
+        const QByteArray before = iniBytes();
+        QFile::setPermissions(vex::IniPath(), QFileDevice::ReadOwner);
+        vex::ScriptedBoxes boxes;
+        Form9 f;
+        f.Form_Load();
+        f.Text1->setText(QStringLiteral("张三"));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("个人资料没有能保存！设置文件不能写入。")});
+        QFile::setPermissions(vex::IniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(iniBytes(), before);
     }
 
     void closingWithoutSavingDiscards()
