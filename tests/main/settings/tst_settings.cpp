@@ -139,6 +139,15 @@ void checkButtonFace(QPushButton *b, const QImage &picture)
     QVERIFY2(caption > 10, qPrintable(b->objectName())); // the caption still shows
 }
 
+void checkButtonFaces(const QList<QPushButton *> &buttons, const QImage &picture)
+{
+    for (QPushButton *b : buttons) {
+        checkButtonFace(b, picture);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
 QString readAll(const QString &path)
 {
     QFile f(path);
@@ -1021,17 +1030,18 @@ void tst_Settings::schemePaintsListsAndButtons()
     for (const Tab &t : tabs) {
         clickTab(w, t.index);
         checkListPaintedIn(t.list, text);
-        for (QPushButton *b : t.buttons)
-            checkButtonFace(b, picture);
+        if (QTest::currentTestFailed())
+            return;
+        checkButtonFaces(t.buttons, picture);
         if (QTest::currentTestFailed())
             return;
     }
-    for (QPushButton *b : {w->Command31, w->Command2, w->Command4, w->Command1, w->Command21, w->Command3, w->Command30})
-        checkButtonFace(b, picture);
+    checkButtonFaces({w->Command31, w->Command2, w->Command4, w->Command1, w->Command21, w->Command3, w->Command30}, picture);
+    if (QTest::currentTestFailed())
+        return;
     // The browser bar's buttons, as they show during a preview.
     w->Frame8->show();
-    for (QPushButton *b : {w->Command14, w->Command11, w->Command13, w->Command27, w->Command29, w->Command28})
-        checkButtonFace(b, picture);
+    checkButtonFaces({w->Command14, w->Command11, w->Command13, w->Command27, w->Command29, w->Command28}, picture);
     w->Frame8->hide();
 }
 
