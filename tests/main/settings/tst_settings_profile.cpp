@@ -52,12 +52,23 @@ class tst_SettingsProfile : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
+    // One copy of the program folder; every test starts from the shipped
+    // settings file, the only file the profile touches.
+    void initTestCase()
     {
         vex::MciPlayer::setMuted(true);
         m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
         QVERIFY(m_folder->isValid());
         vex::setAppPath(m_folder->path());
+        m_shippedIni = iniBytes();
+        QVERIFY(!m_shippedIni.isEmpty());
+    }
+    void init()
+    {
+        QFile::setPermissions(vex::IniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile ini(vex::IniPath());
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(ini.write(m_shippedIni), m_shippedIni.size());
     }
 
     void everyFieldLoadsFromItsKey()
@@ -263,6 +274,7 @@ private slots:
 
 private:
     std::unique_ptr<vex::test::ProgramFolderCopy> m_folder;
+    QByteArray m_shippedIni;
 };
 
 int main(int argc, char **argv)
