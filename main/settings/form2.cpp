@@ -612,13 +612,28 @@ bool Form2::storeAll(const QList<vex::IniEntry> &entries)
     try {
         WriteIniValues(ini(), entries);
         return true;
-    } catch (const vex::IniWriteError &) {
+    } catch (const vex::IniWriteError &e) {
         if (m_loading)
             m_loadStopped = true;
+        else if (e.entry() >= 0)
+            vex::MsgBox(QStringLiteral("设置没有能保存！“") + typedFieldCaption(entries.at(e.entry()).key)
+                            + QStringLiteral("”里有设置文件不能保存的字符。"),
+                        vex::vbExclamation);
         else
             vex::MsgBox(QStringLiteral("设置没有能保存！设置文件不能写入。"), vex::vbExclamation);
         return false;
     }
+}
+
+QString Form2::typedFieldCaption(const QString &key) const
+{
+    // Only two boxes take typed text: the colour value and the editor name.
+    if (key == textColorKey() || key == controlColorKey() || key == buttonColorKey()) {
+        QString caption = Label5->text();
+        caption.chop(1); // its colon
+        return caption;
+    }
+    return Frame8->title();
 }
 
 // ---- 音效

@@ -232,6 +232,8 @@ private:
     bool store(const QString &section, const QString &key, const QString &value);
     // Stores several keys as one write: all of them or, on failure, none.
     bool storeAll(const QList<vex::IniEntry> &entries);
+    // The caption of the box whose typed text a key of a refused store holds.
+    QString typedFieldCaption(const QString &key) const;
     void storeMenuColour(QComboBox *combo, const QString &key, QLabel *sample);
     // Throws vex::IniWriteError; the password buttons report it themselves.
     void storeNewPassword();

@@ -18,14 +18,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -186,6 +189,7 @@ private slots:
     void controlStoresItsKey();
     void typingBoxSetsThePlayersSwitch();
     void menuColourNameLineStaysBeforeItsValueLine();
+    void aSettingsFileLockedByAnotherProgramFailsWithinASecond();
     void missingFontFaceIsNoFace();
 
     // ---- Opening
@@ -219,6 +223,7 @@ private slots:
     void colourDialogAndWebColour();
     void cancelledColourDialogChangesNothing();
     void typedTextIsStoredAndResetByTheScheme();
+    void typedTextTheFileCannotHoldIsRefused();
 
     // ---- Colour scheme on the main window
     void schemeSystemPreset();
@@ -382,6 +387,33 @@ void tst_Settings::menuColourNameLineStaysBeforeItsValueLine()
     }());
     QVERIFY(text.indexOf(QStringLiteral("菜单字体主颜色=红色")) >= 0);
     QVERIFY(text.indexOf(QStringLiteral("菜单字体主颜色=红色")) < text.indexOf(QStringLiteral("菜单字体主颜色VB=255")));
+}
+
+void tst_Settings::aSettingsFileLockedByAnotherProgramFailsWithinASecond()
+{
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.show();
+    f.SSTab1->setCurrentIndex(0);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString before = get("音效", "总音效");
+    // Another program holds the settings lock until its input ends.
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-o"), vex::IniPath() + QStringLiteral(".lock"),
+                                           QStringLiteral("-c"), QStringLiteral("echo locked; exec cat")});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(f.Option1, Qt::LeftButton, {}, QPoint(6, f.Option1->height() / 2));
+    const qint64 waited = t.elapsed();
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("设置没有能保存！设置文件不能写入。")});
+    QVERIFY2(waited >= 700 && waited < 3000, qPrintable(QString::number(waited)));
+    QCOMPARE(get("音效", "总音效"), before);
+    QTest::mouseClick(f.Option4, Qt::LeftButton, {}, QPoint(6, f.Option4->height() / 2));
+    QCOMPARE(get("音效", "总音效"), QStringLiteral("3")); // the lock is free again
 }
 
 void tst_Settings::missingFontFaceIsNoFace()
@@ -882,6 +914,23 @@ void tst_Settings::typedTextIsStoredAndResetByTheScheme()
     QCOMPARE(get("文本背景颜色", "文本背景颜色"), QStringLiteral("&H80000005"));
     QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("&H8000000F"));
     QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QStringLiteral("&H8000000F"));
+}
+
+void tst_Settings::typedTextTheFileCannotHoldIsRefused()
+{
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString before = get("文本背景颜色", "文本背景颜色");
+    QTest::mouseClick(f.Colour, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), f.Colour);
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\U0001F600"));
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+    QTest::mouseClick(f.Command7, Qt::LeftButton);
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("设置没有能保存！“颜色数值”里有设置文件不能保存的字符。")});
+    QCOMPARE(get("文本背景颜色", "文本背景颜色"), before);
 }
 
 // ---- Colour scheme on the main window
