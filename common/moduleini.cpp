@@ -46,10 +46,11 @@ IniLock::IniLock(const QString &iniPath)
         return;
     // A holder lets go by closing the file: waiting for that close, rather
     // than looking again now and then, gives a waiting writer its turn even
-    // while another program writes over and over.
-    const int closes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (closes >= 0)
-        ::inotify_add_watch(closes, lockPath.constData(), IN_CLOSE);
+    // while another program writes over and over. The watch is set up only
+    // once the lock turns out to be taken, and the lock is tried again after
+    // that, so a close in between is not missed.
+    int closes = -1;
+    bool triedWatch = false;
     const QDeadlineTimer deadline(g_waitLimit);
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -64,7 +65,16 @@ IniLock::IniLock(const QString &iniPath)
             ::close(fd);
             break;
         }
-        if (closes < 0) {
+        if (!triedWatch) {
+            triedWatch = true;
+            closes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            if (closes >= 0 && ::inotify_add_watch(closes, lockPath.constData(), IN_CLOSE) < 0) {
+                ::close(closes);
+                closes = -1;
+            }
+            continue;
+        }
+        if (closes < 0) { // no watch to be had: look again now and then
             QThread::msleep(5);
             continue;
         }

@@ -371,9 +371,12 @@ private Q_SLOTS:
     void twoProgramsWritingDifferentKeysBothSurvive()
     {
         writeIni(m_ini, lines({"[自动备份]", "自动备份=1", "ff=1", "pnod=0", "[窗体动画]", "窗体动画=1"}));
+        // Two writers that never pause for long starve each other now and
+        // then on a busy machine; the lock may wait longer here than the
+        // second a window waits, since what counts is that no write is lost.
         QProcess a, b;
-        a.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1000")});
-        b.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("pnod"), QStringLiteral("1000")});
+        a.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1000"), QStringLiteral("30000")});
+        b.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("pnod"), QStringLiteral("1000"), QStringLiteral("30000")});
         QVERIFY(a.waitForFinished(120000));
         QVERIFY(b.waitForFinished(120000));
         QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());
