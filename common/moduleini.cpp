@@ -6,20 +6,33 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStringList>
+#include <QThread>
 
-#include <memory>
+#include <cerrno>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace vex {
 
 namespace {
 int g_lockDepth = 0;
-std::unique_ptr<QLockFile> g_lockFile;
+int g_lockFd = -1;
+int g_waitLimit = 1000;
 
 QString lockPathFor(const QString &iniPath) { return iniPath + QStringLiteral(".lock"); }
 } // namespace
 
+// The lock is the system's advisory lock on a file beside the settings
+// file: the kernel lets go of it the moment its holder ends, also when the
+// holder was killed, so no lock is ever left behind to wait for. The file
+// itself stays; removing it would let two programs lock two different files.
 IniLock::IniLock(const QString &iniPath)
 {
     if (g_lockDepth > 0) {
@@ -27,24 +40,65 @@ IniLock::IniLock(const QString &iniPath)
         m_locked = true;
         return;
     }
-    auto lock = std::make_unique<QLockFile>(lockPathFor(iniPath));
-    // A lock left by a killed process is taken over after a short while.
-    lock->setStaleLockTime(5000);
-    if (lock->tryLock(30000)) {
-        g_lockFile = std::move(lock);
-        g_lockDepth = 1;
-        m_locked = true;
-        m_owner = true;
+    const QByteArray lockPath = QFile::encodeName(lockPathFor(iniPath));
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    // A holder lets go by closing the file: waiting for that close, rather
+    // than looking again now and then, gives a waiting writer its turn even
+    // while another program writes over and over. The watch is set up only
+    // once the lock turns out to be taken, and the lock is tried again after
+    // that, so a close in between is not missed.
+    int closes = -1;
+    bool triedWatch = false;
+    const QDeadlineTimer deadline(g_waitLimit);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            g_lockFd = fd;
+            g_lockDepth = 1;
+            m_locked = true;
+            m_owner = true;
+            break;
+        }
+        const qint64 left = deadline.remainingTime();
+        if ((errno != EWOULDBLOCK && errno != EINTR) || left <= 0) {
+            ::close(fd);
+            break;
+        }
+        if (!triedWatch) {
+            triedWatch = true;
+            closes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            if (closes >= 0 && ::inotify_add_watch(closes, lockPath.constData(), IN_CLOSE) < 0) {
+                ::close(closes);
+                closes = -1;
+            }
+            continue;
+        }
+        if (closes < 0) { // no watch to be had: look again now and then
+            QThread::msleep(5);
+            continue;
+        }
+        pollfd wake{closes, POLLIN, 0};
+        ::poll(&wake, 1, int(std::min<qint64>(left, 50)));
+        char events[4096];
+        while (::read(closes, events, sizeof events) > 0) {
+        }
     }
+    if (closes >= 0)
+        ::close(closes);
 }
+
+int IniLock::waitLimit() { return g_waitLimit; }
+void IniLock::setWaitLimit(int milliseconds) { g_waitLimit = milliseconds; }
 
 IniLock::~IniLock()
 {
     if (!m_locked)
         return;
-    if (--g_lockDepth == 0 && g_lockFile) {
-        g_lockFile->unlock();
-        g_lockFile.reset();
+    if (--g_lockDepth == 0 && g_lockFd >= 0) {
+        ::flock(g_lockFd, LOCK_UN);
+        ::close(g_lockFd);
+        g_lockFd = -1;
     }
 }
 
@@ -132,6 +186,31 @@ bool isKeyLine(const QString &line, const QString &key)
     return t.startsWith(key + QLatin1Char('=')) && !key.isEmpty();
 }
 
+// The lines with key of section set to value: its line is replaced where it
+// stands, a missing key is added at the very end of the file (a section's
+// region runs to the end of the file). No header, nothing changes.
+QStringList withKey(const QStringList &lines, const vex::IniEntry &e)
+{
+    const QString header = QLatin1Char('[') + e.section.trimmed() + QLatin1Char(']');
+    const QString k = e.key.trimmed();
+    QStringList out;
+    out.reserve(lines.size() + 1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        out << lines.at(i);
+        if (lines.at(i).trimmed() != header)
+            continue;
+        qsizetype j = i + 1;
+        for (; j < lines.size(); ++j) {
+            if (isKeyLine(lines.at(j), k))
+                break;
+            out << lines.at(j);
+        }
+        out << e.key + QLatin1Char('=') + e.value;
+        i = j; // the replaced line is dropped; at the end of the file j == size
+    }
+    return out;
+}
+
 } // namespace
 
 QString ReadIniValue(const QString &path, const QString &section, const QString &key)
@@ -186,6 +265,19 @@ QString ReadIniValue(const QString &path, const QString &section, const QString 
 
 void WriteIniValue(const QString &path, const QString &section, const QString &key, const QString &value)
 {
+    WriteIniValues(path, {vex::IniEntry{section, key, value}});
+}
+
+void WriteIniValues(const QString &path, const QList<vex::IniEntry> &entries)
+{
+    // Refuse what GBK cannot hold before touching anything, and say which.
+    for (int n = 0; n < entries.size(); ++n) {
+        bool encodable = false;
+        vex::toGbk(entries.at(n).value, &encodable);
+        if (!encodable)
+            throw vex::IniWriteError(QStringLiteral("the value holds characters that GBK cannot store"), n);
+    }
+
     vex::IniLock lock(path);
     if (!lock.isLocked())
         throw vex::IniWriteError(QStringLiteral("the settings file is locked by another program"));
@@ -202,35 +294,20 @@ void WriteIniValue(const QString &path, const QString &section, const QString &k
     if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
         throw vex::IniWriteError(QStringLiteral("the settings file is read-only"));
 
-    const QStringList lines = splitLines(vex::fromGbk(bytes));
-    const QString header = QLatin1Char('[') + section.trimmed() + QLatin1Char(']');
-    const QString k = key.trimmed();
-    QStringList out;
-    out.reserve(lines.size() + 1);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        out << lines.at(i);
-        if (lines.at(i).trimmed() != header)
-            continue;
-        // The key's region runs to the end of the file: its line is replaced
-        // where it stands, a missing key is added at the very end.
-        qsizetype j = i + 1;
-        for (; j < lines.size(); ++j) {
-            if (isKeyLine(lines.at(j), k))
-                break;
-            out << lines.at(j);
-        }
-        out << key + QLatin1Char('=') + value;
-        i = j; // the replaced line is dropped; at the end of the file j == size
-    }
+    QStringList lines = splitLines(vex::fromGbk(bytes));
+    for (const vex::IniEntry &e : entries)
+        lines = withKey(lines, e);
 
-    QString text = out.join(QStringLiteral("\r\n"));
-    if (!out.isEmpty())
+    QString text = lines.join(QStringLiteral("\r\n"));
+    if (!lines.isEmpty())
         text += QStringLiteral("\r\n");
     bool encodable = false;
     const QByteArray newBytes = vex::toGbk(text, &encodable);
     if (!encodable)
-        throw vex::IniWriteError(QStringLiteral("the value holds characters that GBK cannot store"));
+        throw vex::IniWriteError(QStringLiteral("the settings file holds characters that GBK cannot store"));
 
+    // Both files are only ever replaced by a rename, never written in place,
+    // so a program reading at any moment sees a whole file.
     const QString scratch = QFileInfo(path).absolutePath() + QStringLiteral("/system.tmp");
     QString error;
     if (!vex::writeFileAtomically(scratch, newBytes, &error))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <stdexcept>
@@ -10,8 +11,22 @@ namespace vex {
 class IniWriteError : public std::runtime_error
 {
 public:
-    explicit IniWriteError(const QString &why)
-        : std::runtime_error(why.toStdString()) {}
+    // entry: the position, in the write's list, of the value the file
+    // cannot hold; -1 when the file itself is at fault.
+    explicit IniWriteError(const QString &why, int entry = -1)
+        : std::runtime_error(why.toStdString()), m_entry(entry) {}
+    int entry() const { return m_entry; }
+
+private:
+    int m_entry = -1;
+};
+
+// One key of one section with the value a write gives it.
+struct IniEntry
+{
+    QString section;
+    QString key;
+    QString value;
 };
 
 // Holds the settings lock shared by every program of the folder for as long
@@ -23,6 +38,12 @@ public:
     explicit IniLock(const QString &iniPath);
     ~IniLock();
     bool isLocked() const { return m_locked; }
+
+    // How long a lock waits for another program to let go before it gives
+    // up (about a second, so that no window freezes for long). Tests that
+    // hold the lock themselves may lengthen it.
+    static int waitLimit();
+    static void setWaitLimit(int milliseconds);
 
     IniLock(const IniLock &) = delete;
     IniLock &operator=(const IniLock &) = delete;
@@ -39,5 +60,13 @@ private:
 QString ReadIniValue(const QString &path, const QString &section, const QString &key);
 
 // Sets key of section to value. Throws vex::IniWriteError when the file
-// cannot be read or replaced; the file is then left as it was.
+// cannot be read or replaced, when the lock is not free within
+// vex::IniLock::waitLimit(), or when GBK cannot hold the value; the file is
+// then left as it was.
 void WriteIniValue(const QString &path, const QString &section, const QString &key, const QString &value);
+
+// Sets several keys, in order, exactly as that many WriteIniValue calls
+// would, but as one replace of the file under one lock: either every entry
+// is stored or none. A value GBK cannot hold is refused before anything is
+// written, and the error's entry() names it.
+void WriteIniValues(const QString &path, const QList<vex::IniEntry> &entries);

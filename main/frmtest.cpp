@@ -5,6 +5,7 @@
 #include "main/browser.h"
 #include "main/form6.h"
 #include "main/settings/colorscheme.h"
+#include "main/settings/graphicalbutton.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"
 #include "platform/msgbox.h"
@@ -28,6 +29,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -73,7 +75,8 @@ W *named(W *w, const char *name)
 QPushButton *button(QWidget *parent, const char *name, const QString &caption,
                     int left, int top, int width, int height, const QString &tip = {})
 {
-    auto *b = named(new QPushButton(caption, parent), name);
+    // The colour scheme dresses these buttons in its pictures.
+    auto *b = named(new GraphicalButton(caption, parent), name);
     b->setGeometry(twipsRect(left, top, width, height));
     if (!tip.isEmpty())
         b->setToolTip(tip);
@@ -223,8 +226,10 @@ void frmTest::createEffectBar(QWidget *client)
     SSTab1->setGeometry(twipsRect(0, 360, 1845, 5775));
     SSTab1->setUsesScrollButtons(false);
     SSTab1->setDocumentMode(true);
-    // The three tabs share the bar's visible width, as the old tab control drew them.
-    SSTab1->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; }").arg(twips(1650) / 3 - 1));
+    // The three tabs share the bar's visible width, as the old tab control
+    // drew them. The sheet stays on the bar: on the tab control it would
+    // style the lists of every page too, and they would ignore the scheme.
+    SSTab1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; }").arg(twips(1650) / 3 - 1));
 
     auto tabFrame = [this](const char *name, const QString &caption, QLabel *&image, const char *imageName) {
         auto *page = new QWidget;

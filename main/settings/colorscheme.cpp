@@ -3,6 +3,7 @@
 #include "common/moduleini.h"
 #include "main/frmtest.h"
 #include "main/settings/colorschemepresets.h"
+#include "main/settings/graphicalbutton.h"
 #include "platform/files/filelistbox.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
@@ -10,7 +11,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -82,7 +82,8 @@ QPixmap schemePicture(const QString &file)
 
 void setButtonPicture(QPushButton *b, const QPixmap &picture, const QString &file)
 {
-    b->setIcon(QIcon(picture));
+    if (auto *g = qobject_cast<GraphicalButton *>(b))
+        g->setPicture(picture);
     b->setProperty("Picture", file);
 }
 
@@ -141,10 +142,9 @@ void ApplyColorScheme(frmTest *window)
         // The reset takes effect at the next call; a settings file that
         // cannot be written keeps its values, and the next call says so again.
         try {
-            const QString ini = vex::IniPath();
-            WriteIniValue(ini, colorSchemeSection(), textColorKey(), resetTextColorText());
-            WriteIniValue(ini, colorSchemeSection(), controlColorKey(), resetControlColorText());
-            WriteIniValue(ini, colorSchemeSection(), buttonColorKey(), resetControlColorText());
+            WriteIniValues(vex::IniPath(), {{colorSchemeSection(), textColorKey(), resetTextColorText()},
+                                            {colorSchemeSection(), controlColorKey(), resetControlColorText()},
+                                            {colorSchemeSection(), buttonColorKey(), resetControlColorText()}});
         } catch (const vex::IniWriteError &) {
         }
     }

@@ -229,6 +229,8 @@ void Form2::createPasswordTab()
     auto passwordBox = [this](const char *name, int top) {
         auto *t = named(new QLineEdit(Frame4), name);
         t->setEchoMode(QLineEdit::Password);
+        // Each typed character shows as "*", as it always did.
+        t->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
         t->setGeometry(twipsRect(2100, top, 2500, 330));
         return t;
     };
@@ -238,7 +240,9 @@ void Form2::createPasswordTab()
     Text2 = passwordBox("Text2", 860);
     Label4 = label(Frame4, "Label4", QStringLiteral("再一次输入新密码："), 240, 1380, 1800, 255);
     Text3 = passwordBox("Text3", 1340);
-    Label3 = label(Frame4, "Label3", QStringLiteral("还没有设置过密码！为了安全请设置密码！"), 240, 1860, 3300, 255);
+    // The notice stands in the row of the old password, which the
+    // first-password state hides, where it has the frame's whole width.
+    Label3 = label(Frame4, "Label3", QStringLiteral("还没有设置过密码！为了安全请设置密码！"), 240, 420, 4335, 255);
     setTextColour(Label3, QColor(128, 0, 0));
     Label3->hide();
     Command2 = button(Frame4, "Command2", QStringLiteral("确认"), 3600, 1800, 1000, 375);
@@ -264,11 +268,11 @@ void Form2::createAdvancedTab()
     Frame2 = frame(page, "Frame2", QStringLiteral("菜单设置"), 120, 60, 4815, 2280);
     label(Frame2, "Label6", QStringLiteral("主菜单字体大小："), 240, 330, 1455, 255);
     Combo2 = listCombo(Frame2, "Combo2", numbers(9, 14), 1700, 300, 700);
-    label(Frame2, "Label7", QStringLiteral("菜单字体主颜色："), 2520, 330, 1455, 255);
+    label(Frame2, "Label7", QStringLiteral("菜单字体主颜色："), 2520, 330, 1440, 255);
     Combo3 = listCombo(Frame2, "Combo3", menuColourNames(), 3960, 300, 735);
     label(Frame2, "Label8", QStringLiteral("子菜单字体大小："), 240, 750, 1455, 255);
     Combo4 = listCombo(Frame2, "Combo4", numbers(9, 18), 1700, 720, 700);
-    label(Frame2, "Label9", QStringLiteral("菜单焦点时颜色："), 2520, 750, 1455, 255);
+    label(Frame2, "Label9", QStringLiteral("菜单焦点时颜色："), 2520, 750, 1440, 255);
     Combo6 = listCombo(Frame2, "Combo6", menuColourNames(), 3960, 720, 735);
     label(Frame2, "Label11", QStringLiteral("子菜单字体设置："), 240, 1170, 1455, 255);
     Combo5 = listCombo(Frame2, "Combo5",
@@ -346,14 +350,15 @@ void Form2::createStyleTab()
     Colourpreview = label(Frame6, "Colourpreview", QString(), 1560, 300, 600, 375);
     Colourpreview->setFrameShape(QFrame::Panel);
     Colourpreview->setFrameShadow(QFrame::Sunken);
-    Label5 = label(Frame6, "Label5", QStringLiteral("颜色数值："), 2280, 360, 1000, 255);
+    Label5 = label(Frame6, "Label5", QStringLiteral("颜色数值："), 2280, 360, 960, 255);
     const QFont songti(QStringLiteral("宋体"), 12);
     Colour = named(new QLineEdit(Frame6), "Colour");
     Colour->setFont(songti);
     Colour->setGeometry(twipsRect(3240, 300, 1455, 375));
-    Command7 = button(Frame6, "Command7", QStringLiteral("设置为文本背景色"), 240, 840, 1455, 375);
-    Command6 = button(Frame6, "Command6", QStringLiteral("设置为窗体风格色"), 1740, 840, 1455, 375);
-    Command8 = button(Frame6, "Command8", QStringLiteral("设置为按钮背景色"), 3240, 840, 1455, 375);
+    // Eight characters each: the three share the frame's whole width.
+    Command7 = button(Frame6, "Command7", QStringLiteral("设置为文本背景色"), 120, 840, 1500, 375);
+    Command6 = button(Frame6, "Command6", QStringLiteral("设置为窗体风格色"), 1650, 840, 1500, 375);
+    Command8 = button(Frame6, "Command8", QStringLiteral("设置为按钮背景色"), 3180, 840, 1500, 375);
     Command9 = button(Frame6, "Command9", QStringLiteral("网页色值"), 240, 1380, 1200, 375);
     Text7 = named(new QLineEdit(Frame6), "Text7");
     Text7->setFont(songti);
@@ -599,16 +604,36 @@ void Form2::selectComboItem(QComboBox *combo, const QString &value, void (Form2:
 
 bool Form2::store(const QString &section, const QString &key, const QString &value)
 {
+    return storeAll({{section, key, value}});
+}
+
+bool Form2::storeAll(const QList<vex::IniEntry> &entries)
+{
     try {
-        WriteIniValue(ini(), section, key, value);
+        WriteIniValues(ini(), entries);
         return true;
-    } catch (const vex::IniWriteError &) {
+    } catch (const vex::IniWriteError &e) {
         if (m_loading)
             m_loadStopped = true;
+        else if (e.entry() >= 0)
+            vex::MsgBox(QStringLiteral("设置没有能保存！“") + typedFieldCaption(entries.at(e.entry()).key)
+                            + QStringLiteral("”里有设置文件不能保存的字符。"),
+                        vex::vbExclamation);
         else
             vex::MsgBox(QStringLiteral("设置没有能保存！设置文件不能写入。"), vex::vbExclamation);
         return false;
     }
+}
+
+QString Form2::typedFieldCaption(const QString &key) const
+{
+    // Only two boxes take typed text: the colour value and the editor name.
+    if (key == textColorKey() || key == controlColorKey() || key == buttonColorKey()) {
+        QString caption = Label5->text();
+        caption.chop(1); // its colon
+        return caption;
+    }
+    return Frame8->title();
 }
 
 // ---- 音效
@@ -664,6 +689,15 @@ void Form2::passwordStoreFailed()
     close();
 }
 
+void Form2::storeNewPassword()
+{
+    // The digest and the mark that a password is set go together: a digest
+    // without its mark would bring the first-password state back.
+    const QString section = QStringLiteral("password");
+    WriteIniValues(ini(), {{section, QStringLiteral("password2"), PasswordDigest(Text2->text())},
+                           {section, QStringLiteral("password3"), QStringLiteral("1")}});
+}
+
 void Form2::Command2_Click()
 {
     PlayButtonSound();
@@ -677,12 +711,11 @@ void Form2::Command2_Click()
             return;
         }
         if (Text2->text() == Text3->text()) {
-            WriteIniValue(ini(), QStringLiteral("password"), QStringLiteral("password2"), PasswordDigest(Text2->text()));
+            storeNewPassword();
             vex::MsgBox(QStringLiteral("修改密码成功!"), vex::vbExclamation, title);
             Text1->clear();
             Text2->clear();
             Text3->clear();
-            WriteIniValue(ini(), QStringLiteral("password"), QStringLiteral("password3"), QStringLiteral("1"));
         } else {
             vex::MsgBox(QStringLiteral("新密码两次输入不一致，请重试!"), vex::vbExclamation, title);
             selectFocusedText();
@@ -702,8 +735,7 @@ void Form2::Command3_Click()
             selectFocusedText();
             return;
         }
-        WriteIniValue(ini(), QStringLiteral("password"), QStringLiteral("password2"), PasswordDigest(Text2->text()));
-        WriteIniValue(ini(), QStringLiteral("password"), QStringLiteral("password3"), QStringLiteral("1"));
+        storeNewPassword();
         vex::MsgBox(QStringLiteral("密码设置成功!"), vex::vbInformation, title);
         Text1->clear();
         Text2->clear();
@@ -759,34 +791,31 @@ void Form2::Combo5_Click()
     store(QStringLiteral("菜单"), QStringLiteral("子菜单字体设置"), face);
 }
 
-void Form2::Combo3_Click()
+void Form2::storeMenuColour(QComboBox *combo, const QString &key, QLabel *sample)
 {
-    const QString name = Combo3->currentText();
-    if (const std::optional<qint32> value = MenuColourValue(name)) {
-        if (!store(QStringLiteral("菜单"), QStringLiteral("菜单字体主颜色VB"), QString::number(*value)))
-            return;
-        setTextColour(Label12, *ColorFromValue(*value));
-    }
-    store(QStringLiteral("菜单"), QStringLiteral("菜单字体主颜色"), name);
+    // The value line first, then the name that shows the choice again.
+    const QString section = QStringLiteral("菜单");
+    const QString name = combo->currentText();
+    const std::optional<qint32> value = MenuColourValue(name);
+    QList<vex::IniEntry> entries;
+    if (value)
+        entries.append({section, key + QStringLiteral("VB"), QString::number(*value)});
+    entries.append({section, key, name});
+    if (storeAll(entries) && value)
+        setTextColour(sample, *ColorFromValue(*value));
 }
 
-void Form2::Combo6_Click()
-{
-    const QString name = Combo6->currentText();
-    if (const std::optional<qint32> value = MenuColourValue(name)) {
-        if (!store(QStringLiteral("菜单"), QStringLiteral("菜单焦点时颜色VB"), QString::number(*value)))
-            return;
-        setTextColour(Label13, *ColorFromValue(*value));
-    }
-    store(QStringLiteral("菜单"), QStringLiteral("菜单焦点时颜色"), name);
-}
+void Form2::Combo3_Click() { storeMenuColour(Combo3, QStringLiteral("菜单字体主颜色"), Label12); }
+
+void Form2::Combo6_Click() { storeMenuColour(Combo6, QStringLiteral("菜单焦点时颜色"), Label13); }
 
 void Form2::Combo1_Click() { PlayRefreshSound(); }
 
 void Form2::Option27_Click()
 {
-    if (store(QStringLiteral("编辑器"), QStringLiteral("默认编辑"), Combo1->currentText()))
-        store(QStringLiteral("编辑器"), QStringLiteral("指定默认编辑"), QStringLiteral("1"));
+    const QString section = QStringLiteral("编辑器");
+    storeAll({{section, QStringLiteral("默认编辑"), Combo1->currentText()},
+              {section, QStringLiteral("指定默认编辑"), QStringLiteral("1")}});
 }
 
 void Form2::Option28_Click()
@@ -825,9 +854,9 @@ QRadioButton *Form2::presetOption(const ColorSchemePreset &preset) const
 void Form2::clickPreset(int index)
 {
     const ColorSchemePreset &p = ColorSchemePresets().at(index);
-    if (!store(colorSchemeSection(), textColorKey(), QString::number(p.textColor))
-        || !store(colorSchemeSection(), controlColorKey(), QString::number(p.controlColor))
-        || !store(colorSchemeSection(), buttonColorKey(), QString::number(p.buttonColor)))
+    if (!storeAll({{colorSchemeSection(), textColorKey(), QString::number(p.textColor)},
+                   {colorSchemeSection(), controlColorKey(), QString::number(p.controlColor)},
+                   {colorSchemeSection(), buttonColorKey(), QString::number(p.buttonColor)}}))
         return;
     ApplyColorScheme();
 }

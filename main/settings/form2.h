@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QList>
 
+#include "common/moduleini.h"
+
 #include <optional>
 
 class QButtonGroup;
@@ -228,6 +230,13 @@ private:
     // Stores one key. A failure during the load stops the load; afterwards it
     // is reported and the window stays open. False when it failed.
     bool store(const QString &section, const QString &key, const QString &value);
+    // Stores several keys as one write: all of them or, on failure, none.
+    bool storeAll(const QList<vex::IniEntry> &entries);
+    // The caption of the box whose typed text a key of a refused store holds.
+    QString typedFieldCaption(const QString &key) const;
+    void storeMenuColour(QComboBox *combo, const QString &key, QLabel *sample);
+    // Throws vex::IniWriteError; the password buttons report it themselves.
+    void storeNewPassword();
     void storeSoundSet(const char *value);
     void clickPreset(int index);
     void clearPresetMarks(const QList<QRadioButton *> &options);

@@ -106,6 +106,7 @@ Form9::Form9(QWidget *parent)
         member = named(new QLineEdit(parent), QLatin1String(name));
         member->setGeometry(twipsRect(left + labelWidth, top, width, 300));
         m_fields[n] = member;
+        m_captions[n] = caption;
     };
     auto list = [&](int n, QComboBox *&member, const char *name, QWidget *parent, const QString &caption,
                     const QStringList &entries, int left, int top, int labelWidth, int width) {
@@ -117,6 +118,7 @@ Form9::Form9(QWidget *parent)
         member->setCurrentIndex(-1);
         member->setGeometry(twipsRect(left + labelWidth, top, width, 300));
         m_fields[n] = member;
+        m_captions[n] = caption;
     };
 
     // Basic record: two columns. The right column's labels run to five
@@ -133,6 +135,7 @@ Form9::Form9(QWidget *parent)
     Text28 = named(new QLineEdit(Frame1), QStringLiteral("Text28"));
     Text28->setGeometry(twipsRect(l1 + lw + 660, row(4), 360, 300));
     m_fields[28] = Text28;
+    m_captions[28] = m_captions[5]; // the day shares the birthday's label
     VScroll5 = spinBar(Frame1, "VScroll5", 31, 1, 1, l1 + lw + 1020, row(4));
     text(6, Text6, "Text6", Frame1, QStringLiteral("出生地"), l1, row(5), lw, w);
     text(7, Text7, "Text7", Frame1, QStringLiteral("特长"), l1, row(6), lw, w);
@@ -188,6 +191,7 @@ Form9::Form9(QWidget *parent)
         member->setGeometry(twipsRect(left, 240, 900, 300));
         member->setToolTip(QStringLiteral("最喜欢的网友"));
         m_fields[n] = member;
+        m_captions[n] = Frame4->title();
     };
     friendBox(25, Text25, "Text25", 30);
     friendBox(27, Text27, "Text27", 990);
@@ -198,6 +202,7 @@ Form9::Form9(QWidget *parent)
     Text16->setGeometry(twipsRect(120, 240, 5400, 930));
     Text16->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_fields[16] = Text16;
+    m_captions[16] = Frame2->title();
     Command1 = named(new QPushButton(QStringLiteral("确认修改"), Frame2), QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(5760, 240, 1455, 390));
     Command4 = named(new QPushButton(QStringLiteral("退出窗口"), Frame2), QStringLiteral("Command4"));
@@ -279,14 +284,27 @@ void Form9::Command2_Click()
     setCaption();
 }
 
+QString Form9::fieldCaption(int n) const
+{
+    return (n >= 1 && n <= 28) ? m_captions[n] : QString();
+}
+
 void Form9::Command1_Click()
 {
     PlayButtonSound();
+    QList<vex::IniEntry> entries;
+    for (int n = 1; n <= 28; ++n)
+        entries.append({section(), key(n), fieldText(n)});
+    // One write: a field the file cannot hold leaves every key as it was.
     try {
-        for (int n = 1; n <= 28; ++n)
-            WriteIniValue(vex::IniPath(), section(), key(n), fieldText(n));
-    } catch (const vex::IniWriteError &) {
-        vex::MsgBox(QStringLiteral("个人资料没有能保存！设置文件不能写入。"), vex::vbExclamation);
+        WriteIniValues(vex::IniPath(), entries);
+    } catch (const vex::IniWriteError &e) {
+        if (e.entry() >= 0)
+            vex::MsgBox(QStringLiteral("个人资料没有能保存！“") + fieldCaption(e.entry() + 1)
+                            + QStringLiteral("”里有设置文件不能保存的字符。"),
+                        vex::vbExclamation);
+        else
+            vex::MsgBox(QStringLiteral("个人资料没有能保存！设置文件不能写入。"), vex::vbExclamation);
     }
     setCaption();
 }

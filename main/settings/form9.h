@@ -77,6 +77,8 @@ public:
     // The text of field n (1 … 28) as it would be stored, and setting it.
     QString fieldText(int n) const;
     void setFieldText(int n, const QString &text);
+    // The caption a user reads beside field n (1 … 28).
+    QString fieldCaption(int n) const;
     // The number a spin bar shows (the top end is the larger number).
     static int spinValue(const QScrollBar *bar);
 
@@ -96,4 +98,5 @@ private:
     void setCaption();
 
     QWidget *m_fields[29] = {};
+    QString m_captions[29];
 };

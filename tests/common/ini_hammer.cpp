@@ -1,5 +1,7 @@
-// Writes one key of a settings file over and over: "ini_hammer FILE KEY COUNT"
-// (COUNT 0 writes until killed). Used to test writers of two programs at once.
+// Writes one key of a settings file over and over: "ini_hammer FILE KEY COUNT
+// [WAIT]" (COUNT 0 writes until killed). Used to test writers of two programs
+// at once. With WAIT (milliseconds) the lock waits that long for another
+// program, and "writing" is printed just before the first write starts.
 #include "common/moduleini.h"
 
 #include <QCoreApplication>
@@ -16,7 +18,14 @@ int main(int argc, char *argv[])
     if (a.size() < 4)
         return 2;
     const int count = a.at(3).toInt();
+    const bool announce = a.size() > 4;
+    if (announce)
+        vex::IniLock::setWaitLimit(a.at(4).toInt());
     for (int i = 1; count == 0 || i <= count; ++i) {
+        if (announce && i == 1) {
+            std::fputs("writing\n", stdout);
+            std::fflush(stdout);
+        }
         try {
             WriteIniValue(a.at(1), QStringLiteral("自动备份"), a.at(2), QString::number(i));
         } catch (const std::exception &e) {
@@ -26,7 +35,7 @@ int main(int argc, char *argv[])
         // A program writes a key when the user changes it; a writer that
         // re-locks at once would starve the other one, which polls.
         QThread::usleep(1500);
-        if (i == 1) {
+        if (i == 1 && !announce) {
             std::fputs("started\n", stdout);
             std::fflush(stdout);
         }

@@ -11,6 +11,9 @@
 
 #include <csignal>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 const char kNotFound[] = "在文件中没有找到所要查找的字段";
@@ -32,6 +35,52 @@ QString readFile(const QString &path)
         return QStringLiteral("<missing>");
     return vex::fromGbk(f.readAll());
 }
+
+// What happens to the files of one folder, as inotify reports it.
+class FolderWatch
+{
+public:
+    explicit FolderWatch(const QString &folder)
+    {
+        m_fd = inotify_init1(IN_NONBLOCK);
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                              IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE);
+    }
+    ~FolderWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isValid() const { return m_fd >= 0; }
+    // "modify system.ini", "close-write system.ini", "rename-to system.ini" …
+    QStringList events()
+    {
+        QStringList out;
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return out;
+            for (ssize_t i = 0; i < n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(buffer + i);
+                const QString name = e->len ? QFile::decodeName(e->name) : QString();
+                if (e->mask & IN_MODIFY)
+                    out << QStringLiteral("modify ") + name;
+                if (e->mask & IN_CLOSE_WRITE)
+                    out << QStringLiteral("close-write ") + name;
+                if (e->mask & IN_MOVED_TO)
+                    out << QStringLiteral("rename-to ") + name;
+                if (e->mask & IN_CREATE)
+                    out << QStringLiteral("create ") + name;
+                i += sizeof(inotify_event) + e->len;
+            }
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -169,6 +218,120 @@ private Q_SLOTS:
         QCOMPARE(readFile(m_dirHolder->filePath(QStringLiteral("system.tmp"))), after);
     }
 
+    void severalKeysInOneWrite_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("entries"); // section, key, value, …
+        QTest::addColumn<QString>("after");
+        const QString menu = lines({"[菜单]", "菜单字体主颜色=红色", "菜单字体主颜色VB=255", "[x]", "y=1"});
+        // A key that stands in the text of the next one is set first.
+        QTest::addRow("value line after its name line")
+            << menu << QStringList{"菜单", "菜单字体主颜色VB", "16777215", "菜单", "菜单字体主颜色", "白色"}
+            << lines({"[菜单]", "菜单字体主颜色=白色", "菜单字体主颜色VB=16777215", "[x]", "y=1"});
+        QTest::addRow("the same key twice, the last one holds")
+            << menu << QStringList{"x", "y", "2", "x", "y", "3"}
+            << lines({"[菜单]", "菜单字体主颜色=红色", "菜单字体主颜色VB=255", "[x]", "y=3"});
+        QTest::addRow("missing keys go to the end in order")
+            << menu << QStringList{"x", "b", "1", "菜单", "a", "2"}
+            << lines({"[菜单]", "菜单字体主颜色=红色", "菜单字体主颜色VB=255", "[x]", "y=1", "b=1", "a=2"});
+        QTest::addRow("a missing section changes only the others")
+            << menu << QStringList{"zz", "k", "1", "x", "y", "4"}
+            << lines({"[菜单]", "菜单字体主颜色=红色", "菜单字体主颜色VB=255", "[x]", "y=4"});
+    }
+    void severalKeysInOneWrite()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, after);
+        QList<vex::IniEntry> list;
+        for (int i = 0; i + 2 < entries.size(); i += 3)
+            list.append({entries.at(i), entries.at(i + 1), entries.at(i + 2)});
+        writeIni(m_ini, before);
+        WriteIniValues(m_ini, list);
+        QCOMPARE(readFile(m_ini), after);
+        QCOMPARE(readFile(m_dirHolder->filePath(QStringLiteral("system.tmp"))), after);
+        // One key at a time comes to the same file.
+        writeIni(m_ini, before);
+        for (const vex::IniEntry &e : list)
+            WriteIniValue(m_ini, e.section, e.key, e.value);
+        QCOMPARE(readFile(m_ini), after);
+    }
+
+    void aValueGbkCannotHoldStoresNoneOfTheKeys()
+    {
+        const QString before = lines({"[database]", "资料1=a", "资料2=b", "资料3=c"});
+        writeIni(m_ini, before);
+        int entry = -2;
+        try {
+            WriteIniValues(m_ini, {{QStringLiteral("database"), QStringLiteral("资料1"), QStringLiteral("x")},
+                                   {QStringLiteral("database"), QStringLiteral("资料2"), QStringLiteral("表情\U0001F600")},
+                                   {QStringLiteral("database"), QStringLiteral("资料3"), QStringLiteral("z")}});
+        } catch (const vex::IniWriteError &e) {
+            entry = e.entry();
+        }
+        QCOMPARE(entry, 1);
+        QCOMPARE(readFile(m_ini), before);
+        QVERIFY(!QFile::exists(m_dirHolder->filePath(QStringLiteral("system.tmp"))));
+    }
+
+    void theFileIsOnlyEverReplacedByARename()
+    {
+        writeIni(m_ini, lines({"[a]", "k=1", "[b]", "x=1"}));
+        FolderWatch watch(m_dirHolder->path());
+        QVERIFY(watch.isValid());
+        WriteIniValue(m_ini, QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2"));
+        QStringList seen = watch.events();
+        QCOMPARE(seen.count(QStringLiteral("rename-to system.ini")), 1);
+        WriteIniValues(m_ini, {{QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("3")},
+                               {QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("3")}});
+        const QStringList several = watch.events();
+        QCOMPARE(several.count(QStringLiteral("rename-to system.ini")), 1); // several keys, one replace
+        seen += several;
+        // Neither file is ever opened for writing under its own name.
+        for (const QString &e : seen)
+            QVERIFY2(!e.startsWith(QLatin1String("modify system.")) && !e.startsWith(QLatin1String("close-write system."))
+                         || e.endsWith(QLatin1String(".lock")),
+                     qPrintable(e));
+        QCOMPARE(readFile(m_ini), lines({"[a]", "k=3", "[b]", "x=3"}));
+    }
+
+    void aWriterWaitsWhileAnotherProgramHoldsTheLock()
+    {
+        const QString before = lines({"[自动备份]", "ff=0"});
+        writeIni(m_ini, before);
+        auto held = std::make_unique<vex::IniLock>(m_ini);
+        QVERIFY(held->isLocked());
+        QProcess writer;
+        writer.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1"), QStringLiteral("60000")});
+        QVERIFY(writer.waitForReadyRead(10000));
+        QCOMPARE(writer.readLine().trimmed(), QByteArray("writing"));
+        // Ample time for a write that ignored the lock.
+        QVERIFY(!writer.waitForFinished(300));
+        QCOMPARE(readFile(m_ini), before);
+        held.reset();
+        QVERIFY(writer.waitForFinished(10000));
+        QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+        QCOMPARE(readFile(m_ini), lines({"[自动备份]", "ff=1"}));
+    }
+
+    void aWriterGivesUpAfterAboutASecond()
+    {
+        const QString before = lines({"[自动备份]", "ff=0"});
+        writeIni(m_ini, before);
+        vex::IniLock held(m_ini);
+        QVERIFY(held.isLocked());
+        QProcess writer;
+        writer.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1"), QString::number(vex::IniLock::waitLimit())});
+        QVERIFY(writer.waitForReadyRead(10000));
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(writer.waitForFinished(10000));
+        QCOMPARE(writer.exitCode(), 1); // the write failed, as a write to a locked file does
+        QVERIFY2(t.elapsed() >= 700 && t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(readFile(m_ini), before);
+        QCOMPARE(vex::IniLock::waitLimit(), 1000);
+    }
+
     void appendedKeyIsReadBack()
     {
         writeIni(m_ini, lines({"[a]", "x=1", "[b]", "y=2"}));
@@ -208,9 +371,12 @@ private Q_SLOTS:
     void twoProgramsWritingDifferentKeysBothSurvive()
     {
         writeIni(m_ini, lines({"[自动备份]", "自动备份=1", "ff=1", "pnod=0", "[窗体动画]", "窗体动画=1"}));
+        // Two writers that never pause for long starve each other now and
+        // then on a busy machine; the lock may wait longer here than the
+        // second a window waits, since what counts is that no write is lost.
         QProcess a, b;
-        a.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1000")});
-        b.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("pnod"), QStringLiteral("1000")});
+        a.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1000"), QStringLiteral("30000")});
+        b.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("pnod"), QStringLiteral("1000"), QStringLiteral("30000")});
         QVERIFY(a.waitForFinished(120000));
         QVERIFY(b.waitForFinished(120000));
         QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());

@@ -5,6 +5,7 @@
 #include "main/settings/colorscheme.h"
 #include "main/settings/colorschemepresets.h"
 #include "main/settings/form2.h"
+#include "main/settings/graphicalbutton.h"
 #include "platform/modal.h"
 #include "main/settings/toolbarbuttons.h"
 #include "platform/dialogs.h"
@@ -17,9 +18,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -64,6 +73,85 @@ QStringList checkedPresets(const Form2 &f)
     return out;
 }
 
+// The colour that most pixels of a rectangle of a picture have.
+QColor mostCommonColour(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = rect & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor::fromRgb(best);
+}
+
+// Brings a tab of the main window's effect bar to the front as a user does:
+// a click on its tab.
+void clickTab(frmTest *w, int index)
+{
+    QTabBar *bar = w->SSTab1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QTRY_COMPARE(w->SSTab1->currentIndex(), index);
+}
+
+// Every row of a list and the empty area below its last row, as painted.
+void checkListPaintedIn(QListWidget *list, const QColor &expected)
+{
+    QVERIFY2(list->isVisible(), qPrintable(list->objectName()));
+    QVERIFY2(list->count() > 0, qPrintable(list->objectName()));
+    const QImage painted = list->grab().toImage();
+    const QPoint origin = list->viewport()->geometry().topLeft();
+    int below = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect row = list->visualItemRect(list->item(i)).translated(origin);
+        QCOMPARE(mostCommonColour(painted, row), expected);
+        below = std::max(below, row.bottom() + 1);
+    }
+    const QRect empty(origin.x(), below, list->viewport()->width(), origin.y() + list->viewport()->height() - below);
+    QVERIFY2(empty.height() > 10, qPrintable(list->objectName()));
+    QCOMPARE(mostCommonColour(painted, empty), expected);
+    QCOMPARE(QColor::fromRgb(painted.pixel(empty.center())), expected);
+}
+
+// A button wears its picture as its face: centred behind the caption, the
+// caption drawn over it.
+void checkButtonFace(QPushButton *b, const QImage &picture)
+{
+    const QImage painted = b->grab().toImage();
+    const QPoint offset((b->width() - picture.width()) / 2, (b->height() - picture.height()) / 2);
+    auto pictureAt = [&](int x, int y) { return QColor::fromRgb(picture.pixel(QPoint(x, y) - offset)); };
+    // Beside the caption, near both ends and above and below it.
+    const int y = b->height() / 2;
+    for (const QPoint pt : {QPoint(4, y), QPoint(b->width() - 5, y), QPoint(4, 4), QPoint(b->width() - 5, b->height() - 5)}) {
+        if (!picture.rect().contains(pt - offset))
+            continue;
+        QVERIFY2(QColor::fromRgb(painted.pixel(pt)) == pictureAt(pt.x(), pt.y()),
+                 qPrintable(QStringLiteral("%1 at %2,%3").arg(b->objectName()).arg(pt.x()).arg(pt.y())));
+    }
+    int caption = 0;
+    const QRect text = b->fontMetrics().boundingRect(b->rect(), Qt::AlignCenter, b->text());
+    for (int yy = text.top(); yy <= text.bottom(); ++yy)
+        for (int xx = text.left(); xx <= text.right(); ++xx)
+            if (picture.rect().contains(QPoint(xx, yy) - offset) && QColor::fromRgb(painted.pixel(xx, yy)) != pictureAt(xx, yy))
+                ++caption;
+    QVERIFY2(caption > 10, qPrintable(b->objectName())); // the caption still shows
+}
+
+void checkButtonFaces(const QList<QPushButton *> &buttons, const QImage &picture)
+{
+    for (QPushButton *b : buttons) {
+        checkButtonFace(b, picture);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
 QString readAll(const QString &path)
 {
     QFile f(path);
@@ -102,6 +190,7 @@ private slots:
     void controlStoresItsKey();
     void typingBoxSetsThePlayersSwitch();
     void menuColourNameLineStaysBeforeItsValueLine();
+    void aSettingsFileLockedByAnotherProgramFailsWithinASecond();
     void missingFontFaceIsNoFace();
 
     // ---- Opening
@@ -113,6 +202,8 @@ private slots:
     void openingStopsAtAValueOutsideItsList();
     void passwordFrameState_data();
     void passwordFrameState();
+    void everyCaptionShowsWhole_data();
+    void everyCaptionShowsWhole();
     void showModalLoadsTheMainWindowAndOpensOnTheStyleTab();
 
     // ---- Password
@@ -121,6 +212,8 @@ private slots:
     void emptyPasswordIsAPassword();
     void changingNeedsTheOldPassword();
     void changingPassword();
+    void passwordBoxesShowAStarForEachCharacter_data();
+    void passwordBoxesShowAStarForEachCharacter();
     void passwordThatCannotBeStoredClosesTheWindow();
 
     // ---- Window styles
@@ -131,6 +224,7 @@ private slots:
     void colourDialogAndWebColour();
     void cancelledColourDialogChangesNothing();
     void typedTextIsStoredAndResetByTheScheme();
+    void typedTextTheFileCannotHoldIsRefused();
 
     // ---- Colour scheme on the main window
     void schemeSystemPreset();
@@ -138,6 +232,8 @@ private slots:
     void schemeResetValuesUseSystemColours();
     void schemeMissingPictureStopsAndResets();
     void schemeControlColourNoNumber();
+    void schemePaintsListsAndButtons_data();
+    void schemePaintsListsAndButtons();
 
     // ---- Launcher entries
     void entriesForEachButton();
@@ -295,6 +391,33 @@ void tst_Settings::menuColourNameLineStaysBeforeItsValueLine()
     QVERIFY(text.indexOf(QStringLiteral("菜单字体主颜色=红色")) < text.indexOf(QStringLiteral("菜单字体主颜色VB=255")));
 }
 
+void tst_Settings::aSettingsFileLockedByAnotherProgramFailsWithinASecond()
+{
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.show();
+    f.SSTab1->setCurrentIndex(0);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString before = get("音效", "总音效");
+    // Another program holds the settings lock until its input ends.
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-o"), vex::IniPath() + QStringLiteral(".lock"),
+                                           QStringLiteral("-c"), QStringLiteral("echo locked; exec cat")});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(f.Option1, Qt::LeftButton, {}, QPoint(6, f.Option1->height() / 2));
+    const qint64 waited = t.elapsed();
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("设置没有能保存！设置文件不能写入。")});
+    QVERIFY2(waited >= 700 && waited < 3000, qPrintable(QString::number(waited)));
+    QCOMPARE(get("音效", "总音效"), before);
+    QTest::mouseClick(f.Option4, Qt::LeftButton, {}, QPoint(6, f.Option4->height() / 2));
+    QCOMPARE(get("音效", "总音效"), QStringLiteral("3")); // the lock is free again
+}
+
 void tst_Settings::missingFontFaceIsNoFace()
 {
     QVERIFY(!FontFaceInstalled(QStringLiteral("没有这种字体的名字")));
@@ -438,6 +561,67 @@ void tst_Settings::passwordFrameState()
     QCOMPARE(f.Text5->text(), password3);
 }
 
+void tst_Settings::everyCaptionShowsWhole_data()
+{
+    QTest::addColumn<QString>("password3");
+    QTest::newRow("first password") << "0";
+    QTest::newRow("change password") << "1";
+}
+
+void tst_Settings::everyCaptionShowsWhole()
+{
+    QFETCH(QString, password3);
+    set("password", "password3", password3);
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QStringList checked;
+    for (int tab = 0; tab < f.SSTab1->count(); ++tab) {
+        f.SSTab1->setCurrentIndex(tab);
+        for (QWidget *w : f.SSTab1->widget(tab)->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            QString caption;
+            int room = w->width();
+            if (auto *l = qobject_cast<QLabel *>(w)) {
+                caption = l->text();
+                if (l->wordWrap()) { // a wrapping label needs the height of its lines
+                    QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(caption));
+                    caption.clear();
+                }
+            } else if (qobject_cast<QRadioButton *>(w) || qobject_cast<QPushButton *>(w)) {
+                caption = static_cast<QAbstractButton *>(w)->text();
+                QStyleOptionButton opt;
+                opt.initFrom(w);
+                opt.text = caption;
+                const bool radio = qobject_cast<QRadioButton *>(w);
+                room = w->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
+                                                  &opt, w).width();
+            } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+                caption = g->title();
+                room = w->width() - 16;
+            }
+            if (caption.isEmpty())
+                continue;
+            checked << caption;
+            QVERIFY2(w->fontMetrics().horizontalAdvance(caption) <= room, qPrintable(caption));
+            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(caption));
+            if (qobject_cast<QGroupBox *>(w))
+                continue;
+            for (QObject *o : w->parentWidget()->children()) {
+                auto *other = qobject_cast<QWidget *>(o);
+                if (other && other != w && other->isVisible())
+                    QVERIFY2(!other->geometry().intersects(w->geometry()),
+                             qPrintable(caption + QStringLiteral(" / ") + other->objectName()));
+            }
+        }
+    }
+    QVERIFY(checked.size() >= 40);
+    QCOMPARE(checked.contains(f.Label3->text()), password3 == QLatin1String("0"));
+}
+
 void tst_Settings::showModalLoadsTheMainWindowAndOpensOnTheStyleTab()
 {
     set("password", "password3", QStringLiteral("0"));
@@ -558,6 +742,32 @@ void tst_Settings::changingPassword()
     QVERIFY(!stored.contains(QStringLiteral("new")));
     QCOMPARE(get("password", "password3"), QStringLiteral("1"));
     QVERIFY(f.Text1->text().isEmpty() && f.Text2->text().isEmpty() && f.Text3->text().isEmpty());
+}
+
+void tst_Settings::passwordBoxesShowAStarForEachCharacter_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("old") << "Text1";
+    QTest::newRow("new") << "Text2";
+    QTest::newRow("again") << "Text3";
+}
+
+void tst_Settings::passwordBoxesShowAStarForEachCharacter()
+{
+    QFETCH(QString, box);
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.show();
+    f.SSTab1->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *edit = f.findChild<QLineEdit *>(box);
+    QVERIFY(edit && edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("geheim"));
+    QCOMPARE(edit->text(), QStringLiteral("geheim"));
+    QCOMPARE(edit->displayText(), QStringLiteral("******"));
 }
 
 void tst_Settings::passwordThatCannotBeStoredClosesTheWindow()
@@ -708,6 +918,23 @@ void tst_Settings::typedTextIsStoredAndResetByTheScheme()
     QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QStringLiteral("&H8000000F"));
 }
 
+void tst_Settings::typedTextTheFileCannotHoldIsRefused()
+{
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString before = get("文本背景颜色", "文本背景颜色");
+    QTest::mouseClick(f.Colour, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), f.Colour);
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\U0001F600"));
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+    QTest::mouseClick(f.Command7, Qt::LeftButton);
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("设置没有能保存！“颜色数值”里有设置文件不能保存的字符。")});
+    QCOMPARE(get("文本背景颜色", "文本背景颜色"), before);
+}
+
 // ---- Colour scheme on the main window
 
 void tst_Settings::schemeSystemPreset()
@@ -728,7 +955,10 @@ void tst_Settings::schemeSystemPreset()
     for (int i = 1; i <= 31; ++i) {
         auto *b = w->findChild<QPushButton *>(QStringLiteral("Command%1").arg(i));
         QVERIFY(b);
-        pictured += b->property("Picture").toString() == QLatin1String("123.jpg") && !b->icon().isNull();
+        // The picture is the button's face, not an icon beside its caption.
+        auto *g = qobject_cast<GraphicalButton *>(b);
+        pictured += b->property("Picture").toString() == QLatin1String("123.jpg") && g && !g->picture().isNull()
+                    && b->icon().isNull();
     }
     QCOMPARE(pictured, 31);
     for (QLabel *image : {w->Image1, w->Image2, w->Image3, w->Image4})
@@ -799,6 +1029,71 @@ void tst_Settings::schemeControlColourNoNumber()
     QCOMPARE(base(w->text1), QColor(255, 0, 0));
     QCOMPARE(boxes.prompts().size(), 1);
     QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("&H8000000F"));
+}
+
+void tst_Settings::schemePaintsListsAndButtons_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<bool>("atStart"); // stored before the window loads, or chosen in the settings centre
+    QTest::newRow("古典 chosen") << "古典" << false;
+    QTest::newRow("青春 chosen") << "青春" << false; // a button picture of its own, smaller than the buttons
+    QTest::newRow("草绿 chosen") << "草绿" << false;
+    QTest::newRow("古典 at start") << "古典" << true;
+}
+
+void tst_Settings::schemePaintsListsAndButtons()
+{
+    QFETCH(QString, preset);
+    QFETCH(bool, atStart);
+    const ColorSchemePreset *p = nullptr;
+    for (const ColorSchemePreset &c : ColorSchemePresets())
+        if (c.caption == preset)
+            p = &c;
+    QVERIFY(p);
+    vex::ScriptedBoxes boxes;
+    if (atStart) {
+        set("文本背景颜色", "文本背景颜色", QString::number(p->textColor));
+        set("文本背景颜色", "控件背景颜色", QString::number(p->controlColor));
+        set("文本背景颜色", "按钮背景颜色", QString::number(p->buttonColor));
+    }
+    frmTest *w = frmTest::Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (!atStart) {
+        Form2 f;
+        f.Form_Load();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QRadioButton *o = f.presetOption(*p);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+        QVERIFY(o->isChecked());
+    }
+    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.prompts().join(QLatin1Char('|'))));
+
+    const QColor text = colour(p->textColor);
+    const QImage picture(vex::AppFile(QStringLiteral("动画图片\\ico\\") + p->buttonPicture));
+    QVERIFY(!picture.isNull());
+    struct Tab { int index; QListWidget *list; QList<QPushButton *> buttons; };
+    const Tab tabs[] = {
+        {0, w->File3, {w->Command5, w->Command6, w->Command7, w->Command8, w->Command9, w->Command10}},
+        {2, w->File1, {w->Command15, w->Command16, w->Command17, w->Command18, w->Command19, w->Command20}},
+        {1, w->File2, {w->Command25, w->Command12, w->Command24, w->Command23, w->Command26, w->Command22}},
+    };
+    for (const Tab &t : tabs) {
+        clickTab(w, t.index);
+        checkListPaintedIn(t.list, text);
+        if (QTest::currentTestFailed())
+            return;
+        checkButtonFaces(t.buttons, picture);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    checkButtonFaces({w->Command31, w->Command2, w->Command4, w->Command1, w->Command21, w->Command3, w->Command30}, picture);
+    if (QTest::currentTestFailed())
+        return;
+    // The browser bar's buttons, as they show during a preview.
+    w->Frame8->show();
+    checkButtonFaces({w->Command14, w->Command11, w->Command13, w->Command27, w->Command29, w->Command28}, picture);
+    w->Frame8->hide();
 }
 
 // ---- Launcher entries

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,12 @@ QByteArray otherLines()
     return out;
 }
 
+QByteArray iniBytes()
+{
+    QFile f(vex::IniPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class tst_SettingsProfile : public QObject
@@ -45,12 +52,23 @@ class tst_SettingsProfile : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
+    // One copy of the program folder; every test starts from the shipped
+    // settings file, the only file the profile touches.
+    void initTestCase()
     {
         vex::MciPlayer::setMuted(true);
         m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
         QVERIFY(m_folder->isValid());
         vex::setAppPath(m_folder->path());
+        m_shippedIni = iniBytes();
+        QVERIFY(!m_shippedIni.isEmpty());
+    }
+    void init()
+    {
+        QFile::setPermissions(vex::IniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile ini(vex::IniPath());
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(ini.write(m_shippedIni), m_shippedIni.size());
     }
 
     void everyFieldLoadsFromItsKey()
@@ -112,6 +130,58 @@ private slots:
         Form9 again;
         again.Form_Load();
         QCOMPARE(again.text8->currentText(), QStringLiteral("大学"));
+    }
+
+    void aFieldTheFileCannotHoldSavesNothing_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("net name") << 17 << "Text17" << "网名";
+        QTest::newRow("note") << 16 << "Text16" << "备注";
+        QTest::newRow("list") << 23 << "text23" << "最喜欢的聊天室";
+        QTest::newRow("birthday day, the last key") << 28 << "Text28" << "生日";
+    }
+    void aFieldTheFileCannotHoldSavesNothing()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        const QByteArray before = iniBytes();
+        vex::ScriptedBoxes boxes;
+        Form9 f;
+        f.Form_Load();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int n = 1; n <= 28; ++n)
+            f.setFieldText(n, QStringLiteral("新") + QString::number(n));
+        auto *w = f.findChild<QWidget *>(field);
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 3, w->height() / 2));
+        QTRY_VERIFY(QApplication::focusWidget() == w || QApplication::focusWidget()->parentWidget() == w);
+        // An emoji, as an input method delivers it: one key event with its text.
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\U0001F600"));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QVERIFY(f.fieldText(n).contains(QStringLiteral("\U0001F600")));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QCOMPARE(boxes.prompts(),
+                 QStringList{QStringLiteral("个人资料没有能保存！“") + caption + QStringLiteral("”里有设置文件不能保存的字符。")});
+        QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
+        QCOMPARE(iniBytes(), before); // not one key stored
+    }
+
+    void aFileThatCannotBeWrittenIsReported()
+    {
+        const QByteArray before = iniBytes();
+        QFile::setPermissions(vex::IniPath(), QFileDevice::ReadOwner);
+        vex::ScriptedBoxes boxes;
+        Form9 f;
+        f.Form_Load();
+        f.Text1->setText(QStringLiteral("张三"));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("个人资料没有能保存！设置文件不能写入。")});
+        QFile::setPermissions(vex::IniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(iniBytes(), before);
     }
 
     void closingWithoutSavingDiscards()
@@ -204,6 +274,7 @@ private slots:
 
 private:
     std::unique_ptr<vex::test::ProgramFolderCopy> m_folder;
+    QByteArray m_shippedIni;
 };
 
 int main(int argc, char **argv)
