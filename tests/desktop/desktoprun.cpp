@@ -69,6 +69,7 @@ QProcess *DesktopRun::start(const QString &program, const QProcessEnvironment &e
     p->setStandardErrorFile(scratch() + QStringLiteral("/") + QFileInfo(program).fileName() + QStringLiteral(".log"),
                             QIODevice::Append);
     p->start(file(program), {});
+    p->waitForStarted(10000);
     m_started.append(p);
     return p;
 }
