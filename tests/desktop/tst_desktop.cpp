@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
+
 #include <memory>
 
 namespace {
@@ -51,6 +53,14 @@ const QRect kPreviewArea(kSkinnedClient + tw(0, 600), QSize(11805 / 15, 6495 / 1
 const QPoint kPreviewBar = kSkinnedClient + tw(0, -120 + 120);
 const QPoint kCodeButton = kPreviewBar + tw(105 + 307, 120 + 210);
 const QPoint kAddressBox = kPreviewBar + tw(2040 + 3862, 190 + 150);
+
+// The seven titles of the caption's menu bar: 文件 编辑 查看 音乐 设置 工具 帮助.
+QPoint menuTitle(int index)
+{
+    static const int centres[] = {118, 170, 223, 276, 329, 381, 435};
+    return QPoint(centres[index], 34);
+}
+const QPoint kFindButton = kEffectPage + tw(840 + 307, 4920 + 187);
 
 // Pixels that differ between two pictures of the same place.
 int differingPixels(const QImage &a, const QImage &b, const QRect &area)
@@ -103,6 +113,7 @@ private slots:
     void firstStartSetsPasswordAndNextStartAsksForIt();
     void effectPreviewEditUndoAndSaveIntoFavourites();
     void addressTypedInBrowserBarOpensPage();
+    void companionProgramsStartFromTheProgramFolderOnly();
     void closingAsksAndCancelKeepsEverything();
 
 private:
@@ -110,6 +121,11 @@ private:
     // so that the chooser comes first, and opens the full window from it.
     XWindowInfo startFullWindow();
     XWindowInfo settledWindow(const QString &title);
+    // Opens a menu of the caption by a click on its title and picks the
+    // n-th command (1 = the first) with the arrow keys.
+    void chooseFromMenu(const XWindowInfo &main, int title, int item);
+    // Waits for the companion program to run, checks where, and ends it.
+    void expectStartedFromFolder(const QString &program);
     XWindowInfo waitForBox(const QString &title, qint64 pid);
 
     std::unique_ptr<DesktopRun> m_run;
@@ -339,6 +355,86 @@ void tst_Desktop::addressTypedInBrowserBarOpensPage()
     x.key(QStringLiteral("Return"));
     QVERIFY2(x.waitForWindow(QStringLiteral("桌面之页---本地浏览器"), 15000).id,
              "Enter in the address box opens the page, whose title is in the caption");
+}
+
+void tst_Desktop::chooseFromMenu(const XWindowInfo &main, int title, int item)
+{
+    XSession &x = m_run->x();
+    x.click(main, menuTitle(title));
+    QVERIFY(waitFor([&] { return !x.popups().isEmpty(); }, 5000));
+    for (int i = 0; i < item; ++i)
+        x.key(QStringLiteral("Down"));
+    x.key(QStringLiteral("Return"));
+    QVERIFY(waitFor([&] { return x.popups().isEmpty(); }, 5000));
+}
+
+void tst_Desktop::expectStartedFromFolder(const QString &program)
+{
+    QList<qint64> pids;
+    QVERIFY2(waitFor([&] {
+        pids = m_run->processesOf(program);
+        return !pids.isEmpty();
+    }, 10000), qPrintable(program + QStringLiteral(" runs")));
+    QCOMPARE(DesktopRun::workingFolderOf(pids.first()), QFileInfo(m_run->appDir()).canonicalFilePath());
+    for (qint64 pid : pids)
+        ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(waitFor([&] { return m_run->processesOf(program).isEmpty(); }, 5000));
+}
+
+void tst_Desktop::companionProgramsStartFromTheProgramFolderOnly()
+{
+    XSession &x = m_run->x();
+    // Programs of the same names on PATH, which leave a mark when they run.
+    const QString bin = m_run->scratch() + QStringLiteral("/bin");
+    const QString marker = m_run->scratch() + QStringLiteral("/ran-from-path");
+    QVERIFY(QDir().mkpath(bin));
+    for (const QString &name : {QStringLiteral("parvent"), QStringLiteral("Moravine"), QStringLiteral("color")}) {
+        QFile script(bin + QLatin1Char('/') + name);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"$0\" >> '" + marker.toUtf8() + "'\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    }
+    QProcessEnvironment env = m_run->environment();
+    env.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    m_run->setIni(QStringLiteral("password"), QStringLiteral("password3"), QStringLiteral("1"));
+    m_main = m_run->start(QStringLiteral("brolvex"), env);
+    const XWindowInfo chooser = x.waitForWindow(kChooser);
+    QVERIFY(chooser.id);
+    x.click(chooser, tw(1800 + 540, 1290 + 180));
+    const XWindowInfo main = settledWindow(kMainCaption);
+    QVERIFY(main.id);
+
+    // 工具: 搜索助手, 屏幕取色, 文本转换器; the effects tab's 查找.
+    chooseFromMenu(main, 5, 1);
+    expectStartedFromFolder(QStringLiteral("Kelvaro"));
+    chooseFromMenu(main, 5, 3);
+    expectStartedFromFolder(QStringLiteral("color"));
+    chooseFromMenu(main, 5, 5);
+    expectStartedFromFolder(QStringLiteral("parvent"));
+    x.click(main, fileListRow(0));
+    x.click(main, kFindButton);
+    expectStartedFromFolder(QStringLiteral("Tassomy"));
+    QVERIFY(!QFile::exists(marker));
+
+    // Without the converter in the folder, the one on PATH is not started.
+    QVERIFY(QFile::remove(m_run->file(QStringLiteral("parvent"))));
+    struct Case { int item; QRgb icon; const char *what; };
+    const Case cases[] = {
+        {5, qRgb(220, 40, 40), "the converter's failure carries the error icon"},
+        {4, qRgb(255, 255, 0), "the notepad's failure carries the warning icon"},
+    };
+    for (const Case &c : cases) {
+        chooseFromMenu(main, 5, c.item);
+        const XWindowInfo box = waitForBox(QStringLiteral("Vexaly"), main.pid);
+        QVERIFY2(box.id, "没有找到 is reported");
+        QVERIFY2(waitFor([&] { return XSession::countNear(x.grab(box), x.grab(box).rect(), c.icon, 45) > 30; }, 3000),
+                 c.what);
+        x.key(QStringLiteral("Return"));
+        QVERIFY(x.waitForNoWindow(QStringLiteral("Vexaly")));
+    }
+    QVERIFY(m_run->processesOf(QStringLiteral("parvent")).isEmpty());
+    QVERIFY2(!QFile::exists(marker), "nothing on PATH was started");
 }
 
 void tst_Desktop::closingAsksAndCancelKeepsEverything()
