@@ -114,6 +114,8 @@ private slots:
     void effectPreviewEditUndoAndSaveIntoFavourites();
     void addressTypedInBrowserBarOpensPage();
     void companionProgramsStartFromTheProgramFolderOnly();
+    void searchAssistantStopsWithinASecond();
+    void pipetteDragReadsTheScreen();
     void closingAsksAndCancelKeepsEverything();
 
 private:
@@ -435,6 +437,82 @@ void tst_Desktop::companionProgramsStartFromTheProgramFolderOnly()
     }
     QVERIFY(m_run->processesOf(QStringLiteral("parvent")).isEmpty());
     QVERIFY2(!QFile::exists(marker), "nothing on PATH was started");
+}
+
+void tst_Desktop::searchAssistantStopsWithinASecond()
+{
+    XSession &x = m_run->x();
+    // A tree of its own on the volume that is searched, so that the walk
+    // takes seconds wherever the suite runs.
+    const QString tree = m_run->file(QStringLiteral("tree"));
+    for (int a = 0; a < 40; ++a) {
+        for (int b = 0; b < 40; ++b) {
+            const QString folder = QStringLiteral("%1/%2/%3").arg(tree).arg(a).arg(b);
+            QVERIFY(QDir().mkpath(folder));
+            for (int f = 0; f < 8; ++f) {
+                QFile page(QStringLiteral("%1/page%2.htm").arg(folder).arg(f));
+                QVERIFY(page.open(QIODevice::WriteOnly));
+            }
+        }
+    }
+    m_run->start(QStringLiteral("Kelvaro"));
+    const XWindowInfo w = x.waitForWindow(QStringLiteral("Vexaly之\"Kelvaro\""));
+    QVERIFY(w.id);
+    const QRect status(tw(180, 6330), QSize(7995, 960) / kTwipsPerPixel);
+    const QRect hits(tw(120, 1140), QSize(8115, 5040) / kTwipsPerPixel);
+    const QRgb searching = qRgb(0, 0, 255);
+    const QRgb ended = qRgb(0, 255, 0);
+    auto shows = [&](const QImage &img, QRgb colour) { return XSession::countNear(img, status, colour, 60) > 20; };
+
+    x.click(w, tw(120 + 637, 600 + 202));   // 开始搜索
+    QVERIFY2(waitFor([&] { return shows(x.grab(w), searching); }, 10000), "the status shows the search");
+    // The window keeps painting while the walk goes on: the folder and the
+    // hits change on screen.
+    const QImage first = x.grab(w);
+    QVERIFY2(waitFor([&] {
+        const QImage now = x.grab(w);
+        return differingPixels(first, now, status.united(hits)) > 50 && !shows(now, ended);
+    }, 5000), "the window repaints during the search");
+    QVERIFY2(!shows(x.grab(w), ended), "the search is still running");
+
+    // 停止搜索, pressed and released like a click.
+    x.moveTo(w.client.topLeft() + tw(2850 + 637, 600 + 202));
+    x.press();
+    x.release();
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    QVERIFY2(waitFor([&] { return shows(x.grab(w), ended); }, 1000, 20),
+             qPrintable(QStringLiteral("the search ends within a second of the click (waited %1 ms)").arg(sinceClick.elapsed())));
+    const QImage stopped = x.grab(w);
+    QThread::msleep(600);
+    QCOMPARE(differingPixels(stopped, x.grab(w), hits), 0);
+}
+
+void tst_Desktop::pipetteDragReadsTheScreen()
+{
+    XSession &x = m_run->x();
+    const QRgb known = qRgb(18, 200, 77);
+    const QRect patch(700, 500, 160, 120);
+    x.showPatch(patch, known);
+    QVERIFY(waitFor([&] { return x.grab(patch).pixel(80, 60) == known; }, 5000));
+
+    m_run->start(QStringLiteral("color"));
+    const XWindowInfo w = x.waitForWindow(QStringLiteral("Vexaly---屏幕取色"));
+    QVERIFY(w.id);
+    const QRect swatch(tw(1200, 480) + QPoint(3, 3), QSize(3015, 495) / kTwipsPerPixel - QSize(6, 6));
+    QVERIFY(waitFor([&] { return XSession::countNear(x.grab(w), swatch, known, 0) == 0; }, 5000));
+
+    // Press on the pipette, drag across the screen onto the patch, let go.
+    const QPoint from = w.client.topLeft() + tw(240 + 247, 480 + 247);
+    const QPoint to = patch.center();
+    x.moveTo(from);
+    x.press();
+    for (int step = 1; step <= 12; ++step)
+        x.moveTo(from + (to - from) * step / 12);
+    x.release();
+    QVERIFY2(waitFor([&] {
+        return XSession::countNear(x.grab(w), swatch, known, 0) > swatch.width() * swatch.height() * 9 / 10;
+    }, 5000), "the preview swatch shows the colour under the pipette");
 }
 
 void tst_Desktop::closingAsksAndCancelKeepsEverything()

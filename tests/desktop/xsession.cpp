@@ -339,6 +339,19 @@ void XSession::type(const QString &text)
     }
 }
 
+XWindowId XSession::showPatch(const QRect &r, QRgb colour)
+{
+    Display *d = dpy(m_display);
+    XSetWindowAttributes a;
+    a.override_redirect = True;
+    a.background_pixel = (unsigned long)(qRed(colour) << 16 | qGreen(colour) << 8 | qBlue(colour));
+    const Window w = XCreateWindow(d, DefaultRootWindow(d), r.x(), r.y(), unsigned(r.width()), unsigned(r.height()), 0,
+                                   CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
+    XMapRaised(d, w);
+    sync();
+    return w;
+}
+
 QImage XSession::grab(QRect rect)
 {
     Display *d = dpy(m_display);

@@ -64,6 +64,9 @@ public:
     // spare key for the moment of its press.
     void type(const QString &text);
 
+    // A plain patch of one colour on the screen, above the managed windows.
+    XWindowId showPatch(const QRect &screenRect, QRgb colour);
+
     // What the screen shows.
     QImage grab(QRect screenRect);
     QImage grab(const XWindowInfo &w) { return grab(w.client); }
