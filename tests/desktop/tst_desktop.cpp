@@ -6,6 +6,7 @@
 #include "xsession.h"
 
 #include <QDir>
+#include <QColor>
 #include <QFile>
 #include <QtTest>
 
@@ -74,6 +75,22 @@ int differingPixels(const QImage &a, const QImage &b, const QRect &area)
     return n;
 }
 
+QRgb meanColour(const QImage &img, const QRect &area)
+{
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    const QRect a = area.intersected(img.rect());
+    for (int y = a.top(); y <= a.bottom(); ++y) {
+        for (int x = a.left(); x <= a.right(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            r += qRed(p);
+            g += qGreen(p);
+            b += qBlue(p);
+            ++n;
+        }
+    }
+    return n ? qRgb(int(r / n), int(g / n), int(b / n)) : 0;
+}
+
 // Lines of text in a list, counted as bands of dark pixels.
 int inkRows(const QImage &img, const QRect &area)
 {
@@ -116,6 +133,8 @@ private slots:
     void companionProgramsStartFromTheProgramFolderOnly();
     void searchAssistantStopsWithinASecond();
     void pipetteDragReadsTheScreen();
+    void captionMenusOpenByClickAndLetterAndLeaveNoTrace();
+    void colourSchemePresetPaintsTheMainWindow();
     void closingAsksAndCancelKeepsEverything();
 
 private:
@@ -211,7 +230,7 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
     const XWindowInfo main = x.window(kMainCaption);
     QVERIFY2(chooser.id && main.id, "chooser and main window are both up");
     const QList<XWindowInfo> stack = x.windows();
-    if (!qEnvironmentVariableIsSet("DEVSKIP")) QVERIFY2(stackPosition(stack, chooser.id) > stackPosition(stack, main.id), "the chooser stands in front of the main window");
+    QVERIFY2(stackPosition(stack, chooser.id) > stackPosition(stack, main.id), "the chooser stands in front of the main window");
     QVERIFY(stackPosition(stack, settings.id) > stackPosition(stack, main.id));
 
     // 密码: no old password box, the red notice, 确定.
@@ -245,7 +264,6 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
     // Close the settings centre, take the chooser's default, close the program.
     x.click(settings, QPoint(settings.client.width() - 15, 15));
     QVERIFY(x.waitForNoWindow(kSettings));
-    if (qEnvironmentVariableIsSet("DEVSKIP")) { qputenv("DISPLAY", x.displayName().toLatin1()); QProcess::execute("xdotool", {"windowactivate", "--sync", QString::number(chooser.id)}); QThread::msleep(500); }
     x.click(chooser, tw(1800 + 540, 1290 + 180));
     QVERIFY(x.waitForNoWindow(kChooser));
     x.click(main, QPoint(main.client.width() - 15, 15));
@@ -353,7 +371,6 @@ void tst_Desktop::addressTypedInBrowserBarOpensPage()
     x.click(main, kAddressBox);
     x.key(QStringLiteral("ctrl+a"));
     x.type(QUrl::fromLocalFile(page).toString());
-    if (qEnvironmentVariableIsSet("DEVSKIP")) x.click(main, kPreviewBar + tw(9840 + 307, 120 + 210)); else
     x.key(QStringLiteral("Return"));
     QVERIFY2(x.waitForWindow(QStringLiteral("桌面之页---本地浏览器"), 15000).id,
              "Enter in the address box opens the page, whose title is in the caption");
@@ -513,6 +530,137 @@ void tst_Desktop::pipetteDragReadsTheScreen()
     QVERIFY2(waitFor([&] {
         return XSession::countNear(x.grab(w), swatch, known, 0) > swatch.width() * swatch.height() * 9 / 10;
     }, 5000), "the preview swatch shows the colour under the pipette");
+}
+
+void tst_Desktop::captionMenusOpenByClickAndLetterAndLeaveNoTrace()
+{
+    XSession &x = m_run->x();
+    const XWindowInfo main = startFullWindow();
+    QVERIFY(main.id);
+    // The lower half of the caption between its ornaments holds the bar.
+    const QRect bar(90, 30, main.client.width() - 101 - 90, 17);
+    const QPoint away = main.client.topLeft() + kEditor.center();
+    x.moveTo(away);
+    const QImage idle = x.grab(main);
+    auto popupBelowBar = [&] {
+        const QList<XWindowInfo> p = x.popups();
+        // It opens right under its bar item, within the caption's lower half.
+        return p.size() == 1 && p.first().client.top() >= main.client.top() + 24
+               && p.first().client.top() <= main.client.top() + 50;
+    };
+    auto leftNoTrace = [&](const char *how, int title) {
+        x.moveTo(away);
+        const bool gone = waitFor([&] { return x.popups().isEmpty(); }, 3000);
+        const bool same = waitFor([&] { return differingPixels(idle, x.grab(main), bar) == 0; }, 2000);
+        return QStringLiteral("%1 of menu %2: %3%4").arg(QLatin1String(how)).arg(title)
+                   .arg(gone ? QString() : QStringLiteral("a popup stays mapped; "))
+                   .arg(same ? QString() : QStringLiteral("the bar item does not look as before"));
+    };
+
+    const char letters[] = {'f', 'e', 'c', 'm', 's', 't', 'h'};
+    for (int title = 0; title < 7; ++title) {
+        x.click(main, menuTitle(title));
+        QVERIFY2(waitFor(popupBelowBar, 5000), qPrintable(QStringLiteral("a click opens menu %1").arg(title)));
+        x.moveTo(away);
+        QVERIFY2(waitFor([&] { return differingPixels(idle, x.grab(main), bar) > 20; }, 2000),
+                 "the bar item looks pressed while its menu is open");
+        x.key(QStringLiteral("Escape"));
+        QString trace = leftNoTrace("a click", title);
+        QVERIFY2(trace.endsWith(QStringLiteral(": ")), qPrintable(trace));
+
+        x.key(QStringLiteral("alt+") + QLatin1Char(letters[title]));
+        QVERIFY2(waitFor(popupBelowBar, 5000), qPrintable(QStringLiteral("Alt+%1 opens menu %2").arg(letters[title]).arg(title)));
+        QVERIFY(waitFor([&] { return differingPixels(idle, x.grab(main), bar) > 20; }, 2000));
+        x.key(QStringLiteral("Escape"));
+        trace = leftNoTrace("Alt with the letter", title);
+        QVERIFY2(trace.endsWith(QStringLiteral(": ")), qPrintable(trace));
+    }
+
+    // 文件 > 新建, chosen with the pointer, brings the template into the editor.
+    const QImage editorBefore = x.grab(main);
+    x.click(main, menuTitle(0));
+    QVERIFY(waitFor(popupBelowBar, 5000));
+    x.click(x.popups().first().client.topLeft() + QPoint(40, 10));
+    const QString trace = leftNoTrace("a command chosen in", 0);
+    QVERIFY2(trace.endsWith(QStringLiteral(": ")), qPrintable(trace));
+    QVERIFY(waitFor([&] { return differingPixels(editorBefore, x.grab(main), kEditor) > 50; }, 5000));
+
+    // 帮助 > 关于, the last item, opens its modal box; the bar is clean once it closes.
+    x.click(main, menuTitle(6));
+    QVERIFY(waitFor(popupBelowBar, 5000));
+    const QRect helpMenu = x.popups().first().client;
+    x.click(QPoint(helpMenu.left() + 40, helpMenu.bottom() - 10));
+    QVERIFY(waitForBox(QStringLiteral("关于《Vexaly》"), main.pid).id);
+    x.key(QStringLiteral("Escape"));
+    QVERIFY(x.waitForNoWindow(QStringLiteral("关于《Vexaly》")));
+    const QString afterAbout = leftNoTrace("a command chosen in", 6);
+    QVERIFY2(afterAbout.endsWith(QStringLiteral(": ")), qPrintable(afterAbout));
+
+    // A press on the caption's icon opens the window menu.
+    x.moveTo(main.client.topLeft() + QPoint(27, 27));
+    x.press();
+    x.release();
+    QVERIFY2(waitFor([&] { return !x.popups().isEmpty(); }, 5000), "the caption icon opens the window menu");
+    x.key(QStringLiteral("Escape"));
+    QVERIFY(waitFor([&] { return x.popups().isEmpty(); }, 3000));
+}
+
+void tst_Desktop::colourSchemePresetPaintsTheMainWindow()
+{
+    XSession &x = m_run->x();
+    const XWindowInfo main = startFullWindow();
+    QVERIFY(main.id);
+    // 设置 on the toolbar opens the settings centre on its 窗体风格 tab; 古典.
+    x.click(main, kToolbar + tw(5400 + 247, 120 + 277));
+    const XWindowInfo settings = x.waitForWindow(kSettings);
+    QVERIFY(settings.id);
+    x.click(settings, kSettingsPage + tw(120 + 240 + 900 + 100, 60 + 300 + 150));
+    QTRY_COMPARE_WITH_TIMEOUT(m_run->ini(QStringLiteral("文本背景颜色"), QStringLiteral("按钮背景颜色")),
+                              QStringLiteral("6523072"), 5000);
+    x.click(settings, QPoint(settings.client.width() - 15, 15));
+    QVERIFY(x.waitForNoWindow(kSettings));
+    x.moveTo(main.client.topLeft() + QPoint(main.client.width() / 2, 10));
+
+    // 古典: text areas 9547989, buttons 6523072 (&HBBGGRR).
+    const QRgb text = qRgb(0xD5, 0xB0, 0x91);
+    const QRgb button = qRgb(0xC0, 0x88, 0x63);
+    auto filled = [&](const QRect &area) {
+        return XSession::countNear(x.grab(main), area, text, 3) > area.width() * area.height() * 9 / 10;
+    };
+    QVERIFY2(waitFor([&] { return filled(kEditor); }, 5000), "the editor is painted in the scheme");
+    // The empty part of each list, below its few entries and above its scroll bar.
+    struct List { int tab; QRect area; const char *name; };
+    const List lists[] = {
+        {1, QRect(kEffectPage + tw(0, 600) + QPoint(4, 70), QSize(1605 / 15 - 8, 3150 / 15 - 95)), "the effects list"},
+        {2, QRect(kEffectPage + tw(0, 240) + QPoint(4, 70), QSize(1605 / 15 - 8, 3510 / 15 - 95)), "the favourites list"},
+        {0, QRect(kEffectPage + tw(0, 600) + QPoint(4, 70), QSize(1605 / 15 - 8, 3150 / 15 - 95)), "the materials list"},
+    };
+    for (const List &l : lists) {
+        x.click(main, effectBarTab(l.tab));
+        QVERIFY2(waitFor([&] { return filled(l.area); }, 3000), qPrintable(QStringLiteral("%1 is painted in the scheme").arg(QLatin1String(l.name))));
+    }
+    // Buttons of the operation bar and the favourites tab: their faces are
+    // the scheme's button colour, give or take the style's shading.
+    x.click(main, effectBarTab(2));
+    struct Button { QRect area; const char *name; };
+    const Button buttons[] = {
+        {QRect(kOperationBar + tw(2520, 240), QSize(1095, 375) / kTwipsPerPixel), "本地预览"},
+        {QRect(kOperationBar + tw(1320, 240), QSize(1095, 375) / kTwipsPerPixel), "HTML代码"},
+        {QRect(kEffectPage + tw(840, 3960), QSize(615, 375) / kTwipsPerPixel), "刷新 of the favourites"},
+    };
+    for (const Button &b : buttons) {
+        QRgb mean = 0;
+        const bool painted = waitFor([&] {
+            mean = meanColour(x.grab(main), b.area);
+            // The style shades the face lighter and darker: the hue stays,
+            // and the face is clearly coloured, not the grey of no scheme.
+            const QColor face(mean), wanted(button);
+            return qAbs(face.hsvHue() - wanted.hsvHue()) <= 12
+                   && face.hsvSaturationF() >= wanted.hsvSaturationF() / 2;
+        }, 3000);
+        QVERIFY2(painted, qPrintable(QStringLiteral("the button %1 is painted in the scheme (its face averages #%2)")
+                                         .arg(QString::fromUtf8(b.name)).arg(mean & 0xffffff, 6, 16, QLatin1Char('0'))));
+    }
 }
 
 void tst_Desktop::closingAsksAndCancelKeepsEverything()
