@@ -16,6 +16,7 @@ PKGS=(
   timgm6mb-soundfont
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
   xvfb xauth
+  openbox libx11-dev libxtst-dev
 )
 
 SUDO=""
