@@ -23,6 +23,14 @@ QPoint tw(int x, int y) { return QPoint(x / kTwipsPerPixel, y / kTwipsPerPixel);
 // high and the border tiles 10 pixels wide.
 const QPoint kSkinnedClient(10, 48);
 
+// A check made inside a helper ends the journey too.
+#define CHECKED(call) \
+    do { \
+        call; \
+        if (QTest::currentTestFailed()) \
+            return; \
+    } while (false)
+
 const QString kMainCaption = QStringLiteral("Vexaly 7.26");
 const QString kChooser = QStringLiteral("请选择");
 const QString kSettings = QStringLiteral("设置");
@@ -425,15 +433,15 @@ void tst_Desktop::companionProgramsStartFromTheProgramFolderOnly()
     QVERIFY(main.id);
 
     // 工具: 搜索助手, 屏幕取色, 文本转换器; the effects tab's 查找.
-    chooseFromMenu(main, 5, 1);
-    expectStartedFromFolder(QStringLiteral("Kelvaro"));
-    chooseFromMenu(main, 5, 3);
-    expectStartedFromFolder(QStringLiteral("color"));
-    chooseFromMenu(main, 5, 5);
-    expectStartedFromFolder(QStringLiteral("parvent"));
+    CHECKED(chooseFromMenu(main, 5, 1));
+    CHECKED(expectStartedFromFolder(QStringLiteral("Kelvaro")));
+    CHECKED(chooseFromMenu(main, 5, 3));
+    CHECKED(expectStartedFromFolder(QStringLiteral("color")));
+    CHECKED(chooseFromMenu(main, 5, 5));
+    CHECKED(expectStartedFromFolder(QStringLiteral("parvent")));
     x.click(main, fileListRow(0));
     x.click(main, kFindButton);
-    expectStartedFromFolder(QStringLiteral("Tassomy"));
+    CHECKED(expectStartedFromFolder(QStringLiteral("Tassomy")));
     QVERIFY(!QFile::exists(marker));
 
     // Without the converter in the folder, the one on PATH is not started.
@@ -444,7 +452,7 @@ void tst_Desktop::companionProgramsStartFromTheProgramFolderOnly()
         {4, qRgb(255, 255, 0), "the notepad's failure carries the warning icon"},
     };
     for (const Case &c : cases) {
-        chooseFromMenu(main, 5, c.item);
+        CHECKED(chooseFromMenu(main, 5, c.item));
         const XWindowInfo box = waitForBox(QStringLiteral("Vexaly"), main.pid);
         QVERIFY2(box.id, "没有找到 is reported");
         QVERIFY2(waitFor([&] { return XSession::countNear(x.grab(box), x.grab(box).rect(), c.icon, 45) > 30; }, 3000),
