@@ -35,6 +35,9 @@ const QString kMainCaption = QStringLiteral("Vexaly 7.26");
 const QString kChooser = QStringLiteral("请选择");
 const QString kSettings = QStringLiteral("设置");
 const QString kLogin = QStringLiteral("如果没有设置过,密码则为空.");
+// The chooser's 完全版 and 确定, inside its frame.
+const QPoint kChooserFull = tw(120 + 240 + 200, 60 + 700 + 150);
+const QPoint kChooserOk = tw(1800 + 540, 1290 + 180);
 
 // The settings centre's tab pages start below its tab bar.
 const QPoint kSettingsPage = kSkinnedClient + tw(60, 60) + QPoint(1, 25);
@@ -56,14 +59,15 @@ const QPoint kLocalPreview = kOperationBar + tw(2520 + 547, 240 + 187);
 const QPoint kUndoButton = kToolbar + tw(1680 + 247, 120 + 277);
 const QPoint kSaveAsButton = kToolbar + tw(600 + 247, 120 + 277);
 const QPoint kRefreshButton = kEffectPage + tw(840 + 307, 3960 + 187);
-const QRect kEditor(kSkinnedClient + tw(1680, 600) + QPoint(2, 2), QSize(10215 / 15 - 6, 6495 / 15 - 6));
+const QRect kEditor(kSkinnedClient + tw(1680, 600) + QPoint(2, 2), QSize(10215 / kTwipsPerPixel - 6, 6495 / kTwipsPerPixel - 6));
 // While a page is previewed the browser and its bar take the whole width.
-const QRect kPreviewArea(kSkinnedClient + tw(0, 600), QSize(11805 / 15, 6495 / 15));
+const QRect kPreviewArea(kSkinnedClient + tw(0, 600), QSize(11805 / kTwipsPerPixel, 6495 / kTwipsPerPixel));
 const QPoint kPreviewBar = kSkinnedClient + tw(0, -120 + 120);
 const QPoint kCodeButton = kPreviewBar + tw(105 + 307, 120 + 210);
 const QPoint kAddressBox = kPreviewBar + tw(2040 + 3862, 190 + 150);
 
-// The seven titles of the caption's menu bar: 文件 编辑 查看 音乐 设置 工具 帮助.
+// The seven titles of the caption's menu bar, where the bar draws them in
+// the shipped menu font: 文件 编辑 查看 音乐 设置 工具 帮助.
 QPoint menuTitle(int index)
 {
     static const int centres[] = {118, 170, 223, 276, 329, 381, 435};
@@ -150,6 +154,7 @@ private:
     // so that the chooser comes first, and opens the full window from it.
     XWindowInfo startFullWindow();
     XWindowInfo settledWindow(const QString &title);
+    bool splashShowing();
     // Opens a menu of the caption by a click on its title and picks the
     // n-th command (1 = the first) with the arrow keys.
     void chooseFromMenu(const XWindowInfo &main, int title, int item);
@@ -185,8 +190,8 @@ XWindowInfo tst_Desktop::startFullWindow()
     if (!chooser.id)
         return {};
     // 完全版, then 确定.
-    x.click(chooser, tw(240 + 120 + 200, 700 + 60 + 150));
-    x.click(chooser, tw(1800 + 540, 1290 + 180));
+    x.click(chooser, kChooserFull);
+    x.click(chooser, kChooserOk);
     return settledWindow(kMainCaption);
 }
 
@@ -199,14 +204,21 @@ XWindowInfo tst_Desktop::settledWindow(const QString &title)
     int steady = 0;
     waitFor([&] {
         const XWindowInfo now = x.window(title);
-        bool splash = false;
-        for (const XWindowInfo &w : x.windows())
-            splash = splash || (w.viewable && w.client.size() == QSize(392, 250));
-        steady = (now.id && now.client == last.client && !splash) ? steady + 1 : 0;
+        steady = (now.id && now.client == last.client && !splashShowing()) ? steady + 1 : 0;
         last = now;
         return steady >= 3;
     }, 20000, 100);
     return steady >= 3 ? last : XWindowInfo();
+}
+
+bool tst_Desktop::splashShowing()
+{
+    // The borderless splash is known by its size, 5880 x 3750 twips.
+    for (const XWindowInfo &w : m_run->x().windows()) {
+        if (w.viewable && w.client.size() == QSize(5880, 3750) / kTwipsPerPixel)
+            return true;
+    }
+    return false;
 }
 
 XWindowInfo tst_Desktop::waitForBox(const QString &title, qint64 pid)
@@ -227,8 +239,7 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
     // The splash comes up over the loading main window.
     bool splash = false;
     waitFor([&] {
-        for (const XWindowInfo &w : x.windows())
-            splash = splash || (w.viewable && w.client.size() == QSize(392, 250));
+        splash = splash || splashShowing();
         return splash && x.window(kSettings).id;
     }, 30000);
     QVERIFY2(splash, "the full main window shows its splash");
@@ -272,7 +283,7 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
     // Close the settings centre, take the chooser's default, close the program.
     x.click(settings, QPoint(settings.client.width() - 15, 15));
     QVERIFY(x.waitForNoWindow(kSettings));
-    x.click(chooser, tw(1800 + 540, 1290 + 180));
+    x.click(chooser, kChooserOk);
     QVERIFY(x.waitForNoWindow(kChooser));
     x.click(main, QPoint(main.client.width() - 15, 15));
     QVERIFY(waitForBox(QStringLiteral("Vexaly"), main.pid).id);
@@ -296,8 +307,8 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
     const XWindowInfo chooser2 = x.waitForWindow(kChooser);
     QVERIFY2(chooser2.id, "the right password opens the chooser");
     QVERIFY(x.waitForNoWindow(kLogin));
-    x.click(chooser2, tw(240 + 120 + 200, 700 + 60 + 150));
-    x.click(chooser2, tw(1800 + 540, 1290 + 180));
+    x.click(chooser2, kChooserFull);
+    x.click(chooser2, kChooserOk);
     QVERIFY(x.waitForWindow(kMainCaption).id);
 }
 
@@ -355,7 +366,7 @@ void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
 
     // The favourites list shows it after its refresh.
     x.click(main, effectBarTab(2));
-    const QRect list(kEffectPage + tw(0, 240) + QPoint(3, 3), QSize(1605 / 15 - 20, 3510 / 15 - 22));
+    const QRect list(kEffectPage + tw(0, 240) + QPoint(3, 3), QSize(1605 / kTwipsPerPixel - 20, 3510 / kTwipsPerPixel - 22));
     QVERIFY(waitFor([&] { return inkRows(x.grab(main), list) == 2; }, 5000));
     x.click(main, kRefreshButton);
     QVERIFY2(waitFor([&] { return inkRows(x.grab(main), list) == 3; }, 5000), "the list shows the saved favourite");
@@ -428,7 +439,7 @@ void tst_Desktop::companionProgramsStartFromTheProgramFolderOnly()
     m_main = m_run->start(QStringLiteral("brolvex"), env);
     const XWindowInfo chooser = x.waitForWindow(kChooser);
     QVERIFY(chooser.id);
-    x.click(chooser, tw(1800 + 540, 1290 + 180));
+    x.click(chooser, kChooserOk);
     const XWindowInfo main = settledWindow(kMainCaption);
     QVERIFY(main.id);
 
@@ -639,9 +650,9 @@ void tst_Desktop::colourSchemePresetPaintsTheMainWindow()
     // The empty part of each list, below its few entries and above its scroll bar.
     struct List { int tab; QRect area; const char *name; };
     const List lists[] = {
-        {1, QRect(kEffectPage + tw(0, 600) + QPoint(4, 70), QSize(1605 / 15 - 8, 3150 / 15 - 95)), "the effects list"},
-        {2, QRect(kEffectPage + tw(0, 240) + QPoint(4, 70), QSize(1605 / 15 - 8, 3510 / 15 - 95)), "the favourites list"},
-        {0, QRect(kEffectPage + tw(0, 600) + QPoint(4, 70), QSize(1605 / 15 - 8, 3150 / 15 - 95)), "the materials list"},
+        {1, QRect(kEffectPage + tw(0, 600) + QPoint(4, 70), QSize(1605 / kTwipsPerPixel - 8, 3150 / kTwipsPerPixel - 95)), "the effects list"},
+        {2, QRect(kEffectPage + tw(0, 240) + QPoint(4, 70), QSize(1605 / kTwipsPerPixel - 8, 3510 / kTwipsPerPixel - 95)), "the favourites list"},
+        {0, QRect(kEffectPage + tw(0, 600) + QPoint(4, 70), QSize(1605 / kTwipsPerPixel - 8, 3150 / kTwipsPerPixel - 95)), "the materials list"},
     };
     for (const List &l : lists) {
         x.click(main, effectBarTab(l.tab));

@@ -72,8 +72,8 @@ public:
     QImage grab(const XWindowInfo &w) { return grab(w.client); }
     QImage screenshot();
 
-    // Pixels of a window that are not the given colour, within a rectangle
-    // of its client area.
+    // Pixels within a rectangle of a picture that are the given colour, give
+    // or take the tolerance on each channel.
     static int countNear(const QImage &img, const QRect &area, QRgb colour, int tolerance);
 
 private:
