@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QKeyEvent>
 #include <qdrawutil.h>
 
 namespace {
@@ -369,6 +371,7 @@ void cMenuBar::PreparePopupItems(QMenu *popup)
     popup->setFont(font);
     if (popup->style() != m_itemStyle.get())
         popup->setStyle(m_itemStyle.get());
+    popup->installEventFilter(this);
 }
 
 void cMenuBar::RestorePopupItems()
@@ -378,6 +381,7 @@ void cMenuBar::RestorePopupItems()
     for (const PreparedPopup &p : prepared) {
         if (!p.popup)
             continue;
+        p.popup->removeEventFilter(this);
         p.popup->setStyle(p.hadOwnStyle ? p.ownStyle.data() : nullptr);
         if (p.hadOwnFont)
             p.popup->setFont(p.ownFont);
@@ -386,4 +390,62 @@ void cMenuBar::RestorePopupItems()
             p.popup->setAttribute(Qt::WA_SetFont, false);
         }
     }
+}
+
+QAction *cMenuBar::MenuCharItem(QMenu *popup, int key) const
+{
+    if (!popup || key <= 0 || key > 0xFFFF)
+        return nullptr;
+    const QString letter = QString(QChar(key)).toUpper();
+    for (QAction *a : popup->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString text = a->text();
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (MenuLetter(tab >= 0 ? text.left(tab) : text) == letter)
+            return a;
+    }
+    return nullptr;
+}
+
+bool cMenuBar::eventFilter(QObject *watched, QEvent *e)
+{
+    auto *popup = qobject_cast<QMenu *>(watched);
+    if (!popup || e->type() != QEvent::KeyPress || !IsPrepared(popup))
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || k->text().isEmpty())
+        return false;
+    const int key = (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9)
+                        ? k->key()
+                        : k->text().at(0).unicode();
+    QAction *item = MenuCharItem(popup, key);
+    if (!item)
+        return false;   // the menu's own handling
+    if (item->menu())
+        popup->setActiveAction(item);   // opens the cascade
+    else if (item->isEnabled())
+        CarryOut(popup, item);
+    return true;
+}
+
+void cMenuBar::CarryOut(QMenu *popup, QAction *item)
+{
+    if (m_tracker && m_tracker->OwnsPopup(popup)) {
+        m_tracker->ChooseCommand(item);   // runs when the bar's loop has ended
+        return;
+    }
+    // A popup of the window's own (the editor's right-click menu): close it,
+    // then carry the item out after the current event.
+    for (int guard = 0; guard < 16; ++guard) {
+        auto *p = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!p || !IsPrepared(p))
+            break;
+        p->close();
+    }
+    QPointer<QAction> command = item;
+    QTimer::singleShot(0, this, [command] {
+        if (command)
+            command->trigger();
+    });
 }

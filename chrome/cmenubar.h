@@ -82,13 +82,21 @@ public:
     };
     void PreparePopupItems(QMenu *popup);
     void RestorePopupItems();
+    // The first item of the popup whose caption has this letter after "&".
+    QAction *MenuCharItem(QMenu *popup, int key) const;
     bool IsPrepared(const QMenu *popup) const;
     const PopupColumns *ColumnsOf(const QWidget *popup) const;
     QFont PopupFont() const;
     PopupItemStyle *ItemStyle() const { return m_itemStyle.get(); }
 
+protected:
+    // Letters typed in a prepared popup (the owner-drawn items hide their
+    // underlined letters from the menu itself).
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 private:
     void Repaint();
+    void CarryOut(QMenu *popup, QAction *item);
     void TrackHotItemAt(const QPoint &screenPoint);
 
     struct Item

@@ -1,5 +1,6 @@
 #include "chrome/cnccalcsize.h"
 
+#include "chrome/cwindowmenu.h"
 #include "chrome/incareamodifier.h"
 #include "chrome/mdeclares.h"
 #include "chrome/msubclass.h"
@@ -11,7 +12,9 @@
 #include <QMenuBar>
 #include <functional>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
@@ -97,17 +100,180 @@ void cNCCalcSize::SysCommand(int eCmd)
     QPointer<QWidget> w = m_window;
     if (!w)
         return;
-    QTimer::singleShot(0, w, [w, eCmd] {
+    QPointer<cNCCalcSize> self = this;
+    QTimer::singleShot(0, w, [self, w, eCmd] {
         if (!w)
             return;
         switch (eCmd) {
         case SC_CLOSE: w->close(); break;
-        case SC_MAXIMIZE: w->showMaximized(); break;
-        case SC_RESTORE: w->showNormal(); break;
+        case SC_MAXIMIZE: if (self) self->Maximize(true); break;
+        case SC_RESTORE:
+            if (w->isMaximized() && self)
+                self->Maximize(false);
+            else
+                w->showNormal();
+            break;
         case SC_MINIMIZE: w->showMinimized(); break;
+        case SC_MOVE: if (self) self->StartKeyboardDrag(HTCAPTION); break;
+        case SC_SIZE: if (self) self->StartKeyboardDrag(HTBOTTOMRIGHT); break;
         default: break;
         }
     });
+}
+
+void cNCCalcSize::Maximize(bool maximize)
+{
+    if (!m_window)
+        return;
+    QPointer<QWidget> w = m_window;
+    const QRect before = w->geometry();
+    if (maximize) {
+        m_normalGeometry = before;
+        w->showMaximized();
+    } else {
+        w->showNormal();
+        // What the frame maximised by hand it restores by hand: Qt already
+        // records the normal geometry again, so no change would be seen.
+        if (m_maximizedByHand) {
+            m_maximizedByHand = false;
+            if (m_normalGeometry.isValid())
+                w->setGeometry(m_normalGeometry);
+            return;
+        }
+    }
+    // Without a window manager nobody resizes the window for its new state:
+    // the frame does it by hand, as it moves and sizes it by hand there.
+    QPointer<cNCCalcSize> self = this;
+    const QRect normal = m_normalGeometry;
+    QTimer::singleShot(250, w, [self, w, before, normal, maximize] {
+        if (!w || w->geometry() != before)
+            return;
+        if (maximize) {
+            if (QScreen *screen = w->screen()) {
+                w->setGeometry(screen->availableGeometry());
+                if (self)
+                    self->m_maximizedByHand = true;
+            }
+        } else if (normal.isValid()) {
+            // The desktop's own record of the state may have brought the
+            // maximised flag back; the window is normal now.
+            if (w->isMaximized())
+                w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+            w->setGeometry(normal);
+        }
+    });
+}
+
+void cNCCalcSize::OpenWindowMenu()
+{
+    if (!m_window)
+        return;
+    if (!m_windowMenu)
+        m_windowMenu = new cWindowMenu(m_window);
+    cWindowMenu::Abilities a;
+    a.sizable = Sizable();
+    a.minimizeBox = HasMinimizeBox();
+    a.maximizeBox = HasMaximizeBox();
+    a.closeBox = HasCloseBox();
+    // It opens below the caption at the icon, as the desktop's does.
+    const int cmd = m_windowMenu->Track(m_window->mapToGlobal(QPoint(m_margins.left(), m_margins.top())), a);
+    if (cmd)
+        SysCommand(cmd);
+}
+
+void cNCCalcSize::StartKeyboardDrag(int hitCode)
+{
+    if (!m_window || m_keyDragCode)
+        return;
+    m_keyDragCode = hitCode;
+    m_dragStartGeometry = m_window->geometry();
+    const QPoint anchor = hitCode == HTCAPTION ? QPoint(m_window->width() / 2, m_margins.top() / 2)
+                                               : QPoint(m_window->width() - 1, m_window->height() - 1);
+    m_dragStartGlobal = m_window->mapToGlobal(anchor);
+    QCursor::setPos(m_dragStartGlobal);
+    m_window->installEventFilter(this);
+    m_window->grabMouse();
+    m_window->grabKeyboard();
+}
+
+void cNCCalcSize::EndKeyboardDrag(bool keep)
+{
+    if (!m_keyDragCode)
+        return;
+    m_keyDragCode = 0;
+    if (m_window) {
+        m_window->removeEventFilter(this);
+        m_window->releaseMouse();
+        m_window->releaseKeyboard();
+        if (!keep)
+            m_window->setGeometry(m_dragStartGeometry);
+    }
+}
+
+bool cNCCalcSize::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched != m_window || !m_keyDragCode)
+        return QObject::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::MouseMove:
+        ApplyDrag(m_keyDragCode, m_dragStartGeometry,
+                  static_cast<QMouseEvent *>(e)->globalPosition().toPoint() - m_dragStartGlobal);
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        EndKeyboardDrag(true);
+    delete m_windowMenu;
+    m_windowMenu = nullptr;
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        QPoint step;
+        switch (key) {
+        case Qt::Key_Left: step = QPoint(-8, 0); break;
+        case Qt::Key_Right: step = QPoint(8, 0); break;
+        case Qt::Key_Up: step = QPoint(0, -8); break;
+        case Qt::Key_Down: step = QPoint(0, 8); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: EndKeyboardDrag(true); return true;
+        case Qt::Key_Escape: EndKeyboardDrag(false); return true;
+        default: return true;
+        }
+        const QPoint to = QCursor::pos() + step;
+        QCursor::setPos(to);
+        ApplyDrag(m_keyDragCode, m_dragStartGeometry, to - m_dragStartGlobal);
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, e);
+    }
+}
+
+void cNCCalcSize::ApplyDrag(int hitCode, const QRect &start, const QPoint &d)
+{
+    if (!m_window)
+        return;
+    QRect g = start;
+    if (hitCode == HTCAPTION) {
+        m_window->move(g.topLeft() + d);
+        return;
+    }
+    const Qt::Edges edges = edgesOf(hitCode);
+    const QSize minSize = m_window->minimumSizeHint().expandedTo(m_window->minimumSize())
+                              .expandedTo(QSize(m_margins.left() + m_margins.right() + 1,
+                                                m_margins.top() + m_margins.bottom() + 1));
+    if (edges & Qt::LeftEdge)
+        g.setLeft(std::min(g.left() + d.x(), g.right() - minSize.width() + 1));
+    if (edges & Qt::RightEdge)
+        g.setRight(std::max(g.right() + d.x(), g.left() + minSize.width() - 1));
+    if (edges & Qt::TopEdge)
+        g.setTop(std::min(g.top() + d.y(), g.bottom() - minSize.height() + 1));
+    if (edges & Qt::BottomEdge)
+        g.setBottom(std::max(g.bottom() + d.y(), g.top() + minSize.height() - 1));
+    m_window->setGeometry(g);
 }
 
 bool cNCCalcSize::GetImplementation(INCAreaModifier *&iTo) const
@@ -177,6 +343,7 @@ void cNCCalcSize::Detach()
 {
     UnregisterFrame(this);
     if (!m_window) {
+        m_windowMenu = nullptr;   // went with its window
         m_window = nullptr;
         m_menu = nullptr;
         return;
@@ -188,6 +355,7 @@ void cNCCalcSize::Detach()
         m_dragCode = 0;
         w->releaseMouse();
     }
+    EndKeyboardDrag(true);
     // Give the window its own frame, contents and menu bar back.
     if (!w->layout()) {
         for (QWidget *child : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -266,6 +434,9 @@ bool cNCCalcSize::ForwardAltKey(int vKey)
 
 void cNCCalcSize::ForwardInitMenuPopup(QMenu *popup)
 {
+    // The window menu is the desktop's: no owner drawing for it.
+    if (cWindowMenu::IsWindowMenu(popup))
+        return;
     INCAreaModifier *impl = nullptr;
     if (GetImplementation(impl))
         impl->InitMenuPopup(popup);
@@ -452,6 +623,12 @@ void cNCCalcSize::MousePress(QMouseEvent *e)
         if (handled)
             return;
     }
+    if (hit == HTSYSMENU) {
+        // The menu takes the release: the press ends here.
+        m_ncButtonDown = false;
+        OpenWindowMenu();
+        return;
+    }
     // The desktop's own handling of the frame: sizing edges.
     if (edgesOf(hit))
         StartDrag(hit, e->globalPosition().toPoint());
@@ -487,25 +664,7 @@ void cNCCalcSize::MouseMove(QMouseEvent *e)
             m_dragCode = 0;
             return;
         }
-        const QPoint d = e->globalPosition().toPoint() - m_dragStartGlobal;
-        QRect g = m_dragStartGeometry;
-        if (m_dragCode == HTCAPTION) {
-            m_window->move(g.topLeft() + d);
-            return;
-        }
-        const Qt::Edges edges = edgesOf(m_dragCode);
-        const QSize minSize = m_window->minimumSizeHint().expandedTo(m_window->minimumSize())
-                                  .expandedTo(QSize(m_margins.left() + m_margins.right() + 1,
-                                                    m_margins.top() + m_margins.bottom() + 1));
-        if (edges & Qt::LeftEdge)
-            g.setLeft(std::min(g.left() + d.x(), g.right() - minSize.width() + 1));
-        if (edges & Qt::RightEdge)
-            g.setRight(std::max(g.right() + d.x(), g.left() + minSize.width() - 1));
-        if (edges & Qt::TopEdge)
-            g.setTop(std::min(g.top() + d.y(), g.bottom() - minSize.height() + 1));
-        if (edges & Qt::BottomEdge)
-            g.setBottom(std::max(g.bottom() + d.y(), g.top() + minSize.height() - 1));
-        m_window->setGeometry(g);
+        ApplyDrag(m_dragCode, m_dragStartGeometry, e->globalPosition().toPoint() - m_dragStartGlobal);
         return;
     }
     const int hit = HitTestAt(e->position().toPoint());

@@ -11,6 +11,7 @@
 #include <QRect>
 
 class INCAreaModifier;
+class cWindowMenu;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -29,7 +30,10 @@ class cNCCalcSize : public QObject, public ISubclass
 
 public:
     // SysCommand commands.
-    enum { SC_MINIMIZE = 0xF020, SC_MAXIMIZE = 0xF030, SC_CLOSE = 0xF060, SC_RESTORE = 0xF120 };
+    enum {
+        SC_SIZE = 0xF000, SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_MAXIMIZE = 0xF030, SC_CLOSE = 0xF060,
+        SC_RESTORE = 0xF120
+    };
 
     explicit cNCCalcSize(QObject *parent = nullptr);
     ~cNCCalcSize() override;
@@ -63,6 +67,10 @@ public:
     bool HasMaximizeBox() const;
     bool HasMinimizeBox() const;
     bool Sizable() const;
+    cWindowMenu *WindowMenu() const { return m_windowMenu; }
+    // Moving or sizing chosen from the window menu: mouse and arrow keys,
+    // ended by a click or Enter, undone by Escape.
+    bool KeyboardDragActive() const { return m_keyDragCode != 0; }
     void setWindowActive(bool active);
     void RepaintFrame();
 
@@ -70,7 +78,15 @@ public:
     EMsgResponse MsgResponse() override;
     void WindowProc(QWidget *hwnd, QEvent *iMsg) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 private:
+    void OpenWindowMenu();
+    void Maximize(bool maximize);
+    void StartKeyboardDrag(int hitCode);
+    void EndKeyboardDrag(bool keep);
+    void ApplyDrag(int hitCode, const QRect &start, const QPoint &delta);
     int ComputeHitCode(const QPoint &windowPos);
     void CalcMargins();
     void NCPaintNow();
@@ -98,6 +114,11 @@ private:
     int m_dragCode = 0;
     QPoint m_dragStartGlobal;
     QRect m_dragStartGeometry;
+
+    int m_keyDragCode = 0;
+    QRect m_normalGeometry;   // before the last maximise
+    bool m_maximizedByHand = false; // no window manager took the last maximise
+    cWindowMenu *m_windowMenu = nullptr;   // a child of the window
 
     QList<QPointer<QAction>> m_addedActions;   // menu actions lent to the window
     QMetaObject::Connection m_appStateConnection;

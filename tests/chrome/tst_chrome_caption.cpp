@@ -4,10 +4,13 @@
 #include "chrome/cneocaption.h"
 #include "chrome/ctimer.h"
 #include "chrome/ctoolbarmenu.h"
+#include "chrome/cwindowmenu.h"
 #include "chrome/mdeclares.h"
 #include "chrome/popupitemstyle.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QScreen>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -109,6 +112,13 @@ void whenPopupOpens(std::function<void(QMenu *)> f, QMenu *notThis = nullptr)
     t->start();
 }
 
+// The painted pixels of bar item k.
+QImage barItemPixels(const SkinnedWindow &s, int k)
+{
+    const QRect item = s.menuBar()->TopItemRect(k).translated(0, s.menuBar()->CaptionHeight());
+    return s.window->grab(item).toImage();
+}
+
 void closePopups()
 {
     while (QWidget *p = QApplication::activePopupWidget())
@@ -136,6 +146,14 @@ private slots:
     void leftAndRightMoveBetweenMenus();
     void rightOnACascadeOpensItInstead();
     void contextMenuIsOwnerDrawnForItsLoopOnly();
+    void commandRunsOnceTheLoopHasEnded_data();
+    void commandRunsOnceTheLoopHasEnded();
+    void clickOnABarItemOnlyOpensItsPopup_data();
+    void clickOnABarItemOnlyOpensItsPopup();
+    void typingALetterCarriesOutTheFirstItemWithIt_data();
+    void typingALetterCarriesOutTheFirstItemWithIt();
+    void captionIconOpensTheWindowMenu_data();
+    void captionIconOpensTheWindowMenu();
     void closeButtonClosesTheWindow();
     void releasingOffTheButtonDoesNothing();
     void maximiseButtonToggles();
@@ -370,6 +388,213 @@ void tst_ChromeCaption::contextMenuIsOwnerDrawnForItsLoopOnly()
     context.close();
     QTRY_VERIFY(!context.testAttribute(Qt::WA_SetStyle));
     QCOMPARE(context.style(), QApplication::style());
+}
+
+void tst_ChromeCaption::commandRunsOnceTheLoopHasEnded_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addRow("clicked") << false;
+    QTest::addRow("Down and Return") << true;
+}
+
+void tst_ChromeCaption::commandRunsOnceTheLoopHasEnded()
+{
+    QFETCH(bool, byKey);
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    const QImage unpressed = barItemPixels(s, 1);
+    int runs = 0;
+    bool filterLive = true, barTouched = true, itemsDressed = true, looksUnpressed = false, contextShown = false;
+    // The command opens a modal window, and the user works a context menu
+    // in it with the keys, Right included.
+    QObject::connect(s.newAction, &QAction::triggered, s.window, [&] {
+        ++runs;
+        filterLive = MenuFilterHookInstalled();
+        barTouched = s.menuBar()->PressedIndex() != 0 || s.menuBar()->HotIndex() != 0
+                     || s.menuBar()->Tracker()->Busy();
+        itemsDressed = s.menuBar()->IsPrepared(s.file) || s.file->style() != QApplication::style();
+        QDialog dialog(s.window);
+        dialog.setGeometry(150, 150, 300, 200);
+        QMenu context(&dialog);
+        context.addAction(QStringLiteral("复制"));
+        context.addAction(QStringLiteral("粘贴"));
+        QTimer::singleShot(0, &dialog, [&] {
+            looksUnpressed = barItemPixels(s, 1) == unpressed;
+            context.popup(dialog.mapToGlobal(QPoint(40, 40)));
+            contextShown = QTest::qWaitFor([&] { return context.isVisible(); });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            context.close();
+            dialog.accept();
+        });
+        dialog.exec();
+    });
+    whenPopupOpens([&](QMenu *p) {
+        QCOMPARE(p, s.file);
+        if (byKey) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(p, Qt::LeftButton, {}, p->actionGeometry(s.newAction).center());
+        }
+    });
+    QTest::mouseClick(s.window, Qt::LeftButton, {}, s.itemCentre(1));
+    QTRY_COMPARE(runs, 1);
+    QVERIFY(!filterLive);
+    QVERIFY(!barTouched);
+    QVERIFY(!itemsDressed);
+    QVERIFY(contextShown);
+    QVERIFY(looksUnpressed);
+    // Nothing of the bar's loop woke up again afterwards.
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(s.menuBar()->Tracker()->State(), 0);
+    QCOMPARE(runs, 1);
+}
+
+void tst_ChromeCaption::clickOnABarItemOnlyOpensItsPopup_data()
+{
+    QTest::addColumn<bool>("roomBelow");
+    QTest::addRow("room below the bar") << true;
+    QTest::addRow("no room below the bar") << false;
+}
+
+void tst_ChromeCaption::clickOnABarItemOnlyOpensItsPopup()
+{
+    QFETCH(bool, roomBelow);
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    const QRect screen = s.window->screen()->availableGeometry();
+    if (!roomBelow) {
+        s.window->move(100, screen.bottom() - 60);
+        QTRY_COMPARE(s.window->pos(), QPoint(100, screen.bottom() - 60));
+        s.window->grab();
+    }
+    int commands = 0;
+    for (QAction *a : s.file->actions())
+        QObject::connect(a, &QAction::triggered, s.window, [&] { ++commands; });
+    QRect item;
+    QVERIFY(s.menuBar()->TopItemScreenRect(1, item));
+    QRect popupAt;
+    bool openAfterClick = false;
+    whenPopupOpens([&](QMenu *p) {
+        popupAt = p->geometry();
+        // The rest of a real click: the hand shakes a little with the button
+        // down, then lets go where it pressed.
+        const QPoint pressed = item.center();
+        for (int i = 0; i < 8; ++i)
+            QTest::mouseMove(p, p->mapFromGlobal(pressed + QPoint(i % 2, i % 3)));
+        QTest::mouseRelease(p, Qt::LeftButton, {}, p->mapFromGlobal(pressed));
+        openAfterClick = p->isVisible();
+        closePopups();
+    });
+    QTest::mousePress(s.window, Qt::LeftButton, {}, s.itemCentre(1));
+    QTest::mouseRelease(s.window, Qt::LeftButton, {}, s.itemCentre(1));
+    QVERIFY(popupAt.isValid());
+    QVERIFY(!popupAt.intersects(item));
+    if (roomBelow)
+        QCOMPARE(popupAt.topLeft(), QPoint(item.left(), item.top() + item.height()));
+    else
+        QCOMPARE(popupAt.bottom(), item.top() - 1);
+    QVERIFY(openAfterClick);
+    QCOMPARE(commands, 0);
+}
+
+void tst_ChromeCaption::typingALetterCarriesOutTheFirstItemWithIt_data()
+{
+    QTest::addColumn<bool>("contextMenu");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("bar popup, letter of two items") << false << int(Qt::Key_S) << QStringLiteral("保存(&S)");
+    QTest::addRow("bar popup, letter of one item") << false << int(Qt::Key_A) << QStringLiteral("全部(&A)");
+    QTest::addRow("bar popup, letter of none") << false << int(Qt::Key_Q) << QString();
+    QTest::addRow("context menu, letter of two items") << true << int(Qt::Key_S) << QStringLiteral("保存(&S)");
+}
+
+void tst_ChromeCaption::typingALetterCarriesOutTheFirstItemWithIt()
+{
+    QFETCH(bool, contextMenu);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    for (const QString &caption : {QStringLiteral("保存(&S)"), QStringLiteral("另存为(&S)"), QStringLiteral("全部(&A)")})
+        s.file->addAction(caption);
+    QStringList carriedOut;
+    bool filterLive = false;
+    for (QAction *a : s.file->actions())
+        QObject::connect(a, &QAction::triggered, s.window, [&, a] {
+            carriedOut << a->text();
+            filterLive = filterLive || MenuFilterHookInstalled() || QApplication::activePopupWidget();
+        });
+    bool stillOpen = false;
+    whenPopupOpens([&](QMenu *p) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        stillOpen = p->isVisible();
+        closePopups();
+    });
+    if (contextMenu)
+        s.file->popup(s.window->mapToGlobal(QPoint(200, 200)));
+    else
+        QTest::keyClick(s.window->centralWidget(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::qWait(20);
+    QCOMPARE(carriedOut, expected.isEmpty() ? QStringList() : QStringList{expected});
+    QCOMPARE(stillOpen, expected.isEmpty());
+    QVERIFY(!filterLive);
+}
+
+void tst_ChromeCaption::captionIconOpensTheWindowMenu_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QList<bool>>("enabled");   // 还原 移动 大小 最小化 最大化 关闭
+    QTest::addColumn<int>("key");
+    QTest::addRow("normal, maximise") << QStringLiteral("normal") << QList<bool>{false, true, true, true, true, true}
+                                      << int(Qt::Key_X);
+    QTest::addRow("maximised, restore") << QStringLiteral("maximised")
+                                        << QList<bool>{true, false, false, true, false, true} << int(Qt::Key_R);
+    QTest::addRow("fixed size, close") << QStringLiteral("fixed") << QList<bool>{false, true, false, true, true, true}
+                                       << int(Qt::Key_C);
+}
+
+void tst_ChromeCaption::captionIconOpensTheWindowMenu()
+{
+    QFETCH(QString, state);
+    QFETCH(QList<bool>, enabled);
+    QFETCH(int, key);
+    SkinnedWindow s;
+    makeSkinnedWindow(s, state == QLatin1String("fixed"));
+    if (state == QLatin1String("maximised")) {
+        s.window->showMaximized();
+        QTRY_VERIFY(s.window->isMaximized());
+    }
+    QList<bool> seen;
+    QStringList captions;
+    bool ownerDrawn = true, skinColoured = true;
+    whenPopupOpens([&](QMenu *p) {
+        for (QAction *a : p->actions()) {
+            if (!a->isSeparator()) {
+                seen << a->isEnabled();
+                captions << a->text();
+            }
+        }
+        ownerDrawn = qobject_cast<PopupItemStyle *>(p->style()) != nullptr;
+        skinColoured = hasColourNear(p->grab().toImage(), p->rect().adjusted(4, 4, -4, -4), QColor(0, 255, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    });
+    QTest::mouseClick(s.window, Qt::LeftButton, {}, QPoint(20, 20));   // the caption icon
+    QCOMPARE(captions, (QStringList{QStringLiteral("还原(&R)"), QStringLiteral("移动(&M)"), QStringLiteral("大小(&S)"),
+                                    QStringLiteral("最小化(&N)"), QStringLiteral("最大化(&X)"),
+                                    QStringLiteral("关闭(&C)\tAlt+F4")}));
+    QCOMPARE(seen, enabled);
+    QVERIFY(!ownerDrawn);
+    QVERIFY(!skinColoured);
+    if (key == Qt::Key_X)
+        QTRY_VERIFY(s.window->isMaximized());
+    else if (key == Qt::Key_R)
+        QTRY_VERIFY(!s.window->isMaximized());
+    else
+        QTRY_VERIFY(!s.window->isVisible());
 }
 
 void tst_ChromeCaption::closeButtonClosesTheWindow()
