@@ -315,6 +315,18 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
 void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
 {
     XSession &x = m_run->x();
+    // An effect of our own, first in its category by name, whose page paints
+    // a colour nothing else on the screen has.
+    QFile effect(m_run->file(QStringLiteral("html/最新/时间/0clock.htm")));
+    QVERIFY(effect.open(QIODevice::WriteOnly));
+    effect.write("{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 SimSun;}}\n"
+                 "\\pard\\f0\\fs18 <html><body style=\"margin:0\">\\par\n"
+                 "<canvas id=\"c\" width=\"400\" height=\"300\"></canvas>\\par\n"
+                 "<script>\\par\n"
+                 "var g = document.getElementById('c').getContext('2d');\\par\n"
+                 "g.fillStyle = '#1e90ff'; g.fillRect(0, 0, 400, 300);\\par\n"
+                 "</script></body></html>\\par\n}\n");
+    effect.close();
     const XWindowInfo main = startFullWindow();
     QVERIFY(main.id);
 
@@ -325,18 +337,18 @@ void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
         x.key(QStringLiteral("Down"));
     x.key(QStringLiteral("Return"));
     QVERIFY(waitFor([&] { return x.popups().isEmpty(); }, 5000));
-    // 指针时钟 into the editor.
+    // Our effect into the editor.
     x.click(main, fileListRow(0));
-    QVERIFY2(waitFor([&] { return inkRows(x.grab(main), kEditor) > 10; }, 10000), "the effect's code is in the editor");
+    QVERIFY2(waitFor([&] { return inkRows(x.grab(main), kEditor) >= 5; }, 10000), "the effect's code is in the editor");
 
-    // The page runs: its clock face is drawn in its own dark slate.
+    // The page runs: its script paints the canvas.
     x.click(main, kLocalPreview);
     QVERIFY2(waitFor([&] {
-        return XSession::countNear(x.grab(main), kPreviewArea, qRgb(0x33, 0x44, 0x55), 10) > 500;
+        return XSession::countNear(x.grab(main), kPreviewArea, qRgb(0x1e, 0x90, 0xff), 4) > 20000;
     }, 30000), "the previewed page draws");
 
     x.click(main, kCodeButton);
-    QVERIFY(waitFor([&] { return inkRows(x.grab(main), kEditor) > 10; }, 10000));
+    QVERIFY(waitFor([&] { return inkRows(x.grab(main), kEditor) >= 5; }, 10000));
     const QPoint endOfFirstLine = kEditor.topLeft() + QPoint(kEditor.width() / 2, 7);
     x.click(main, endOfFirstLine);
     // The caret blinks; compare with it parked on the same place each time.
@@ -352,7 +364,7 @@ void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
     x.click(main, kSaveAsButton);
     const XWindowInfo dialog = waitForBox(QStringLiteral("另存为"), main.pid);
     QVERIFY2(dialog.id, "the save dialog comes up");
-    const QString target = m_run->file(QStringLiteral("html/用户自添加/我的时钟.rtf"));
+    const QString target = m_run->file(QStringLiteral("html/用户自添加/我的画布.rtf"));
     x.key(QStringLiteral("ctrl+a"));
     x.type(target + QLatin1Char('\n'));
     QVERIFY(x.waitForNoWindow(QStringLiteral("另存为")));
@@ -364,12 +376,13 @@ void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
     QVERIFY(content.contains("getContext"));
     QVERIFY(!content.contains("Qz9"));
 
-    // The favourites list shows it after its refresh.
+    // The favourites list shows it after its refresh: one line more.
     x.click(main, effectBarTab(2));
     const QRect list(kEffectPage + tw(0, 240) + QPoint(3, 3), QSize(1605 / kTwipsPerPixel - 20, 3510 / kTwipsPerPixel - 22));
-    QVERIFY(waitFor([&] { return inkRows(x.grab(main), list) == 2; }, 5000));
+    const int favourites = QDir(m_run->file(QStringLiteral("html/用户自添加"))).entryList(QDir::Files).size();
+    QVERIFY(waitFor([&] { return inkRows(x.grab(main), list) == favourites - 1; }, 5000));
     x.click(main, kRefreshButton);
-    QVERIFY2(waitFor([&] { return inkRows(x.grab(main), list) == 3; }, 5000), "the list shows the saved favourite");
+    QVERIFY2(waitFor([&] { return inkRows(x.grab(main), list) == favourites; }, 5000), "the list shows the saved favourite");
 }
 
 void tst_Desktop::addressTypedInBrowserBarOpensPage()
@@ -643,20 +656,22 @@ void tst_Desktop::colourSchemePresetPaintsTheMainWindow()
     // 古典: text areas 9547989, buttons 6523072 (&HBBGGRR).
     const QRgb text = qRgb(0xD5, 0xB0, 0x91);
     const QRgb button = qRgb(0xC0, 0x88, 0x63);
-    auto filled = [&](const QRect &area) {
-        return XSession::countNear(x.grab(main), area, text, 3) > area.width() * area.height() * 9 / 10;
+    auto filled = [&](const QRect &area, int percent) {
+        return XSession::countNear(x.grab(main), area, text, 3) > area.width() * area.height() * percent / 100;
     };
-    QVERIFY2(waitFor([&] { return filled(kEditor); }, 5000), "the editor is painted in the scheme");
-    // The empty part of each list, below its few entries and above its scroll bar.
+    QVERIFY2(waitFor([&] { return filled(kEditor, 90); }, 5000), "the editor is painted in the scheme");
+    // Inside each list, clear of its scroll bars: the background between and
+    // below the names is most of it, however many names it holds.
     struct List { int tab; QRect area; const char *name; };
+    const QSize listInside(1605 / kTwipsPerPixel - 24, 3150 / kTwipsPerPixel - 24);
     const List lists[] = {
-        {1, QRect(kEffectPage + tw(0, 600) + QPoint(4, 70), QSize(1605 / kTwipsPerPixel - 8, 3150 / kTwipsPerPixel - 95)), "the effects list"},
-        {2, QRect(kEffectPage + tw(0, 240) + QPoint(4, 70), QSize(1605 / kTwipsPerPixel - 8, 3510 / kTwipsPerPixel - 95)), "the favourites list"},
-        {0, QRect(kEffectPage + tw(0, 600) + QPoint(4, 70), QSize(1605 / kTwipsPerPixel - 8, 3150 / kTwipsPerPixel - 95)), "the materials list"},
+        {1, QRect(kEffectPage + tw(0, 600) + QPoint(3, 3), listInside), "the effects list"},
+        {2, QRect(kEffectPage + tw(0, 240) + QPoint(3, 3), listInside), "the favourites list"},
+        {0, QRect(kEffectPage + tw(0, 600) + QPoint(3, 3), listInside), "the materials list"},
     };
     for (const List &l : lists) {
         x.click(main, effectBarTab(l.tab));
-        QVERIFY2(waitFor([&] { return filled(l.area); }, 3000), qPrintable(QStringLiteral("%1 is painted in the scheme").arg(QLatin1String(l.name))));
+        QVERIFY2(waitFor([&] { return filled(l.area, 45); }, 3000), qPrintable(QStringLiteral("%1 is painted in the scheme").arg(QLatin1String(l.name))));
     }
     // Buttons of the operation bar and the favourites tab: their faces are
     // the scheme's button colour, give or take the style's shading.
