@@ -243,7 +243,8 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
         return splash && x.window(kSettings).id;
     }, 30000);
     QVERIFY2(splash, "the full main window shows its splash");
-    const XWindowInfo settings = x.waitForWindow(kSettings);
+    // The splash goes by itself; until then it stands over the settings centre.
+    const XWindowInfo settings = settledWindow(kSettings);
     QVERIFY(settings.id);
     const XWindowInfo chooser = x.window(kChooser);
     const XWindowInfo main = x.window(kMainCaption);
