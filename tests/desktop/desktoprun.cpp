@@ -15,18 +15,21 @@ namespace {
 
 // The program folder goes beside the build rather than into the system's
 // temporary folder: that may be a memory file system, which the search
-// assistant rightly never walks.
-QString programFolderTemplate()
+// assistant rightly never walks. HOME and TMPDIR go there too, so that the
+// journeys' own comings and goings stay out of the system's temporary folder,
+// which the search assistant does walk when it shares the volume.
+QString runTemplate(const char *kind)
 {
     const QString root = QStringLiteral(VEX_DESKTOP_RUNS);
     QDir().mkpath(root);
-    return root + QStringLiteral("/app-XXXXXX");
+    return root + QLatin1Char('/') + QLatin1String(kind) + QStringLiteral("-XXXXXX");
 }
 
 } // namespace
 
 DesktopRun::DesktopRun()
-    : m_app(programFolderTemplate())
+    : m_dir(runTemplate("run"))
+    , m_app(runTemplate("app"))
 {
     m_ok = m_dir.isValid() && m_app.isValid()
            && vex::test::copyTree(vex::test::ProgramFolderCopy::buildAppDir(), m_app.path())

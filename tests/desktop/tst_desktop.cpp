@@ -514,16 +514,25 @@ void tst_Desktop::searchAssistantStopsWithinASecond()
     const QRgb ended = qRgb(0, 255, 0);
     auto shows = [&](const QImage &img, QRgb colour) { return XSession::countNear(img, status, colour, 60) > 20; };
 
-    x.click(w, tw(120 + 637, 600 + 202));   // 开始搜索
-    QVERIFY2(waitFor([&] { return shows(x.grab(w), searching); }, 10000), "the status shows the search");
-    // The window keeps painting while the walk goes on: the folder and the
-    // hits change on screen.
-    const QImage first = x.grab(w);
-    QVERIFY2(waitFor([&] {
-        const QImage now = x.grab(w);
-        return differingPixels(first, now, status.united(hits)) > 50 && !shows(now, ended);
-    }, 5000), "the window repaints during the search");
-    QVERIFY2(!shows(x.grab(w), ended), "the search is still running");
+    // The walk covers the whole volume, where other programs come and go:
+    // a folder that vanishes under it ends it early, as it should. Such a
+    // search is not one to stop, so start again (at most three times).
+    bool running = false;
+    for (int attempt = 0; attempt < 3 && !running; ++attempt) {
+        x.click(w, tw(120 + 637, 600 + 202));   // 开始搜索
+        QVERIFY2(waitFor([&] {
+            const QImage now = x.grab(w);
+            return shows(now, searching) || shows(now, ended);
+        }, 10000), "the status shows the search");
+        // The window keeps painting while the walk goes on: the folder and
+        // the hits change on screen.
+        const QImage first = x.grab(w);
+        running = waitFor([&] {
+            const QImage now = x.grab(w);
+            return shows(now, ended) || differingPixels(first, now, status.united(hits)) > 50;
+        }, 5000) && !shows(x.grab(w), ended);
+    }
+    QVERIFY2(running, "the window repaints during a running search");
 
     // 停止搜索, pressed and released like a click.
     x.moveTo(w.client.topLeft() + tw(2850 + 637, 600 + 202));
