@@ -120,6 +120,31 @@ int inkRows(const QImage &img, const QRect &area)
     return bands;
 }
 
+// Text boxes as they stand out: bands of rows with a long run of pure white.
+QList<QRect> whiteBoxes(const QImage &img, const QRect &area)
+{
+    QList<QRect> boxes;
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        int best = 0, bestStart = 0, run = 0;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            run = img.pixel(x, y) == qRgb(255, 255, 255) ? run + 1 : 0;
+            if (run > best) {
+                best = run;
+                bestStart = x - run + 1;
+            }
+        }
+        if (best < 80)
+            continue;
+        const QRect row(bestStart, y, best, 1);
+        if (!boxes.isEmpty() && boxes.last().bottom() == y - 1)
+            boxes.last() = boxes.last().united(row);
+        else
+            boxes.append(row);
+    }
+    return boxes;
+}
+
 int stackPosition(const QList<XWindowInfo> &windows, XWindowId id)
 {
     for (int i = 0; i < windows.size(); ++i) {
@@ -253,25 +278,23 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
     QVERIFY2(stackPosition(stack, chooser.id) > stackPosition(stack, main.id), "the chooser stands in front of the main window");
     QVERIFY(stackPosition(stack, settings.id) > stackPosition(stack, main.id));
 
-    // 密码: no old password box, the red notice, 确定.
+    // 密码: the red notice and two password boxes, none for an old password.
     x.click(settings, settingsTab(1));
-    const QPoint page = kSettingsPage + tw(120, 60);
-    const QRect oldBox(page + tw(2100, 380), QSize(2500, 330) / kTwipsPerPixel);
-    const QRect newBox(page + tw(2100, 860), QSize(2500, 330) / kTwipsPerPixel);
-    const QRect notice(page + tw(240, 1860), QSize(3300, 255) / kTwipsPerPixel);
-    QVERIFY(waitFor([&] {
+    const QRect frame(kSettingsPage + tw(120, 60), QSize(4815, 2280) / kTwipsPerPixel);
+    QList<QRect> boxes;
+    QVERIFY2(waitFor([&] {
         const QImage shot = x.grab(settings);
-        return XSession::countNear(shot, notice, qRgb(128, 0, 0), 40) > 20
-               && XSession::countNear(shot, newBox.adjusted(3, 3, -3, -3), qRgb(255, 255, 255), 0) > 200;
-    }, 5000));
-    QCOMPARE(XSession::countNear(x.grab(settings), oldBox.adjusted(3, 3, -3, -3), qRgb(255, 255, 255), 0), 0);
+        boxes = whiteBoxes(shot, frame);
+        return XSession::countNear(shot, frame, qRgb(128, 0, 0), 40) > 20 && boxes.size() == 2;
+    }, 5000), qPrintable(QStringLiteral("the first-password state (%1 password boxes)").arg(boxes.size())));
 
-    // A first password, and the check at start switched on.
-    x.click(settings, newBox.center());
+    // A first password, and the check at start switched on. 确定 stands
+    // under the boxes, flush with their right edge.
+    x.click(settings, boxes.at(0).center());
     x.type(QStringLiteral("ab12"));
-    x.click(settings, page + tw(2100 + 1250, 1340 + 165));
+    x.click(settings, boxes.at(1).center());
     x.type(QStringLiteral("ab12"));
-    x.click(settings, page + tw(3600 + 500, 1800 + 187));
+    x.click(settings, QPoint(boxes.at(1).right() - 1000 / 2 / kTwipsPerPixel, boxes.at(1).center().y() + 32));
     QVERIFY(waitForBox(QStringLiteral("修改密码"), main.pid).id);
     x.key(QStringLiteral("Return"));
     QVERIFY(x.waitForNoWindow(QStringLiteral("修改密码")));
