@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     vex::setProgramTitle(QStringLiteral("Vexaly---屏幕取色"));
     vex::setAppPath(vex::executableFolder());
     vex::InstallFontSubstitutions();
+    vex::InstallQtTranslations();
     QApplication::setWindowIcon(PickerIcon());
 
     // Closing the picker closes the palette with it; then no window is left

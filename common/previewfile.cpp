@@ -1,6 +1,8 @@
 #include "common/previewfile.h"
 
 #include "platform/gbk.h"
+#include "platform/launcher.h"
+#include "platform/msgbox.h"
 #include "platform/programfolder.h"
 
 #include <QList>
@@ -36,4 +38,19 @@ QByteArray PreviewFileContent(const QString &text)
 bool WritePreviewFile(const QString &text, QString *error)
 {
     return vex::writeFileAtomically(PreviewFilePath(), PreviewFileContent(text), error);
+}
+
+bool WritePreviewFileOrSay(const QString &text)
+{
+    QString error;
+    if (WritePreviewFile(text, &error))
+        return true;
+    vex::MsgBox(QStringLiteral("无法写入预览文件：") + error, vex::vbOKOnly | vex::vbExclamation);
+    return false;
+}
+
+void OpenPreviewInDefaultBrowser(const QString &text)
+{
+    if (WritePreviewFileOrSay(text))
+        vex::ShellOpen(PreviewFilePath());
 }

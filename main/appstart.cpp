@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "platform/translations.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int runMainProgram(int argc, char *argv[])
     vex::setProgramTitle(QStringLiteral("Vexaly"));
     vex::setAppPath(vex::executableFolder());
     vex::InstallFontSubstitutions();
+    vex::InstallQtTranslations();
     installMainWindowOpeners();
 
     vex::SingleInstance instance;

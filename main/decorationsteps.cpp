@@ -1,8 +1,23 @@
 #include "main/decorationsteps.h"
 
-#include "main/formjhb.h" // TimeOfDayText
-
 #include <array>
+
+QString TimeOfDayText(const QTime &time, const QLocale &locale)
+{
+    // Some locales (zh_CN among them) put the time zone into the long format;
+    // a wall clock shows only the time of day. Quoted literals stay as they are.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u't')
+            continue;
+        kept += c;
+    }
+    return locale.toString(time, kept.simplified());
+}
 
 QString BannerSlogan() { return QStringLiteral("谢谢使用Vexaly"); }
 

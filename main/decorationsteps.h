@@ -11,6 +11,10 @@
 // outside its cycle is given back unchanged, so a decoration stops while
 // something else (an effect's name in the banner, say) occupies its control.
 
+// The time of day as the clocks of both main windows show it: the locale's
+// long time format (with seconds) without its time-zone part.
+QString TimeOfDayText(const QTime &time, const QLocale &locale = QLocale());
+
 // The slogan the banner types: "谢谢使用Vexaly".
 QString BannerSlogan();
 

@@ -4,6 +4,7 @@
 #include "common/effectcategories.h"
 #include "main/browser.h"
 #include "main/curtbutton.h"
+#include "main/decorationsteps.h"
 #include "main/form6.h"
 #include "main/frmtest.h"
 #include "main/module1.h"
@@ -113,23 +114,6 @@ private:
 };
 
 } // namespace
-
-QString TimeOfDayText(const QTime &time, const QLocale &locale)
-{
-    // Some locales (zh_CN among them) put the time zone into the long format;
-    // a wall clock shows only the time of day. Quoted literals stay as they are.
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString kept;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        kept += c;
-    }
-    return locale.toString(time, kept.simplified());
-}
 
 void ShowSimplifiedWindow()
 {
@@ -401,9 +385,10 @@ void Formjhb::File2_Click()
 
 void Formjhb::Command1_Click()
 {
-    const bool written = WritePreviewFile(text1->Text());
+    if (!WritePreviewFileOrSay(text1->Text()))
+        return;
     Web->setVisible(true);
-    if (!written || !Web->Navigate(PreviewFilePath()))
+    if (!Web->Navigate(PreviewFilePath()))
         vex::MsgBox(QStringLiteral("由于刚才执行了含有关闭窗体的的html代码，“本地预览”已经关闭。现在只能使用“外部预览”和“全屏预览”，重启Vexaly即可恢复“本地预览”！"),
                     vex::vbOKOnly | vex::vbExclamation);
 }
@@ -424,13 +409,7 @@ void Formjhb::Command25_Click()
 void Formjhb::Command12_Click()
 {
     PlayWindowSound();
-    QString error;
-    if (!WritePreviewFile(text1->Text(), &error)) {
-        // Opening the file anyway would show an older preview as this one.
-        vex::MsgBox(QStringLiteral("无法写入预览文件：") + error, vex::vbOKOnly | vex::vbExclamation);
-        return;
-    }
-    vex::ShellOpen(PreviewFilePath());
+    OpenPreviewInDefaultBrowser(text1->Text());
 }
 
 void Formjhb::showViewerAt(const QString &relativePage)

@@ -29,10 +29,6 @@ class DirListBox;
 // simplified window if needed and shows it.
 void ShowSimplifiedWindow();
 
-// The time of day as the clocks show it: the locale's long time format
-// (with seconds) without its time-zone part.
-QString TimeOfDayText(const QTime &time, const QLocale &locale = QLocale());
-
 // The simplified main window: category, effect list, code and preview, and a
 // strip of buttons for copying, previewing outside and the companion pages.
 // It keeps nothing of the full window's session state: no backup, no undo,

@@ -3,6 +3,7 @@
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -30,6 +31,27 @@ formqd::formqd(QWidget *parent)
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &formqd::Timer1_Timer);
     Timer1->start();
+
+    // Topmost holds only where a window manager keeps it: without one, the
+    // main window, shown after the splash, would cover it. So for as long as
+    // it lives the splash goes back on top of any window shown or brought
+    // forward after it.
+    qApp->installEventFilter(this);
+}
+
+bool formqd::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && watched != this
+        && watched->isWidgetType()) {
+        // Windows and dialogs only: a menu or a tool tip stays over the splash.
+        const Qt::WindowType type = static_cast<QWidget *>(watched)->windowType();
+        if (type == Qt::Window || type == Qt::Dialog)
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible())
+                    raise();
+            });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 formqd *formqd::ShowSplash()

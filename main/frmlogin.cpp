@@ -22,6 +22,29 @@
 
 using vex::twipsRect;
 
+namespace {
+
+void KeepChooserInFront(Formbb *chooser)
+{
+    if (!chooser)
+        return;
+    // A window manager puts the main window, shown later, over the chooser
+    // and keeps it there; as the main window's own dialog the chooser stays
+    // in front of it. Without a window manager raising it is enough.
+    const MainWindowOpeners &open = mainWindowOpeners();
+    QWidget *main = open.fullWindow ? open.fullWindow() : nullptr;
+    if (main && chooser->parentWidget() != main) {
+        const QPoint place = chooser->pos();
+        chooser->setParent(main, chooser->windowFlags());
+        chooser->move(place);
+        chooser->show();
+    }
+    chooser->raise();
+    chooser->activateWindow();
+}
+
+} // namespace
+
 frmLogin::frmLogin(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
@@ -86,10 +109,11 @@ bool frmLogin::CheckExist(vex::SingleInstance &instance)
         return true;
     vex::MsgBox(QStringLiteral("只能同时打开一个程序！如果此窗口重复出现，请尝试重启计算机！"), vex::vbCritical,
                 QStringLiteral("Vexaly"));
-    // Nothing of this instance may be taken for the running one; the running
-    // instance has been asked to come to the front.
+    // Nothing of this instance may be taken for the running one, which comes
+    // to the front only now that the user has read the message.
     vex::setProgramTitle(QString());
     setWindowTitle(QString());
+    instance.activateRunningInstance();
     return false;
 }
 
@@ -112,13 +136,11 @@ bool frmLogin::Form_Load(vex::SingleInstance &instance)
             if (open.openFirstPassword) {
                 if (open.showFull)
                     open.showFull();
-                // The settings centre comes up over the chooser, which must
-                // not stay hidden behind the main window.
-                if (m_chooser) {
-                    m_chooser->raise();
-                    m_chooser->activateWindow();
-                }
+                // The login window may be gone once the question is answered.
+                const QPointer<Formbb> chooser = m_chooser;
+                KeepChooserInFront(chooser);
                 open.openFirstPassword();
+                KeepChooserInFront(chooser);
             }
         }
         return true;

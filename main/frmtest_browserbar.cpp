@@ -38,7 +38,12 @@ void frmTest::connectBrowserBar()
 
     connect(Combo4, &QComboBox::editTextChanged, this, &frmTest::Combo4_Change);
     connect(Combo4, &QComboBox::activated, this, &frmTest::Combo4_Click);
-    EventWatcher::watch(Combo4->lineEdit(), [this](QEvent *e) {
+    // The combo box is its edit field's focus proxy: typed keys arrive at the
+    // box, which hands them to the field directly, past any filter there. So
+    // Enter is caught on the box (and on the field, for a key sent to it
+    // alone) and goes no further, or the field would activate a list entry of
+    // the same text and navigate a second time.
+    const auto enterNavigates = [this](QEvent *e) {
         if (e->type() != QEvent::KeyPress)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
@@ -47,7 +52,9 @@ void frmTest::connectBrowserBar()
             return true;
         }
         return false;
-    });
+    };
+    EventWatcher::watch(Combo4, enterNavigates);
+    EventWatcher::watch(Combo4->lineEdit(), enterNavigates);
 
     connect(Command27, &QPushButton::clicked, this, &frmTest::Command27_Click);
     connect(Command11, &QPushButton::clicked, this, &frmTest::Command11_Click);

@@ -3,7 +3,6 @@
 #include "common/moduleini.h"
 #include "main/decorationsteps.h"
 #include "main/eventwatcher.h"
-#include "main/formjhb.h" // TimeOfDayText
 #include "main/layoutmodel.h"
 #include "main/module1.h"
 #include "platform/programfolder.h"

@@ -52,12 +52,13 @@ bool frmTest::setEditingMenusEnabled(bool on)
 void frmTest::Command4_Click()
 {
     PlayButtonSound();
+    if (!WritePreviewFileOrSay(text1->Text()))
+        return;
     setWindowTitle(QString());
-    const bool written = WritePreviewFile(text1->Text());
 
     text1->hide();
     Web->show();
-    const bool shown = written && Web->Navigate(PreviewFilePath());
+    const bool shown = Web->Navigate(PreviewFilePath());
 
     for (QPushButton *b : {Command15, Command17, Command16, Command18, Command19, Command20})
         b->setEnabled(false);
@@ -111,23 +112,18 @@ void frmTest::Command2_Click()
 void frmTest::Command1_Click()
 {
     PlayWindowSound();
-    QString error;
-    if (!WritePreviewFile(text1->Text(), &error)) {
-        // Opening an old preview would show the wrong page.
-        vex::MsgBox(QStringLiteral("无法写入预览文件：") + error, vex::vbOKOnly | vex::vbExclamation);
-        return;
-    }
-    vex::ShellOpen(PreviewFilePath());
+    OpenPreviewInDefaultBrowser(text1->Text());
 }
 
 void frmTest::Command21_Click()
 {
     PlayWindowSound();
-    const bool written = WritePreviewFile(text1->Text());
+    if (!WritePreviewFileOrSay(text1->Text()))
+        return;
     Browser *viewer = Browser::instance();
     viewer->show();
     viewer->raise();
-    if (!written || !viewer->Web->Navigate(PreviewFilePath())) {
+    if (!viewer->Web->Navigate(PreviewFilePath())) {
         viewer->hide();
         Command2_Click();
         vex::MsgBox(QStringLiteral("由于刚才执行了含有关闭窗体的的html代码，“全屏预览”已经关闭。现在只能使用“外部预览”和“本地预览”，重启Vexaly即可恢复“全屏预览”！"),

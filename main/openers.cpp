@@ -24,6 +24,7 @@ void installMainWindowOpeners()
     MainWindowOpeners &open = mainWindowOpeners();
     open.showFull = [] { frmTest::Load(); };
     open.fullIsLoaded = [] { return frmTest::isLoaded(); };
+    open.fullWindow = []() -> QWidget * { return frmTest::isLoaded() ? frmTest::instance() : nullptr; };
     open.openFirstPassword = [] { OpenSettingsCentreForFirstPassword(); };
     open.showSimplified = [] { ShowSimplifiedWindow(); };
     frmTest::setSplashHook([] { formqd::ShowSplash(); });

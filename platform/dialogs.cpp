@@ -58,6 +58,10 @@ std::optional<QColor> ShowColor(QWidget *parent, const QColor &initial)
 {
     if (g_dialogs)
         return g_dialogs->answerColor(initial);
+    // Every call starts with sixteen black custom colours: the dialog keeps
+    // none from one call to the next.
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, QColor(0, 0, 0));
     const QColor c = QColorDialog::getColor(initial, parent);
     if (!c.isValid())
         return std::nullopt;

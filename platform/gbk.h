@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/atomicfile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,11 +19,6 @@ QString decodeTextAuto(const QByteArray &bytes);
 
 // Turns every lone LF or CR into CR LF (CR LF itself is kept).
 QString toCrLf(const QString &text);
-
-// Writes bytes through a temporary file renamed over the target, so that a
-// failed write never truncates what was there. Returns false on failure and
-// puts a short reason in *error.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // GBK text written atomically; fails without writing if GBK cannot hold it.
 bool writeGbkFile(const QString &path, const QString &text, QString *error = nullptr);

@@ -102,12 +102,15 @@ std::optional<QString> InputBox(const QString &prompt, const QString &title, con
     if (g_responder)
         return g_responder->answerInput(box);
 
-    bool ok = false;
-    const QString text = QInputDialog::getText(activeParent(), box.title, prompt, QLineEdit::Normal,
-                                               defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(activeParent());
+    dialog.setWindowTitle(box.title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(captionOf(vbOK));
+    dialog.setCancelButtonText(captionOf(vbCancel));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 ScriptedBoxes::ScriptedBoxes()

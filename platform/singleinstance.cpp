@@ -28,18 +28,17 @@ bool SingleInstance::isListening() const { return m_server && m_server->isListen
 
 bool SingleInstance::otherInstanceRunning()
 {
-    QLocalSocket probe;
-    probe.connectToServer(m_name);
-    if (probe.waitForConnected(1000)) {
-        probe.write(kActivate);
-        probe.waitForBytesWritten(1000);
-        probe.disconnectFromServer();
+    auto *probe = new QLocalSocket(this);
+    probe->connectToServer(m_name);
+    if (probe->waitForConnected(1000)) {
+        m_running = probe;
         return true;
     }
     // Only a socket that nobody answers on is a leftover; any other failure
     // leaves the name alone.
-    if (probe.error() == QLocalSocket::ConnectionRefusedError)
+    if (probe->error() == QLocalSocket::ConnectionRefusedError)
         QLocalServer::removeServer(m_name);
+    delete probe;
 
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -57,6 +56,17 @@ bool SingleInstance::otherInstanceRunning()
         }
     });
     return false;
+}
+
+void SingleInstance::activateRunningInstance()
+{
+    if (!m_running)
+        return;
+    m_running->write(kActivate);
+    m_running->waitForBytesWritten(1000);
+    m_running->disconnectFromServer();
+    m_running->deleteLater();
+    m_running = nullptr;
 }
 
 } // namespace vex

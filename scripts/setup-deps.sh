@@ -9,14 +9,13 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-webengine-dev qt6-webengine-dev-tools
   qt6-multimedia-dev
-  qt6-l10n-tools
+  qt6-l10n-tools qt6-translations-l10n
   libssl-dev
   libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   timgm6mb-soundfont
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
-  xvfb xauth
-  openbox libx11-dev libxtst-dev
+  xvfb xauth openbox libx11-dev libxtst-dev
 )
 
 SUDO=""

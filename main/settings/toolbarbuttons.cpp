@@ -26,13 +26,15 @@ QString joined(const QString &folder, const QString &relative)
 
 const QList<BrowserToolbarButton> &BrowserToolbarButtons()
 {
+    // The desktop shows PNG, XPM and SVG icons, not .ico: the entries name the
+    // PNG pictures shipped beside the .ico files.
     static const QList<BrowserToolbarButton> buttons = {
         {QStringLiteral("vexaly-brolvex.desktop"), QStringLiteral("Vexaly"), QStringLiteral("brolvex"),
-         QStringLiteral("system/1.ico"), QStringLiteral("system/1.0.ico")},
+         QStringLiteral("system/1.png"), QStringLiteral("system/1.0.png")},
         {QStringLiteral("vexaly-color.desktop"), QStringLiteral("屏幕取色"), QStringLiteral("color"),
-         QStringLiteral("system/4.ico"), QStringLiteral("system/3.ico")},
+         QStringLiteral("system/4.png"), QStringLiteral("system/3.png")},
         {QStringLiteral("vexaly-ostrel.desktop"), QStringLiteral("Orrisway主页"), QStringLiteral("system/ostrel"),
-         QStringLiteral("system/2.ico"), QStringLiteral("system/2.0.ico")},
+         QStringLiteral("system/2.png"), QStringLiteral("system/2.0.png")},
     };
     return buttons;
 }

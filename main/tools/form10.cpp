@@ -26,8 +26,7 @@ using filedialogs::option;
 using vex::twipsRect;
 
 Form10::Form10(frmTest *mainWindow, QWidget *parent)
-    : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    : MaterialImportDialog(mainWindow, parent)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("导入图片"));
@@ -64,22 +63,18 @@ Form10::Form10(frmTest *mainWindow, QWidget *parent)
     Command5 = button(this, "Command5", QStringLiteral("搜 索"), 4440, 3900, 1215, 495);
     Command2 = button(this, "Command2", QStringLiteral("关 闭"), 5880, 3900, 1215, 495);
 
-    StartListsAtProgramFolder(Drive1, Dir1);
-    File1->setPath(Dir1->Path());
-
+    connectCommonHandlers();
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
     connect(Option3, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
     connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
     connect(Drive1, &vex::DriveListBox::Change, this, &Form10::Drive1_Change);
-    connect(Dir1, &vex::DirListBox::Change, this, &Form10::Dir1_Change);
     connect(File1, &vex::FileListBox::Click, this, &Form10::File1_Click);
     connect(File1, &vex::FileListBox::DblClick, this, &Form10::File1_DblClick);
     connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &Form10::Command4_Click);
     connect(Command3, &QPushButton::clicked, this, &Form10::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &Form10::Command5_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form10::Command2_Click);
     Form_Load();
 }
 
@@ -103,12 +98,6 @@ void Form10::Drive1_Change()
         vex::MsgBox(QStringLiteral("设备不可用！"), vex::vbOKOnly | vex::vbExclamation);
 }
 
-void Form10::Dir1_Change()
-{
-    PlayOpenSound();
-    File1->setPath(Dir1->Path());
-}
-
 void Form10::File1_Click()
 {
     PlayOpenSound();
@@ -117,23 +106,10 @@ void Form10::File1_Click()
 
 void Form10::File1_DblClick() { Command4_Click(); }
 
-bool Form10::importPicture()
-{
-    const QString name = File1->FileName();
-    // The copy is named after the file list's choice; a picture of another
-    // folder than the one clicked, or a name no library file can have, is
-    // no import.
-    if (!m_main || Text1->text().isEmpty() || !IsPlainFileName(name))
-        return false;
-    if (!CopyFileReplacing(Text1->text(), JoinLibraryPath(PictureMaterialFolder(), name)))
-        return false;
-    return RereadMaterialList(m_main, PictureMaterialFolder());
-}
-
 void Form10::Command1_Click()
 {
     PlayButtonSound();
-    if (!importPicture())
+    if (!importInto(PictureMaterialFolder()))
         vex::MsgBox(QStringLiteral("导入图片不成功！"), vex::vbOKOnly | vex::vbExclamation);
 }
 
@@ -158,10 +134,4 @@ void Form10::Command5_Click()
     const QString program = QStringLiteral("Kelvaro");
     if (!vex::StartProgramByName(program))
         vex::MsgBox(QStringLiteral("没有找到:") + program, vex::vbOKOnly | vex::vbExclamation);
-}
-
-void Form10::Command2_Click()
-{
-    PlayButtonSound();
-    reject();
 }

@@ -1,24 +1,12 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "main/tools/materialimportdialog.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class frmTest;
-
-namespace vex {
-class DirListBox;
-class DriveListBox;
-class FileListBox;
-} // namespace vex
 
 // "导入图片": copies pictures from anywhere into the picture materials; it
 // stays open for the next one.
-class Form10 : public QDialog
+class Form10 : public MaterialImportDialog
 {
     Q_OBJECT
 
@@ -28,21 +16,14 @@ public:
     // The materials tab's "导入" for pictures: the dialog, modally.
     static void ShowModal(frmTest *mainWindow);
 
-    vex::DriveListBox *Drive1 = nullptr;
-    vex::DirListBox *Dir1 = nullptr;
-    QLabel *Label1 = nullptr;
-    vex::FileListBox *File1 = nullptr;
-    QLineEdit *Text1 = nullptr; // full path of the clicked picture, out of sight
-    QGroupBox *Frame1 = nullptr; // 图片格式：
+    // Frame1: 图片格式：
     QRadioButton *Option1 = nullptr; // .gif
     QRadioButton *Option3 = nullptr; // .jpg
     QRadioButton *Option2 = nullptr; // .bmp
     QRadioButton *Option4 = nullptr; // " 全部"
-    QPushButton *Command1 = nullptr; // 确 定
     QPushButton *Command4 = nullptr; // 预 览
     QPushButton *Command3 = nullptr; // 说 明
     QPushButton *Command5 = nullptr; // 搜 索
-    QPushButton *Command2 = nullptr; // 关 闭
 
     void Form_Load();
     void Option1_Click();
@@ -50,17 +31,10 @@ public:
     void Option3_Click();
     void Option4_Click();
     void Drive1_Change();
-    void Dir1_Change();
     void File1_Click();
     void File1_DblClick();
     void Command1_Click();
     void Command4_Click();
     void Command3_Click();
     void Command5_Click();
-    void Command2_Click();
-
-private:
-    bool importPicture();
-
-    QPointer<frmTest> m_main;
 };

@@ -24,8 +24,7 @@ using filedialogs::option;
 using vex::twipsRect;
 
 Form12::Form12(frmTest *mainWindow, QWidget *parent)
-    : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    : MaterialImportDialog(mainWindow, parent)
 {
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("导入音乐"));
@@ -57,17 +56,14 @@ Form12::Form12(frmTest *mainWindow, QWidget *parent)
     Command1 = button(Frame1, "Command1", QStringLiteral("确 定"), 120, 660, 1215, 375);
     Command2 = button(Frame1, "Command2", QStringLiteral("关 闭"), 1560, 660, 1215, 375);
 
-    StartListsAtProgramFolder(Drive1, Dir1);
-    File1->setPath(Dir1->Path());
+    connectCommonHandlers();
     File1->setPattern(QStringLiteral("*.mid"));
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
     connect(Option3, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
     connect(Drive1, &vex::DriveListBox::Change, this, &Form12::Drive1_Change);
-    connect(Dir1, &vex::DirListBox::Change, this, &Form12::Dir1_Change);
     connect(File1, &vex::FileListBox::Click, this, &Form12::File1_Click);
     connect(Command1, &QPushButton::clicked, this, &Form12::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form12::Command2_Click);
 }
 
 void Form12::ShowModal(frmTest *mainWindow)
@@ -85,37 +81,15 @@ void Form12::Drive1_Change()
         vex::MsgBox(QStringLiteral("设备不可用！"), vex::vbOKCancel | vex::vbCritical);
 }
 
-void Form12::Dir1_Change()
-{
-    PlayOpenSound();
-    File1->setPath(Dir1->Path());
-}
-
 void Form12::File1_Click()
 {
     PlayRefreshSound();
     Text1->setText(JoinLibraryPath(Dir1->Path(), File1->FileName()));
 }
 
-bool Form12::importMusic()
-{
-    const QString name = File1->FileName();
-    if (!m_main || Text1->text().isEmpty() || !IsPlainFileName(name))
-        return false;
-    if (!CopyFileReplacing(Text1->text(), JoinLibraryPath(MusicMaterialFolder(), name)))
-        return false;
-    return RereadMaterialList(m_main, MusicMaterialFolder());
-}
-
 void Form12::Command1_Click()
 {
     PlayButtonSound();
-    if (!importMusic())
+    if (!importInto(MusicMaterialFolder()))
         vex::MsgBox(QStringLiteral("无法导入音乐！可能路径不对。"), vex::vbOKOnly | vex::vbExclamation);
-}
-
-void Form12::Command2_Click()
-{
-    PlayButtonSound();
-    reject();
 }

@@ -164,7 +164,7 @@ QTextEdit *Form1::slot(int number) const
 
 void Form1::Form_Load()
 {
-    setFixedSize(vex::twipsSize(kWidth, kShortHeight));
+    setFixedSize(vex::clientSizeOfWindow(kWidth, kShortHeight));
     Timer1->start();
 }
 
@@ -291,10 +291,10 @@ void Form1::Command1_Click()
 {
     PlayButtonSound();
     if (Command1->text() == QStringLiteral("关闭Windows粘贴板")) {
-        setFixedSize(vex::twipsSize(kWidth, kShortHeight));
+        setFixedSize(vex::clientSizeOfWindow(kWidth, kShortHeight));
         Command1->setText(QStringLiteral("显示Windows粘贴板"));
     } else {
-        setFixedSize(vex::twipsSize(kWidth, kTallHeight));
+        setFixedSize(vex::clientSizeOfWindow(kWidth, kTallHeight));
         Command1->setText(QStringLiteral("关闭Windows粘贴板"));
     }
 }

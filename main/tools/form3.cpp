@@ -19,8 +19,7 @@ using filedialogs::named;
 using vex::twipsRect;
 
 Form3::Form3(frmTest *mainWindow, QWidget *parent)
-    : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    : MaterialExportDialog(mainWindow, parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("导出音乐"));
@@ -42,12 +41,9 @@ Form3::Form3(frmTest *mainWindow, QWidget *parent)
     Command1 = button(this, "Command1", QStringLiteral("确定"), 840, 4260, 1215, 435);
     Command2 = button(this, "Command2", QStringLiteral("取消"), 2760, 4260, 1215, 435);
 
-    StartListsAtProgramFolder(Drive1, Dir1);
-    connect(Dir1, &vex::DirListBox::Change, this, &Form3::Dir1_Change);
     connect(Drive1, &vex::DriveListBox::Change, this, &Form3::Drive1_Change);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
-    Form_Load();
+    connectCommonHandlers();
 }
 
 void Form3::ShowModal(frmTest *mainWindow)
@@ -55,10 +51,6 @@ void Form3::ShowModal(frmTest *mainWindow)
     Form3 dialog(mainWindow, mainWindow);
     vex::RunModal(&dialog);
 }
-
-void Form3::Form_Load() { Text3->setText(Dir1->Path()); }
-
-void Form3::Dir1_Change() { Text3->setText(Dir1->Path()); }
 
 void Form3::Drive1_Change()
 {
@@ -69,17 +61,5 @@ void Form3::Drive1_Change()
 
 void Form3::Command1_Click()
 {
-    PlayButtonSound();
-    if (!ExportSelectedMaterial(m_main, Text3->text())) {
-        vex::MsgBox(QStringLiteral("导出音乐不成功，路径不正确！也可能是此处无法放置。"),
-                    vex::vbOKOnly | vex::vbExclamation);
-        return;
-    }
-    accept();
-}
-
-void Form3::Command2_Click()
-{
-    PlayButtonSound();
-    reject();
+    exportSelected(QStringLiteral("导出音乐不成功，路径不正确！也可能是此处无法放置。"));
 }

@@ -1,22 +1,12 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "main/tools/materialexportdialog.h"
 
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class frmTest;
-
-namespace vex {
-class DirListBox;
-class DriveListBox;
-} // namespace vex
 
 // "导出音乐": copies the music file selected on the materials tab into a
 // folder.
-class Form3 : public QDialog
+class Form3 : public MaterialExportDialog
 {
     Q_OBJECT
 
@@ -26,20 +16,9 @@ public:
     // The materials tab's "导出" for music: the dialog, modally.
     static void ShowModal(frmTest *mainWindow);
 
-    QGroupBox *Frame1 = nullptr; // 音乐导出后放在下面位置：
+    // Frame1: 音乐导出后放在下面位置：; Text3 is read-only.
     QLabel *Label1 = nullptr;
-    vex::DriveListBox *Drive1 = nullptr;
-    vex::DirListBox *Dir1 = nullptr;
-    QLineEdit *Text3 = nullptr; // the target folder, read-only
-    QPushButton *Command1 = nullptr; // 确定
-    QPushButton *Command2 = nullptr; // 取消
 
-    void Form_Load();
-    void Dir1_Change();
     void Drive1_Change();
     void Command1_Click();
-    void Command2_Click();
-
-private:
-    QPointer<frmTest> m_main;
 };

@@ -18,8 +18,7 @@ using filedialogs::named;
 using vex::twipsRect;
 
 Form8::Form8(frmTest *mainWindow, QWidget *parent)
-    : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    : MaterialExportDialog(mainWindow, parent)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("图片导出后放在下面位置："));
@@ -38,13 +37,10 @@ Form8::Form8(frmTest *mainWindow, QWidget *parent)
     Command1 = button(this, "Command1", QStringLiteral("确 定"), 840, 3900, 1215, 435);
     Command2 = button(this, "Command2", QStringLiteral("取 消"), 2760, 3900, 1215, 435);
 
-    StartListsAtProgramFolder(Drive1, Dir1);
-    connect(Dir1, &vex::DirListBox::Change, this, &Form8::Dir1_Change);
     connect(Dir1, &vex::DirListBox::Click, this, &Form8::Dir1_Click);
     connect(Drive1, &vex::DriveListBox::Change, this, &Form8::Drive1_Change);
     connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form8::Command2_Click);
-    Form_Load();
+    connectCommonHandlers();
 }
 
 void Form8::ShowModal(frmTest *mainWindow)
@@ -52,10 +48,6 @@ void Form8::ShowModal(frmTest *mainWindow)
     Form8 dialog(mainWindow, mainWindow);
     vex::RunModal(&dialog);
 }
-
-void Form8::Form_Load() { Text3->setText(Dir1->Path()); }
-
-void Form8::Dir1_Change() { Text3->setText(Dir1->Path()); }
 
 void Form8::Dir1_Click() { Text3->setText(Dir1->Path()); }
 
@@ -68,17 +60,5 @@ void Form8::Drive1_Change()
 
 void Form8::Command1_Click()
 {
-    PlayButtonSound();
-    if (!ExportSelectedMaterial(m_main, Text3->text())) {
-        vex::MsgBox(QStringLiteral("导出图片不成功，路径不正确！也可能是此处无法放置。"),
-                    vex::vbOKOnly | vex::vbExclamation);
-        return;
-    }
-    accept();
-}
-
-void Form8::Command2_Click()
-{
-    PlayButtonSound();
-    reject();
+    exportSelected(QStringLiteral("导出图片不成功，路径不正确！也可能是此处无法放置。"));
 }

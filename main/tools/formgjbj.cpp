@@ -118,25 +118,26 @@ Formgjbj::Formgjbj(vex::RichTextBox *editor, QWidget *parent)
     Command9 = button(Frame3, "Command9", QStringLiteral("重置"), 120, 990, 1575, 330);
     Command8 = button(Frame3, "Command8", QStringLiteral("取消"), 120, 1350, 1575, 330);
 
-    // Only the tall window shows this frame; the short one cuts it off.
+    // Only the tall window shows this frame: it starts where the short
+    // window's client area ends, so the short one cuts it off whole.
     Frame4 = named(new QGroupBox(QStringLiteral("高级设置"), this), "Frame4");
-    Frame4->setGeometry(twipsRect(120, 3420, 6255, 1935));
+    Frame4->setGeometry(twipsRect(120, 3570, 6255, 1470));
     Frame4->setStyleSheet(QStringLiteral("QGroupBox#Frame4::title { color: #ff0000; }"));
     Label2 = named(new QLabel(QStringLiteral("请选择一个网页编辑器，Vexaly将把它设置成为默认编辑器。即每次单击“高级编辑”时将不出现此窗口，"
                                              "而直接调用此编辑器进行编辑。如果想恢复，请在“设置中心”的“其它”项中恢复！"),
                              Frame4),
                    "Label2");
-    Label2->setGeometry(twipsRect(120, 270, 6015, 855));
+    Label2->setGeometry(twipsRect(120, 240, 6015, 780));
     Label2->setWordWrap(true);
     Combo1 = named(new QComboBox(Frame4), "Combo1");
-    Combo1->setGeometry(twipsRect(120, 1260, 2895, 300));
+    Combo1->setGeometry(twipsRect(120, 1080, 2895, 300));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->addItems({QStringLiteral("FrontPage"), QStringLiteral("Dreamweaver"), QStringLiteral("MS Word"),
                       QStringLiteral("MS 记事本")});
     Combo1->setEditText(QStringLiteral("FrontPage"));
-    Command12 = button(Frame4, "Command12", QStringLiteral("确定"), 3240, 1230, 1215, 375);
-    Command13 = button(Frame4, "Command13", QStringLiteral("取消"), 4560, 1230, 1215, 375);
+    Command12 = button(Frame4, "Command12", QStringLiteral("确定"), 3240, 1035, 1215, 375);
+    Command13 = button(Frame4, "Command13", QStringLiteral("取消"), 4560, 1035, 1215, 375);
 
     auto onChecked = [](QRadioButton *o, Formgjbj *self, void (Formgjbj::*handler)()) {
         connect(o, &QRadioButton::toggled, self, [self, handler](bool on) {
@@ -171,7 +172,7 @@ Formgjbj::Formgjbj(vex::RichTextBox *editor, QWidget *parent)
 
 void Formgjbj::setHeight(int heightTwips)
 {
-    setFixedSize(vex::twipsSize(kWidth, heightTwips));
+    setFixedSize(vex::clientSizeOfWindow(kWidth, heightTwips));
 }
 
 void Formgjbj::Form_Load()

@@ -37,9 +37,7 @@ QPointer<Frmfind> g_loaded;
 // The window's sizes are those of the whole window; the client area is what a
 // fixed single border with a caption leaves of them.
 constexpr int kWidthTwips = 6870;
-constexpr int kBorderTwips = 45;
-constexpr int kCaptionTwips = 300;
-constexpr int kClientWidthTwips = kWidthTwips - 2 * kBorderTwips;
+constexpr int kClientWidthTwips = kWidthTwips - 2 * vex::kBorderTwips;
 
 constexpr int kCollapsedHeight = 2400;
 constexpr int kCollapsedTop = 5205;
@@ -394,7 +392,7 @@ void Frmfind::setHeightAndTop(int heightTwips, int topTwips)
 {
     m_heightTwips = heightTwips;
     m_topTwips = topTwips;
-    setFixedSize(twips(kClientWidthTwips), twips(heightTwips - kCaptionTwips - 2 * kBorderTwips));
+    setFixedSize(vex::clientSizeOfWindow(kWidthTwips, heightTwips));
     move(x(), twips(topTwips));
 }
 

@@ -32,10 +32,14 @@ public:
     bool isEmpty() const { return m_items.empty(); }
 
     bool matches(const QString &name) const;
+    // The same answer for a name as the folder gave its bytes: what
+    // matches(QFile::decodeName(raw)) says, without decoding plain ASCII.
+    bool matchesRaw(const char *raw, size_t length) const;
 
 private:
     QString m_pattern;
     std::vector<std::u32string> m_items; // case-folded, runs of "*" collapsed
+    std::vector<std::string> m_asciiItems; // the same items when all are ASCII, else empty
 };
 
 // One-off form of WildcardMatcher(patternList).matches(name).

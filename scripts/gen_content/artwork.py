@@ -38,7 +38,8 @@ def animation_frames():
 
 
 def _badge(letter_text, fill, hot):
-    """A round toolbar icon with a short text on it; the hot variant glows."""
+    """A round toolbar icon with a short text on it; the hot variant glows.
+    Its 16 and 32 pixel pictures."""
     out = []
     for size in (16, 32):
         c = Canvas(size, size)
@@ -51,20 +52,27 @@ def _badge(letter_text, fill, hot):
         w = Canvas.text_width(letter_text, scale)
         c.text(letter_text, int((size - w) / 2), int((size - 7 * scale) / 2), scale, (255, 255, 255))
         out.append(c)
-    return ico_bytes(out)
+    return out
 
 
 def toolbar_icons():
-    """system/ icons of the three browser buttons: program, home page, colours."""
-    blue, green, red = (30, 90, 200), (30, 150, 70), (210, 60, 40)
-    return {
-        "system/1.0.ico": _badge("V", blue, True),
-        "system/1.ico": _badge("V", blue, False),
-        "system/2.0.ico": _badge("H", green, True),
-        "system/2.ico": _badge("H", green, False),
-        "system/3.ico": _colour_drop(True),
-        "system/4.ico": _colour_drop(False),
+    """system/ icons of the three browser buttons: program, home page, colours.
+    Each comes as .ico and, for the desktop's launchers, which show PNG but
+    not .ico, as a 32 pixel .png of the same picture."""
+    blue, green = (30, 90, 200), (30, 150, 70)
+    pictures = {
+        "system/1.0": _badge("V", blue, True),
+        "system/1": _badge("V", blue, False),
+        "system/2.0": _badge("H", green, True),
+        "system/2": _badge("H", green, False),
+        "system/3": _colour_drop(True),
+        "system/4": _colour_drop(False),
     }
+    files = {}
+    for name, canvases in pictures.items():
+        files[name + ".ico"] = ico_bytes(canvases)
+        files[name + ".png"] = png_bytes(canvases[-1])
+    return files
 
 
 def _colour_drop(hot):
@@ -79,7 +87,7 @@ def _colour_drop(hot):
             c.disc((16 + 6 * math.cos(ang)) * s, (16 + 6 * math.sin(ang)) * s, 7 * s, col, 0.9)
         c.disc(16 * s, 16 * s, 3 * s, (255, 255, 255))
         out.append(c)
-    return ico_bytes(out)
+    return out
 
 
 def app_icon():

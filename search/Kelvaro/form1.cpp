@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -29,7 +30,8 @@ namespace kelvaro {
 namespace {
 
 constexpr int kRawPathRole = Qt::UserRole;
-constexpr qint64 kFrameMilliseconds = 40;
+constexpr qint64 kFrameMilliseconds = 30;
+constexpr qint64 kSliceNanoseconds = 8'000'000;
 
 QFont songFont(qreal points, bool bold = false)
 {
@@ -79,15 +81,20 @@ Form1::Form1(QWidget *parent)
     buildMenu();
 
     m_walk.onHit = [this](const QString &path, const QByteArray &raw) {
-        auto *item = new QListWidgetItem(path);
-        item->setData(kRawPathRole, raw);
-        List1->addItem(item);
+        m_pendingHits.append(path);
+        m_pendingRawHits.append(raw);
+        if (m_pump)
+            showPendingHits();
     };
     m_walk.onFolder = [this](const QString &folder) {
-        setSearchingStyle();
-        Label1->setText(QString(30, u' ') + texts::searching() + u'\n' + folder + QStringLiteral("..."));
+        m_shownFolder = folder;
+        if (m_pump)
+            showWalkStatus();
     };
-    m_walk.doEvents = [this] { doEvents(); };
+    m_walk.doEvents = [this] {
+        if (m_pump)
+            m_pump();
+    };
     m_walk.takeStop = [this] {
         if (!StopRequested)
             return false;
@@ -158,8 +165,6 @@ void Form1::buildControls()
     Label1->setGeometry(vex::twipsRect(60, 60, 7995, 960));
     Label1->setFont(songFont(9.75, true));
     Label1->setTextFormat(Qt::PlainText);
-
-    List1->installEventFilter(this);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -248,41 +253,30 @@ void Form1::setSearchCommandsEnabled(bool enabled)
     menussall->setEnabled(enabled);
 }
 
-void Form1::doEvents()
+void Form1::showPendingHits()
 {
-    if (m_pump) {
-        m_pump();
+    if (m_pendingHits.isEmpty())
         return;
+    // One insertion for the whole batch: the list lays its rows out once per
+    // batch, not once per hit. The raw path is kept only where the shown one
+    // does not lead back to the file.
+    const int first = List1->count();
+    List1->addItems(m_pendingHits);
+    for (qsizetype i = 0; i < m_pendingRawHits.size(); ++i) {
+        if (QFile::encodeName(m_pendingHits.at(i)) != m_pendingRawHits.at(i))
+            List1->item(first + int(i))->setData(kRawPathRole, m_pendingRawHits.at(i));
     }
-    // Every hand-back runs the pending messages, so a click is answered at
-    // once. The list and the status only repaint at a screen's pace, though:
-    // painting them after each of thousands of hits would cost more than the
-    // walk itself, and no one can read faster than that.
-    const bool frameDue = !m_frameClock.isValid() || m_frameClock.elapsed() >= kFrameMilliseconds;
-    if (frameDue) {
-        setStatusRepaints(true);
-        m_frameClock.restart();
-    }
-    QCoreApplication::processEvents();
-    if (frameDue && m_searching && !m_closing)
-        setStatusRepaints(false);
+    m_pendingHits.clear();
+    m_pendingRawHits.clear();
 }
 
-void Form1::setStatusRepaints(bool on)
+void Form1::showWalkStatus()
 {
-    List1->setUpdatesEnabled(on);
-    Label1->setUpdatesEnabled(on);
-    m_holdListLayout = !on;
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    // The list lays all its rows out again on a timer after every added row;
-    // between frames of a walk that timer waits, so that adding a hit costs
-    // the same for the first hit and the forty-thousandth.
-    if (watched == List1 && m_holdListLayout && event->type() == QEvent::Timer)
-        return true;
-    return QWidget::eventFilter(watched, event);
+    if (m_shownFolder.isNull())
+        return;
+    setSearchingStyle();
+    Label1->setText(QString(30, u' ') + texts::searching() + u'\n' + m_shownFolder + QStringLiteral("..."));
+    m_shownFolder = QString();
 }
 
 QString Form1::searchPattern() const
@@ -302,13 +296,11 @@ void Form1::beginSearch()
     m_searching = true;
     setSearchCommandsEnabled(false);
     m_walk.setMountPoints(currentMountPoints());
-    m_frameClock.invalidate();
 }
 
 void Form1::endSearch()
 {
     m_searching = false;
-    setStatusRepaints(true);
 }
 
 QString Form1::selectedHit() const
@@ -320,14 +312,58 @@ QString Form1::selectedHit() const
 QByteArray Form1::selectedRawHit() const
 {
     const int row = List1->selectedRow();
-    return row < 0 ? QByteArray() : List1->item(row)->data(kRawPathRole).toByteArray();
+    if (row < 0)
+        return QByteArray();
+    const QVariant raw = List1->item(row)->data(kRawPathRole);
+    return raw.isValid() ? raw.toByteArray() : QFile::encodeName(List1->item(row)->text());
 }
 
 // ---- searching --------------------------------------------------------------
 
 WalkEnd Form1::SearchFolder(const QString &path, const QString &pattern)
 {
-    return m_walk.run(QFile::encodeName(path), pattern);
+    const QByteArray root = QFile::encodeName(path);
+    if (m_pump) {
+        // A pump stands for the event loop at every hand-back and may change
+        // the files in between, so each folder is read when the walk gets there.
+        m_walk.setReaders(0);
+        const WalkEnd end = m_walk.run(root, pattern);
+        showPendingHits();
+        m_shownFolder = QString();
+        return end;
+    }
+    // The folders are read ahead on threads of their own; this thread reports
+    // what they found in slices short enough that every click is answered at
+    // once, and shows the hits and the folder at a screen's pace: no one reads
+    // faster, and painting after each of thousands of hits would cost more
+    // than the walk itself.
+    m_walk.setReaders(searchReaders());
+    m_walk.start(root, pattern);
+    QElapsedTimer frame;
+    frame.start();
+    bool shownAny = false;
+    for (;;) {
+        const std::optional<WalkEnd> end = m_walk.advance(kSliceNanoseconds);
+        if (end) {
+            showPendingHits();
+            m_shownFolder = QString(); // the caller shows how the search ended
+            return *end;
+        }
+        // The first hits show at once, the rest once a frame.
+        if ((!shownAny && !m_pendingHits.isEmpty()) || frame.elapsed() >= kFrameMilliseconds) {
+            shownAny = shownAny || !m_pendingHits.isEmpty();
+            showPendingHits();
+            showWalkStatus();
+            frame.restart();
+        }
+        QCoreApplication::processEvents();
+        if (m_closing) {
+            m_walk.cancel();
+            m_pendingHits.clear();
+            m_pendingRawHits.clear();
+            return WalkEnd::Stopped;
+        }
+    }
 }
 
 void Form1::Search()
@@ -426,7 +462,6 @@ void Form1::Command8_Click()
 
 void Form1::Command9_Click()
 {
-    setStatusRepaints(true);
     if (!m_browser || m_browser->Web->isClosed()) {
         delete m_browser;
         m_browser = new Browser();
@@ -445,7 +480,6 @@ void Form1::Command2_Click()
         vex::MsgBox(texts::pictureNotForFavourites(), vex::vbOKOnly);
         return;
     }
-    setStatusRepaints(true);
     Form2 dialog(this, selectedRawHit());
     vex::RunModal(&dialog);
 }
@@ -457,7 +491,6 @@ void Form1::Command7_Click()
         vex::MsgBox(texts::onlyPicturesForMaterials(), vex::vbOKOnly);
         return;
     }
-    setStatusRepaints(true);
     Form3 dialog(this, selectedRawHit(), *extension);
     vex::RunModal(&dialog);
 }

@@ -3,8 +3,8 @@
 #include "search/Kelvaro/browser.h"
 #include "search/Kelvaro/foldersearch.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -72,7 +72,8 @@ public:
     void Search();
 
     // What runs pending window messages during a walk; tests put their own
-    // here to act in the middle of a search. Empty: the application's events.
+    // here to act at each hand-back of a search (after every hit and before
+    // every subfolder). Empty: the application's events, several times a frame.
     void setEventPump(std::function<void()> pump) { m_pump = std::move(pump); }
 
     bool isSearching() const { return m_searching; }
@@ -88,7 +89,6 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -99,8 +99,8 @@ private:
     void setSearchCommandsEnabled(bool enabled);
     void beginSearch();
     void endSearch();
-    void setStatusRepaints(bool on);
-    void doEvents();
+    void showPendingHits();
+    void showWalkStatus();
     QString searchPattern() const;
 
     void Combo1_Change(const QString &text);
@@ -127,10 +127,11 @@ private:
     FolderSearch m_walk;
     std::function<void()> m_pump;
     QPointer<Browser> m_browser;
-    QElapsedTimer m_frameClock;
+    QStringList m_pendingHits; // found, not yet in List1
+    QList<QByteArray> m_pendingRawHits;
+    QString m_shownFolder; // the folder the status is to show next; null when shown
     bool m_searching = false;
     bool m_closing = false;
-    bool m_holdListLayout = false;
     bool m_searchingStyle = false; // Label1 wears the searching style
 };
 

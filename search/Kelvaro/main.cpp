@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "platform/translations.h"
 #include "platform/web/webengine.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     vex::setProgramTitle(kelvaro::texts::programTitle());
     vex::setAppPath(vex::executableFolder());
     vex::InstallFontSubstitutions();
+    vex::InstallQtTranslations();
 
     kelvaro::Form1 form;
     QObject::connect(&form, &kelvaro::Form1::Unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);

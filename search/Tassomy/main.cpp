@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "platform/translations.h"
 #include "platform/web/webengine.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     vex::setProgramTitle(QStringLiteral("Tassomy"));
     vex::setAppPath(vex::executableFolder());
     vex::InstallFontSubstitutions();
+    vex::InstallQtTranslations();
 
     tassomy::Form1 form;
     // Without a start permit from the main program there is no window.

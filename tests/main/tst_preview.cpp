@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -49,6 +50,8 @@ private slots:
     void externalPreviewAsksTheShell();
     void fullScreenViewerShowsThePage();
     void pageThatClosesTheViewerEndsTheFullScreenPreview();
+    void unwritablePreviewFileIsReportedAsSuch_data();
+    void unwritablePreviewFileIsReportedAsSuch();
 
 private:
     FrmTestFixture m;
@@ -198,6 +201,38 @@ void tst_Preview::pageThatClosesTheViewerEndsTheFullScreenPreview()
     w->text1->setText(QStringLiteral("<title>still</title>"));
     w->Command4->click();
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("still---本地浏览器"); }));
+}
+
+void tst_Preview::unwritablePreviewFileIsReportedAsSuch_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addRow("local preview") << "Command4";
+    QTest::addRow("external preview") << "Command1";
+    QTest::addRow("full-screen preview") << "Command21";
+}
+
+void tst_Preview::unwritablePreviewFileIsReportedAsSuch()
+{
+    QFETCH(QString, button);
+    frmTest *w = frmTest::Load();
+    const QString title = w->windowTitle();
+    // A folder in the preview file's place cannot be written over.
+    QFile::remove(PreviewFilePath());
+    QVERIFY(QDir().mkdir(PreviewFilePath()));
+    vex::ScriptedBoxes boxes;
+    vex::RecordingLauncher launcher;
+    QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
+    QDir().rmdir(PreviewFilePath());
+
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().first().prompt.startsWith(QStringLiteral("无法写入预览文件：")),
+             qPrintable(boxes.boxes().first().prompt));
+    QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
+    QVERIFY(launcher.launches().isEmpty());
+    QVERIFY(w->text1->isVisible());
+    QVERIFY(!w->Frame8->isVisible());
+    QCOMPARE(w->windowTitle(), title);
+    QVERIFY(!Browser::isLoaded() || !Browser::instance()->isVisible());
 }
 
 int main(int argc, char **argv)

@@ -15,6 +15,13 @@ inline QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Replaces a file's content with bytes; false when not all of them landed.
+inline bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Waits in short slices: the web engine keeps processEvents() busy, so one
 // long wait would overshoot by seconds.
 template<typename Predicate>

@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "platform/translations.h"
 #include "utilities/ostrel/homepage.h"
 
 #include <QApplication>
@@ -16,5 +17,6 @@ int main(int argc, char *argv[])
     programFolder.cdUp();
     vex::setAppPath(programFolder.path());
     vex::InstallFontSubstitutions();
+    vex::InstallQtTranslations();
     return ostrel::RunHomePageLauncher();
 }

@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "platform/translations.h"
 #include "utilities/parvent/form1.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     vex::setProgramTitle(QStringLiteral("Vexaly"));
     vex::setAppPath(vex::executableFolder());
     vex::InstallFontSubstitutions();
+    vex::InstallQtTranslations();
 
     parvent::Form1 form;
     form.show();

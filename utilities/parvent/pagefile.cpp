@@ -2,14 +2,11 @@
 
 #include "utilities/parvent/textpage.h"
 
-#include <QRandomGenerator>
+#include "platform/atomicfile.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace parvent {
@@ -24,70 +21,6 @@ QString systemError(const char *what)
     return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Closes a descriptor and removes the half-written temporary file unless the
-// page was put in place.
-class TemporaryPage
-{
-public:
-    ~TemporaryPage()
-    {
-        if (fd >= 0)
-            ::close(fd);
-        if (!path.isEmpty())
-            ::unlink(path.constData());
-    }
-    bool create(const QByteArray &page)
-    {
-        const qsizetype slash = page.lastIndexOf('/');
-        const QByteArray folder = slash >= 0 ? page.left(slash + 1) : QByteArray();
-        const QByteArray name = slash >= 0 ? page.mid(slash + 1) : page;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray candidate = folder + '.' + name + '.'
-                + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-            // 0666 lets the umask decide, as it would for a page created directly.
-            fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                path = candidate;
-                return true;
-            }
-            if (errno != EEXIST)
-                return false;
-        }
-        return false;
-    }
-    bool commit(const QByteArray &target)
-    {
-        const int closing = fd;
-        fd = -1;
-        if (::close(closing) != 0)
-            return false;
-        if (::rename(path.constData(), target.constData()) != 0)
-            return false;
-        path.clear();
-        return true;
-    }
-
-    int fd = -1;
-    QByteArray path;
-};
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
 class SourceFile
 {
 public:
@@ -98,19 +31,6 @@ public:
     }
     int fd = -1;
 };
-
-// Where the page really goes: through a link to its target, so that the link
-// stays a link.
-QByteArray resolvePageTarget(const QByteArray &page)
-{
-    struct stat st;
-    if (::lstat(page.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(page.constData(), resolved))
-            return QByteArray(resolved);
-    }
-    return page;
-}
 
 } // namespace
 
@@ -133,11 +53,10 @@ PageFileResult ConvertTextFile(const QByteArray &rawSource, const QByteArray &ra
         return result;
     }
 
-    const QByteArray target = resolvePageTarget(rawPage);
-    TemporaryPage page;
-    if (!page.create(target)) {
+    vex::AtomicFile page(rawPage);
+    if (!page.open()) {
         result.status = PageFileResult::PageUnwritable;
-        result.detail = systemError("create");
+        result.detail = page.errorString();
         return result;
     }
 
@@ -158,9 +77,9 @@ PageFileResult ConvertTextFile(const QByteArray &rawSource, const QByteArray &ra
             break;
         converter.feed(buffer.constData(), n);
         if (out.size() >= kWriteThreshold) {
-            if (!writeAll(page.fd, out)) {
+            if (!page.write(out)) {
                 result.status = PageFileResult::PageUnwritable;
-                result.detail = systemError("write");
+                result.detail = page.errorString();
                 return result;
             }
             out.resize(0); // keeps the buffer for the next piece
@@ -169,19 +88,9 @@ PageFileResult ConvertTextFile(const QByteArray &rawSource, const QByteArray &ra
         }
     }
     converter.finish();
-    if (!writeAll(page.fd, out)) {
+    if (!page.write(out) || !page.commit()) {
         result.status = PageFileResult::PageUnwritable;
-        result.detail = systemError("write");
-        return result;
-    }
-
-    struct stat old;
-    if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(page.fd, old.st_mode & 07777);
-
-    if (!page.commit(target)) {
-        result.status = PageFileResult::PageUnwritable;
-        result.detail = systemError("replace");
+        result.detail = page.errorString();
         return result;
     }
     result.lines = converter.lines();

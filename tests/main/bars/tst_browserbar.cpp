@@ -94,13 +94,18 @@ void tst_BrowserBar::placeholderBecomesTheHomePageWithoutNavigating()
 void tst_BrowserBar::enterNavigatesOnce_data()
 {
     QTest::addColumn<bool>("alsoInTheList");
-    QTest::addRow("typed address") << false;
-    QTest::addRow("address of a list entry") << true;
+    QTest::addColumn<bool>("typedAfterAClick");
+    QTest::addRow("typed address") << false << false;
+    QTest::addRow("address of a list entry") << true << false;
+    // The user's route: a click into the box, then keys to the focus widget.
+    QTest::addRow("typed address, clicked and typed") << false << true;
+    QTest::addRow("address of a list entry, clicked and typed") << true << true;
 }
 
 void tst_BrowserBar::enterNavigatesOnce()
 {
     QFETCH(bool, alsoInTheList);
+    QFETCH(bool, typedAfterAClick);
     frmTest *w = previewPage(QStringLiteral("first"));
     QVERIFY(w);
     if (alsoInTheList)
@@ -109,9 +114,23 @@ void tst_BrowserBar::enterNavigatesOnce()
     int navigations = 0;
     connect(w->Web, &vex::WebBrowser::NavigateComplete, this, [&] { ++navigations; });
 
-    w->Combo4->setEditText(m_second);
-    const int soundsBefore = buttonSounds();
-    QTest::keyClick(w->Combo4->lineEdit(), Qt::Key_Return);
+    int soundsBefore = 0;
+    if (typedAfterAClick) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->Combo4->lineEdit(), Qt::LeftButton);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, m_second);
+        QCOMPARE(w->Combo4->currentText(), m_second);
+        soundsBefore = buttonSounds();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+        w->Combo4->setEditText(m_second);
+        soundsBefore = buttonSounds();
+        QTest::keyClick(w->Combo4->lineEdit(), Qt::Key_Return);
+    }
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("second---本地浏览器"); }));
     QTest::qWait(200);
     QCOMPARE(buttonSounds() - soundsBefore, 1);

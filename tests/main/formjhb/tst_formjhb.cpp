@@ -2,6 +2,7 @@
 #include "common/addresses.h"
 #include "main/browser.h"
 #include "main/curtbutton.h"
+#include "main/decorationsteps.h"
 #include "main/form6.h"
 #include "main/formjhb.h"
 #include "main/frmtest.h"
@@ -100,6 +101,8 @@ private slots:
     void pageThatClosesTheBrowserEndsTheLocalPreview();
     void copyPutsTheWholeCodeOnTheClipboard();
     void externalPreviewWritesThePreviewFileAndAsksTheShell();
+    void unwritablePreviewFileIsReportedAsSuch_data();
+    void unwritablePreviewFileIsReportedAsSuch();
     void colourTools_data();
     void colourTools();
     void homePageGoesThroughTheShell();
@@ -376,6 +379,40 @@ void tst_Formjhb::externalPreviewWritesThePreviewFileAndAsksTheShell()
     QCOMPARE(launcher.launches().first().program, PreviewFilePath());
     QCOMPARE(fileBytes(PreviewFilePath()), PreviewFileContent(w->text1->Text()));
     QVERIFY(Form6::instance()->My2->openedFile().endsWith(QStringLiteral("/5.wav")));
+}
+
+void tst_Formjhb::unwritablePreviewFileIsReportedAsSuch_data()
+{
+    QTest::addColumn<bool>("external");
+    QTest::addRow("choosing an effect") << false;
+    QTest::addRow("external preview") << true;
+}
+
+void tst_Formjhb::unwritablePreviewFileIsReportedAsSuch()
+{
+    QFETCH(bool, external);
+    Formjhb *w = Formjhb::Load();
+    if (external)
+        w->File2->selectRow(0, true);
+    // A folder in the preview file's place cannot be written over.
+    QFile::remove(PreviewFilePath());
+    QVERIFY(QDir().mkdir(PreviewFilePath()));
+    vex::ScriptedBoxes boxes;
+    vex::RecordingLauncher launcher;
+    if (external)
+        QTest::mouseClick(w->Command12, Qt::LeftButton);
+    else
+        w->File2->selectRow(0, true);
+    QDir().rmdir(PreviewFilePath());
+
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().first().prompt.startsWith(QStringLiteral("无法写入预览文件：")),
+             qPrintable(boxes.boxes().first().prompt));
+    QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
+    QVERIFY(launcher.launches().isEmpty());
+    // The code still comes, and the browser is not taken for closed.
+    QCOMPARE(w->Frame1->title(), w->File2->List(0));
+    QVERIFY(!w->Web->isClosed());
 }
 
 void tst_Formjhb::colourTools_data()

@@ -1,4 +1,4 @@
-#include "materialsfixture.h"
+#include "tests/main/loadedmainwindow.h"
 
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"

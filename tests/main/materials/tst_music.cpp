@@ -1,4 +1,4 @@
-#include "materialsfixture.h"
+#include "tests/main/loadedmainwindow.h"
 
 #include "main/module1.h"
 #include "platform/dialogs.h"

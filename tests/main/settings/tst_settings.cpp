@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -140,6 +141,7 @@ private slots:
 
     // ---- Launcher entries
     void entriesForEachButton();
+    void entryIconsArePicturesTheDesktopShows();
     void execLineQuotesAnyPath_data();
     void execLineQuotesAnyPath();
     void unwritableFolderWritesNothing();
@@ -811,16 +813,40 @@ void tst_Settings::entriesForEachButton()
     QVERIFY(main.contains(QStringLiteral("\nName=Vexaly\n")));
     QVERIFY(main.contains(QStringLiteral("\nExec=\"/opt/vexaly/brolvex\"\n")));
     QVERIFY(main.contains(QStringLiteral("\nPath=/opt/vexaly\n")));
-    QVERIFY(main.contains(QStringLiteral("\nIcon=/opt/vexaly/system/1.ico\n")));
+    QVERIFY(main.contains(QStringLiteral("\nIcon=/opt/vexaly/system/1.png\n")));
     const QString color = readAll(dir.filePath(QStringLiteral("vexaly-color.desktop")));
     QVERIFY(color.contains(QStringLiteral("\nName=屏幕取色\n")));
     QVERIFY(color.contains(QStringLiteral("\nExec=\"/opt/vexaly/color\"\n")));
-    QVERIFY(color.contains(QStringLiteral("\nIcon=/opt/vexaly/system/4.ico\n")));
+    QVERIFY(color.contains(QStringLiteral("\nIcon=/opt/vexaly/system/4.png\n")));
     const QString home = readAll(dir.filePath(QStringLiteral("vexaly-ostrel.desktop")));
     QVERIFY(home.contains(QStringLiteral("\nName=Orrisway主页\n")));
     QVERIFY(home.contains(QStringLiteral("\nExec=\"/opt/vexaly/system/ostrel\"\n")));
-    QVERIFY(home.contains(QStringLiteral("\nIcon=/opt/vexaly/system/2.ico\n")));
+    QVERIFY(home.contains(QStringLiteral("\nIcon=/opt/vexaly/system/2.png\n")));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+void tst_Settings::entryIconsArePicturesTheDesktopShows()
+{
+    QTemporaryDir dir;
+    RegisterBrowserButtons(dir.path(), vex::AppPath());
+    const QStringList entries = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(entries.size(), 3);
+    for (const QString &entry : entries) {
+        const QStringList lines = readAll(dir.filePath(entry)).split(QLatin1Char('\n'));
+        for (const QString key : {QStringLiteral("Icon="), QStringLiteral("X-Vexaly-HotIcon=")}) {
+            const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(key); });
+            QVERIFY2(line != lines.cend(), qPrintable(entry + key));
+            const QString icon = line->mid(key.size());
+            // The freedesktop icon formats, by name and by content.
+            QVERIFY2(icon.endsWith(QLatin1String(".png")), qPrintable(icon));
+            QImageReader reader(icon);
+            reader.setDecideFormatFromContent(true);
+            QCOMPARE(reader.format(), QByteArray("png"));
+            const QImage picture = reader.read();
+            QVERIFY2(!picture.isNull(), qPrintable(icon));
+            QVERIFY(picture.width() >= 16 && picture.width() == picture.height());
+        }
+    }
 }
 
 void tst_Settings::execLineQuotesAnyPath_data()

@@ -205,9 +205,16 @@ private Q_SLOTS:
         QSignalSpy activated(&first, &vex::SingleInstance::activationRequested);
 
         vex::ScriptedBoxes boxes;
+        // The running instance comes to the front only after the message.
+        int activationsWhileTheMessageShows = -1;
+        boxes.onBox = [&](const vex::RecordedBox &) {
+            QTest::qWait(300);
+            activationsWhileTheMessageShows = int(activated.count());
+        };
         vex::SingleInstance second(m_instanceName);
         frmLogin login;
         QVERIFY(!login.Form_Load(second));
+        QCOMPARE(activationsWhileTheMessageShows, 0);
         QVERIFY(!login.isVisible());
         QVERIFY(!visibleTopLevel<Formbb>());
         QCOMPARE(boxes.prompts(),

@@ -42,6 +42,22 @@ QString slotsOf(const Form1 &b)
 
 } // namespace
 
+namespace {
+
+// White pixels (the clipboard view's face) that the board paints below its
+// row of buttons.
+int whitePixelsBelowTheButtons(Form1 &b)
+{
+    const QImage image = b.grab().toImage();
+    int n = 0;
+    for (int y = b.Command1->geometry().bottom() + 1; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == QColor(255, 255, 255);
+    return n;
+}
+
+} // namespace
+
 class tst_ClipboardBoard : public QObject
 {
     Q_OBJECT
@@ -109,7 +125,7 @@ void tst_ClipboardBoard::opensTopmostAndShortWithPollRunning()
     QVERIFY(b.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(b.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(b.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(b.size(), vex::twipsSize(5430, 1590));
+    QCOMPARE(b.size(), vex::clientSizeOfWindow(5430, 1590));
     QVERIFY(b.Timer1->isActive());
     QCOMPARE(b.Timer1->interval(), 1000);
     QVERIFY(b.Text8->text().isEmpty());
@@ -271,13 +287,18 @@ void tst_ClipboardBoard::hoverPaintsSlotAndPreviewsIt()
 void tst_ClipboardBoard::clipboardViewShowsAndHides()
 {
     Form1 &b = *m_board;
+    QCOMPARE(whitePixelsBelowTheButtons(b), 0); // Text7 is cut off whole
     b.Command1->click();
-    QCOMPARE(b.height(), vex::twips(3645));
+    QCOMPARE(b.size(), vex::clientSizeOfWindow(Form1::kWidth, 3645));
     QCOMPARE(b.Command1->text(), QStringLiteral("关闭Windows粘贴板"));
     QVERIFY(b.Text7->geometry().bottom() < b.height());
+    QVERIFY(whitePixelsBelowTheButtons(b) > 0);
     b.Command1->click();
-    QCOMPARE(b.height(), vex::twips(1590));
+    QCOMPARE(b.size(), vex::clientSizeOfWindow(Form1::kWidth, 1590));
     QCOMPARE(b.Command1->text(), QStringLiteral("显示Windows粘贴板"));
+    QCOMPARE(whitePixelsBelowTheButtons(b), 0);
+    // The short board ends just below its buttons.
+    QVERIFY(b.height() - b.Command1->geometry().bottom() <= vex::twips(150));
 }
 
 void tst_ClipboardBoard::helpAndMinimise()

@@ -34,6 +34,19 @@ void store(const QString &key, const QString &value) { WriteIniValue(vex::IniPat
 
 const QString kFailed = QStringLiteral("无法导入！原因有以下可能：1你没有安装此软件。2此软件的路径不对，请设置路径。");
 
+// Pixels of the advanced frame's red caption that the window paints.
+int redPixels(QWidget *w)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    return n;
+}
+
 } // namespace
 
 class tst_HandOff : public QObject
@@ -169,7 +182,7 @@ void tst_HandOff::loadShowsCustomNameAndShortWindow()
     QCOMPARE(d->windowTitle(), QStringLiteral("编辑"));
     QCOMPARE(d->Option4->text(), QStringLiteral("自定义:Bluegriffon"));
     QVERIFY(d->Option1->isChecked());
-    QCOMPARE(d->height(), vex::twips(Formgjbj::kShortHeight));
+    QCOMPARE(d->size(), vex::clientSizeOfWindow(Formgjbj::kWidth, Formgjbj::kShortHeight));
     QVERIFY(d->Text1->toPlainText().isEmpty());
     QVERIFY(!d->Text1->isEnabled());
     QVERIFY(d->Command2->isEnabled());
@@ -454,14 +467,17 @@ void tst_HandOff::advancedSettingsStoresDefault()
 void tst_HandOff::advancedFrameOpensAndCloses()
 {
     auto d = dialog();
+    QVERIFY(redPixels(d.get()) == 0); // the short window shows nothing of the red-titled frame
     d->Command1->click();
-    QCOMPARE(d->height(), vex::twips(Formgjbj::kTallHeight));
+    QCOMPARE(d->size(), vex::clientSizeOfWindow(Formgjbj::kWidth, Formgjbj::kTallHeight));
     QVERIFY(!d->Command1->isEnabled());
     QVERIFY(d->Frame4->geometry().bottom() < d->height());
+    QVERIFY(redPixels(d.get()) > 0);
     d->Command13->click();
-    QCOMPARE(d->height(), vex::twips(Formgjbj::kShortHeight));
+    QCOMPARE(d->size(), vex::clientSizeOfWindow(Formgjbj::kWidth, Formgjbj::kShortHeight));
     QVERIFY(d->Command1->isEnabled());
     QVERIFY(d->Frame4->geometry().top() >= d->height() - vex::twips(600));
+    QCOMPARE(redPixels(d.get()), 0);
     QVERIFY(d->isVisible());
 }
 

@@ -2,6 +2,7 @@
 #include "platform/files/drivelistbox.h"
 #include "platform/files/filelistbox.h"
 #include "platform/files/folderlister.h"
+#include "platform/files/folderscan.h"
 #include "platform/files/wildcardmatcher.h"
 
 #include <QApplication>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void listerKeepsHiddenReadOnlyAndOddNamesButNoSpecialFiles();
     void listerLeavesHiddenOutOnRequestAndReportsAMissingFolder();
     void subfolderListerFollowsOrSkipsFolderLinks();
+    void scanReadsFilesAndRealSubfoldersInOnePass();
     void drivesAreRealVolumesWithTheRootAmongThem();
 
     void changeEventsFollowOneAnotherFromDriveToFile();
@@ -161,6 +163,9 @@ void tst_files::matcherFollowsTheOldWildcards_data()
     QTest::newRow("blank pattern") << "  " << "a.gif" << false;
     QTest::newRow("txt not html") << "*.txt" << "a.txt.html" << false;
     QTest::newRow("exact name") << "心情.html" << "心情.html" << true;
+    QTest::newRow("plain pattern, name beyond ASCII") << "*.txt" << "心情.txt" << true;
+    QTest::newRow("a sign that folds to an ASCII letter") << "k.txt" << QString::fromUcs4(U"\u212A.TXT") << true;
+    QTest::newRow("a name longer than most") << "*x" << QString(300, u'a') + u'X' << true;
 }
 
 void tst_files::matcherFollowsTheOldWildcards()
@@ -170,6 +175,9 @@ void tst_files::matcherFollowsTheOldWildcards()
     QFETCH(bool, match);
     QCOMPARE(WildcardMatcher(pattern).matches(name), match);
     QCOMPARE(wildcardMatch(pattern, name), match);
+    // The same answer for the name as the folder gives its bytes.
+    const QByteArray raw = QFile::encodeName(name);
+    QCOMPARE(WildcardMatcher(pattern).matchesRaw(raw.constData(), size_t(raw.size())), match);
 }
 
 void tst_files::pathologicalPatternsFinishFast_data()
@@ -273,6 +281,47 @@ void tst_files::subfolderListerFollowsOrSkipsFolderLinks()
     QCOMPARE(listSubfolders(d, ListOption::NoFolderLinks), (QStringList{"Beta", "real"}));
     QCOMPARE(listSubfolders(d, ListOption::Hidden | ListOption::SameDevice),
              (QStringList{".cache", "alias", "Beta", "real"}));
+}
+
+void tst_files::scanReadsFilesAndRealSubfoldersInOnePass()
+{
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    const QByteArray raw = QFile::encodeName(d);
+    for (const char *name : {"b.txt", "A.txt", "a.TXT", ".hidden.txt", "readonly.txt", "note.htm"})
+        QVERIFY(makeFile(d + u'/' + QString::fromLatin1(name)));
+    QVERIFY(QFile::setPermissions(d + "/readonly.txt", QFile::ReadOwner));
+    QVERIFY(::mkfifo(QFile::encodeName(d + "/pipe.txt").constData(), 0600) == 0);
+    QVERIFY(QDir(d).mkpath("folder.txt/inner"));
+    QVERIFY(QDir(d).mkdir("Beta"));
+    QVERIFY(QDir(d).mkdir(".cache"));
+    QVERIFY(QFile::link(d + "/b.txt", d + "/link.txt"));
+    QVERIFY(QFile::link(d + "/gone", d + "/dead.txt"));
+    QVERIFY(QFile::link(d + "/Beta", d + "/alias"));
+    RawFileRemover remover;
+    QVERIFY(remover.make(raw + "/\xff\xfe.txt"));
+
+    const WildcardMatcher matcher("*.txt");
+    const ScannedFolder scanned = scanFolder(raw, matcher, true);
+    QVERIFY(scanned.ok);
+    auto rawNames = [](const QList<FolderEntry> &entries) {
+        QList<QByteArray> out;
+        for (const FolderEntry &e : entries)
+            out << e.raw;
+        return out;
+    };
+    // What the two one-purpose listers give, read once.
+    QCOMPARE(rawNames(scanned.files), rawNames(listFolderEntries(raw, matcher, ListOption::Hidden)));
+    QCOMPARE(rawNames(scanned.subfolders), (QList<QByteArray>{".cache", "Beta", "folder.txt"}));
+    struct stat own {};
+    QCOMPARE(::stat(raw.constData(), &own), 0);
+    QCOMPARE(scanned.device, own.st_dev);
+
+    // A link to a folder is read only where it may be followed.
+    QVERIFY(scanFolder(raw + "/alias", matcher, true).ok);
+    QVERIFY(!scanFolder(raw + "/alias", matcher, false).ok);
+    QVERIFY(!scanFolder(raw + "/missing", matcher, true).ok);
+    QVERIFY(!scanFolder(raw + "/b.txt", matcher, true).ok);
 }
 
 void tst_files::drivesAreRealVolumesWithTheRootAmongThem()

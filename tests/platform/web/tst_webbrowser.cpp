@@ -2,6 +2,7 @@
 #include "platform/web/localpage.h"
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,20 +22,11 @@ using namespace vex;
 namespace {
 constexpr int kLoadTimeout = 30000;
 
-// QTest::qWaitFor hands the whole remaining time to processEvents(), which the
-// engine's steady stream of events keeps busy for seconds; short slices keep
-// the waits as short as the work.
+// Page loads get a longer default wait than the suite's.
 template<typename Predicate>
 bool waitUntil(Predicate ready, int timeout = kLoadTimeout)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!ready()) {
-        if (timer.elapsed() > timeout)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return vex::test::waitUntil(ready, timeout);
 }
 
 // Waits for the count-th finished load (DownloadComplete) of browser.

@@ -14,15 +14,22 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +124,42 @@ QStringList filesIn(const QString &folder)
                                   QDir::Name);
 }
 
+// The search's reading threads alive in this process, to see that a search
+// leaves none behind.
+int readingThreads()
+{
+    int count = 0;
+    const QString tasks = QStringLiteral("/proc/self/task/");
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "kelvaro-read")
+            ++count;
+    }
+    return count;
+}
+
+// A press and release on the middle of a button, queued as the window
+// system queues them: they run when the event loop next takes its events.
+void queueClick(QWidget *button)
+{
+    const QPointF at = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+// Whether the hits are the full list cut off where one folder's files end.
+bool isCutAtAFolder(const QStringList &hits, const QStringList &full)
+{
+    if (hits.size() > full.size() || full.mid(0, hits.size()) != hits)
+        return false;
+    if (hits.isEmpty() || hits.size() == full.size())
+        return true;
+    return QFileInfo(hits.last()).path() != QFileInfo(full.at(hits.size())).path();
+}
+
 } // namespace
 
 class tst_Kelvaro : public QObject
@@ -139,6 +182,10 @@ private slots:
     void folderThatCannotBeReadEndsOnlyThatDrive_data();
     void folderThatCannotBeReadEndsOnlyThatDrive();
     void closingDuringSearchEndsItCleanly();
+    void eventLoopSearchShowsHitsAsTheyComeInTheWalkOrder();
+    void readersHeldBackStillKeepTheWalkOrder();
+    void queuedInputEndsASearchAtOnce_data();
+    void queuedInputEndsASearchAtOnce();
     void selectionAndCustomPatternDriveTheAddCommands();
     void rightButtonOpensTheMenuWithoutSelecting();
     void instructions();
@@ -154,8 +201,11 @@ private slots:
 
 private:
     QString makeTree(const QString &root);
+    QString bigTree();
 
     std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<QTemporaryDir> m_big;
+    QString m_bigRoot;
     std::unique_ptr<AppFolder> m_app;
     std::unique_ptr<vex::ScriptedBoxes> m_boxes;
 };
@@ -372,15 +422,52 @@ void tst_Kelvaro::pendingStopDoesNotCutTheNextSearchShort()
 void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive_data()
 {
     QTest::addColumn<bool>("byPermission");
-    QTest::addRow("folder gone before it is opened") << false;
-    QTest::addRow("folder without read permission") << true;
+    QTest::addColumn<bool>("withPump");
+    QTest::addRow("folder gone before it is opened") << false << true;
+    QTest::addRow("folder without read permission") << true << true;
+    QTest::addRow("folder without read permission, on the event loop") << true << false;
+}
+
+// Runs one row of this test again in a child process of this test program
+// that has given up the superuser's rights, and passes on its verdict.
+static void runRowUnprivileged()
+{
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), shared.path());
+    env.insert(QStringLiteral("HOME"), shared.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] {
+        const gid_t nogroup = 65534;
+        if (::setgroups(1, &nogroup) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::getuid() == 0)
+            ::_exit(126);
+    });
+    const QString row = QString::fromUtf8(QTest::currentTestFunction()) + u':'
+        + QString::fromUtf8(QTest::currentDataTag());
+    child.start(QCoreApplication::applicationFilePath(), {row});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("PASS   : tst_Kelvaro::") + row.section(u':', 0, 0) + u'('
+                             + QString::fromUtf8(QTest::currentDataTag()) + u')'),
+             qPrintable(output));
 }
 
 void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive()
 {
     QFETCH(bool, byPermission);
-    if (byPermission && ::geteuid() == 0)
-        QSKIP("permissions do not bind the superuser");
+    QFETCH(bool, withPump);
+    if (byPermission && ::geteuid() == 0) {
+        // Permissions do not bind the superuser: the row runs as nobody.
+        runRowUnprivileged();
+        return;
+    }
     const QString first = m_tmp->path() + QStringLiteral("/first");
     writeFile(first + QStringLiteral("/top.htm"), "t");
     writeFile(first + QStringLiteral("/a/x.htm"), "x");
@@ -393,10 +480,12 @@ void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive()
 
     Form1 form;
     pointDrivesAt(form, {first, second});
-    form.setEventPump([&] {
-        if (!byPermission && hits(form).contains(first + QStringLiteral("/a/x.htm")))
-            QDir(first + QStringLiteral("/b")).removeRecursively();
-    });
+    if (withPump) {
+        form.setEventPump([&] {
+            if (!byPermission && hits(form).contains(first + QStringLiteral("/a/x.htm")))
+                QDir(first + QStringLiteral("/b")).removeRecursively();
+        });
+    }
     QCOMPARE(m_boxes->boxes().size(), 0);
     form.Command1->click();
     if (byPermission)
@@ -425,6 +514,185 @@ void tst_Kelvaro::closingDuringSearchEndsItCleanly()
     QVERIFY(!form->isVisible());
     QCOMPARE(pumps, 2); // nothing ran after the close
     QCOMPARE(form->List1->count(), 2);
+    form.reset();
+}
+
+// Many folders in mixed-case order, two hits each: a walk that takes a good
+// number of event-loop turns even with all its reading threads.
+constexpr int kBigTops = 60;
+constexpr int kBigSubs = 300;
+
+QString tst_Kelvaro::bigTree()
+{
+    if (!m_bigRoot.isEmpty())
+        return m_bigRoot;
+    // In memory where the machine has it: tens of thousands of files come
+    // and go there in a moment, on a busy disk they take many seconds.
+    if (::access("/dev/shm", W_OK) == 0)
+        m_big = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/tst_kelvaro-XXXXXX"));
+    if (!m_big || !m_big->isValid())
+        m_big = std::make_unique<QTemporaryDir>();
+    const QByteArray root = QFile::encodeName(m_big->path()) + "/big";
+    auto touch = [](const QByteArray &path) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            ::close(fd);
+        return fd >= 0;
+    };
+    bool ok = ::mkdir(root.constData(), 0755) == 0;
+    for (int t = 0; ok && t < kBigTops; ++t) {
+        // "b1", "A2", "b3", ... and one name that is not ASCII.
+        const QByteArray top = root + '/' + (t == 7 ? QByteArray("\xc3\xa9t\xc3\xa9") : QByteArray(t % 2 ? "A" : "b") + QByteArray::number(t));
+        ok = ::mkdir(top.constData(), 0755) == 0 && touch(top + "/x.htm") && touch(top + "/Y.HTM");
+        for (int u = 0; ok && u < kBigSubs; ++u) {
+            const QByteArray sub = top + '/' + QByteArray(u % 3 ? "s" : "S") + QByteArray::number(u);
+            ok = ::mkdir(sub.constData(), 0755) == 0 && touch(sub + "/x.htm") && touch(sub + "/Y.HTM");
+        }
+    }
+    if (ok)
+        m_bigRoot = QFile::decodeName(root);
+    return m_bigRoot;
+}
+
+void tst_Kelvaro::eventLoopSearchShowsHitsAsTheyComeInTheWalkOrder()
+{
+    const QString root = bigTree();
+    QVERIFY(!root.isEmpty());
+    // The order of a walk that reads one folder after the other.
+    QStringList stepwise;
+    {
+        Form1 form;
+        pointDrivesAt(form, {root});
+        form.setEventPump([] {});
+        form.Command6->click();
+        stepwise = hits(form);
+    }
+    QCOMPARE(stepwise.size(), 2 * kBigTops * (1 + kBigSubs));
+
+    Form1 form;
+    form.show();
+    pointDrivesAt(form, {root});
+    QList<int> counts;
+    QStringList statuses;
+    int readersSeen = 0;
+    QTimer sampler;
+    sampler.setInterval(0);
+    connect(&sampler, &QTimer::timeout, &form, [&] {
+        if (!form.isSearching())
+            return;
+        counts << form.List1->count();
+        statuses << form.Label1->text();
+        readersSeen = std::max(readersSeen, readingThreads());
+    });
+    sampler.start();
+    form.Command6->click();
+    sampler.stop();
+
+    QCOMPARE(hits(form), stepwise);
+    QVERIFY(readersSeen > 0);
+    QCOMPARE(readingThreads(), 0);
+    // The list grew while the walk went on, and the status named its folders.
+    QVERIFY2(std::any_of(counts.cbegin(), counts.cend(), [&](int n) { return n > 0 && n < stepwise.size(); }),
+             qPrintable(QStringLiteral("%1 samples").arg(counts.size())));
+    const QString searching = QString(30, u' ') + QStringLiteral("正在搜索\n") + root + u'/';
+    QVERIFY(std::any_of(statuses.cbegin(), statuses.cend(),
+                        [&](const QString &s) { return s.startsWith(searching) && s.endsWith(u"..."); }));
+
+    // Hidden, read-only and linked files, no FIFO, no folder link: as stepwise.
+    const QString small = makeTree(QStringLiteral("tree"));
+    pointDrivesAt(form, {small});
+    form.Command6->click();
+    QCOMPARE(hitsUnder(form, small), (QStringList{".hidden.htm", "a.htm", "B.HTM", "link.htm", "readonly.htm",
+                                                  "sub/c.htm", "sub/deep/d.htm", "Zeta/e.htm"}));
+}
+
+void tst_Kelvaro::readersHeldBackStillKeepTheWalkOrder()
+{
+    const QString root = bigTree();
+    QVERIFY(!root.isEmpty());
+    auto walkOf = [&](int readers, int readAhead) {
+        FolderSearch walk;
+        walk.setReaders(readers);
+        walk.setReadAheadLimit(readAhead);
+        QStringList found;
+        walk.onHit = [&](const QString &path, const QByteArray &) { found << path; };
+        return walk.run(QFile::encodeName(root), QStringLiteral("*.htm")) == WalkEnd::Finished ? found : QStringList();
+    };
+    const QStringList stepwise = walkOf(0, 1);
+    QCOMPARE(stepwise.size(), 2 * kBigTops * (1 + kBigSubs));
+    // Readers that may run only a folder or two ahead still hand over every
+    // folder, in the walk's order, and never all wait at once.
+    QCOMPARE(walkOf(4, 1), stepwise);
+    QCOMPARE(walkOf(8, 3), stepwise);
+}
+
+void tst_Kelvaro::queuedInputEndsASearchAtOnce_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::addRow("a click on the stop button") << false;
+    QTest::addRow("the window closed") << true;
+}
+
+void tst_Kelvaro::queuedInputEndsASearchAtOnce()
+{
+    QFETCH(bool, closing);
+    const QString root = bigTree();
+    QVERIFY(!root.isEmpty());
+    QStringList full;
+    {
+        Form1 form;
+        pointDrivesAt(form, {root});
+        form.setEventPump([] {});
+        form.Command6->click();
+        full = hits(form) + hits(form) + hits(form);
+    }
+
+    auto form = std::make_unique<Form1>();
+    form->show();
+    pointDrivesAt(*form, {root, root, root});
+    QSignalSpy unloaded(form.get(), &Form1::Unloaded);
+    QElapsedTimer sinceInput;
+    QString statusAtStop;
+    connect(form->Command8, &QPushButton::clicked, form.get(), [&] {
+        sinceInput.start();
+        statusAtStop = form->Label1->text();
+    });
+    connect(form.get(), &Form1::Unloaded, form.get(), [&] { sinceInput.start(); });
+    // As soon as the first hits show, the input is queued for the next turn
+    // of the event loop, as the window system would queue it.
+    bool queued = false;
+    QTimer trigger;
+    trigger.setInterval(0);
+    connect(&trigger, &QTimer::timeout, form.get(), [&] {
+        if (queued || !form->isSearching() || form->List1->count() == 0)
+            return;
+        queued = true;
+        if (closing)
+            QMetaObject::invokeMethod(form.get(), &QWidget::close, Qt::QueuedConnection);
+        else
+            queueClick(form->Command8);
+    });
+    trigger.start();
+    form->Command1->click();
+    const qint64 took = sinceInput.isValid() ? sinceInput.elapsed() : -1;
+    trigger.stop();
+
+    QVERIFY2(sinceInput.isValid(), "the input came after the search");
+    QVERIFY2(took < 100, qPrintable(QStringLiteral("%1 ms from the input to the end").arg(took)));
+    QVERIFY(!form->isSearching());
+    QCOMPARE(readingThreads(), 0);
+    const QStringList found = hits(*form);
+    QVERIFY2(found.size() < full.size(), "the search ran to its end");
+    QVERIFY(isCutAtAFolder(found, full));
+    if (closing) {
+        QCOMPARE(unloaded.count(), 1);
+        QVERIFY(!form->isVisible());
+    } else {
+        QCOMPARE(statusAtStop, QStringLiteral("\n搜索停止"));
+        QCOMPARE(form->Label1->text(), QStringLiteral("搜索结束"));
+        QVERIFY(form->Command1->isEnabled());
+        QCOMPARE(unloaded.count(), 0);
+    }
     form.reset();
 }
 

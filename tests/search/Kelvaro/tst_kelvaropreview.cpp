@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,21 +22,9 @@
 
 using namespace kelvaro;
 
-namespace {
+using vex::test::waitUntil;
 
-// Short slices: the engine keeps processEvents() busy for long stretches.
-template<typename Predicate>
-bool waitUntil(Predicate ready, int timeout = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!ready()) {
-        if (timer.elapsed() > timeout)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+namespace {
 
 void writePage(const QString &path, const QByteArray &title)
 {

@@ -1,3 +1,4 @@
+#include "tests/utilities/parvent/parventtestfiles.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
 #include "platform/files/filelistbox.h"
@@ -33,19 +34,6 @@ QByteArray header(const QByteArray &title = "Vexaly")
           "<body bgcolor=#FFFFFF>  </body> <font color=#000000 Size=3 > \r\n";
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 template <typename T>
 T *child(Form1 &form, const char *name)

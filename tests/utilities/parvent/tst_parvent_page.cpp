@@ -1,3 +1,4 @@
+#include "tests/utilities/parvent/parventtestfiles.h"
 #include "utilities/parvent/pagefile.h"
 #include "utilities/parvent/textpage.h"
 
@@ -25,19 +26,6 @@ PageProperties defaultProperties()
     return {QStringLiteral("Vexaly"), QStringLiteral("3"), QStringLiteral("#000000"), QStringLiteral("#FFFFFF")};
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QStringList folderEntries(const QString &path)
 {

@@ -1,0 +1,48 @@
+#include "main/tools/materialimportdialog.h"
+
+#include "main/libraryfiles.h"
+#include "main/frmtest.h"
+#include "main/module1.h"
+#include "main/tools/filedialogs.h"
+#include "platform/files/dirlistbox.h"
+#include "platform/files/drivelistbox.h"
+#include "platform/files/filelistbox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+MaterialImportDialog::MaterialImportDialog(frmTest *mainWindow, QWidget *parent)
+    : QDialog(parent, filedialogs::fixedDialogFlags())
+    , m_main(mainWindow)
+{
+}
+
+void MaterialImportDialog::connectCommonHandlers()
+{
+    StartListsAtProgramFolder(Drive1, Dir1);
+    File1->setPath(Dir1->Path());
+    connect(Dir1, &vex::DirListBox::Change, this, &MaterialImportDialog::Dir1_Change);
+    connect(Command2, &QPushButton::clicked, this, &MaterialImportDialog::Command2_Click);
+}
+
+void MaterialImportDialog::Dir1_Change()
+{
+    PlayOpenSound();
+    File1->setPath(Dir1->Path());
+}
+
+bool MaterialImportDialog::importInto(const QString &folder)
+{
+    const QString name = File1->FileName();
+    if (!m_main || Text1->text().isEmpty() || !IsPlainFileName(name))
+        return false;
+    if (!CopyFileReplacing(Text1->text(), JoinLibraryPath(folder, name)))
+        return false;
+    return RereadMaterialList(m_main, folder);
+}
+
+void MaterialImportDialog::Command2_Click()
+{
+    PlayButtonSound();
+    reject();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "main/form6.h"
+#include "main/frmtest.h"
+#include "platform/files/filelistbox.h"
+#include "platform/mciplayer.h"
+#include "platform/modal.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+#include "tests/support/programfoldercopy.h"
+#include "tests/support/testfiles.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <memory>
+
+// A fresh program folder and a loaded main window per test case: the tests
+// move, replace, rename and delete library files, so no case may see
+// another's leftovers.
+class LoadedMainWindow
+{
+public:
+    bool load()
+    {
+        vex::MciPlayer::setMuted(true);
+        m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
+        if (!m_folder->isValid())
+            return false;
+        vex::setAppPath(m_folder->path());
+        QDir().mkpath(file(QStringLiteral("song/音乐素材")));
+        QDir().mkpath(file(QStringLiteral("动画图片/用户自添图片")));
+        frmTest::setProgramEndHook([] {});
+        {
+            vex::ScriptedBoxes quiet; // settings boxes of the load, if any
+            w = frmTest::Load();
+        }
+        // The sounds of the load are no case's business.
+        music()->clearLog();
+        operationSounds()->clearLog();
+        return w != nullptr;
+    }
+
+    void unload()
+    {
+        vex::setModalRunner({});
+        if (frmTest::isLoaded())
+            delete frmTest::instance();
+        Form6::unload();
+        w = nullptr;
+        m_folder.reset();
+    }
+
+    QString file(const QString &relative) const { return m_folder->file(relative); }
+    static vex::MciPlayer *music() { return Form6::instance()->MM1; }
+    static vex::MciPlayer *operationSounds() { return Form6::instance()->My2; }
+
+    static QByteArray contents(const QString &path) { return vex::test::fileBytes(path); }
+    static bool write(const QString &path, const QByteArray &bytes)
+    {
+        return vex::test::writeFileBytes(path, bytes);
+    }
+    static QStringList listed(const vex::FileListBox *list)
+    {
+        QStringList names;
+        for (int i = 0; i < list->ListCount(); ++i)
+            names << list->List(i);
+        return names;
+    }
+    static QStringList filesIn(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    frmTest *w = nullptr;
+
+private:
+    std::unique_ptr<vex::test::ProgramFolderCopy> m_folder;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tests/support/testfiles.h"
+
+#include <QFile>
+
+namespace {
+
+// The bytes of a page, or a marker that no page has: a page that could not be
+// read must not compare equal to an empty one.
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return f.readAll();
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    return vex::test::writeFileBytes(path, bytes);
+}
+
+} // namespace
