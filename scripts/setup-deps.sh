@@ -16,7 +16,7 @@ PKGS=(
   timgm6mb-soundfont
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
   xvfb xauth openbox
-  libxcb1-dev
+  libxcb1-dev libx11-dev libxtst-dev
 )
 
 SUDO=""
