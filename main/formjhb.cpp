@@ -19,6 +19,7 @@
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
+#include "platform/formcontrols.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +40,8 @@
 using vex::twips;
 using vex::twipsRect;
 
+using vex::named;
+
 namespace {
 
 Formjhb *g_formjhb = nullptr;
@@ -46,13 +49,6 @@ std::function<void()> g_programEndHook = [] { QCoreApplication::quit(); };
 
 // The colour tools program, started by its bare name from the working folder.
 const QString kColourTools = QStringLiteral("color");
-
-template<typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 // The frame's children are placed in the window's own coordinates, as the
 // window was drawn; the frame sits at (120, 600).

@@ -13,6 +13,7 @@
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
+#include "platform/formcontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +37,8 @@
 
 using vex::twips;
 using vex::twipsRect;
+
+using vex::named;
 
 namespace {
 
@@ -63,13 +66,6 @@ void writeIgnoringFailure(const QString &section, const QString &key, const QStr
         WriteIniValue(ini(), section, key, value);
     } catch (const vex::IniWriteError &) {
     }
-}
-
-template<typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
 }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption,

@@ -20,6 +20,7 @@
 #include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
+#include "platform/formcontrols.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -37,6 +38,12 @@
 
 using vex::twipsRect;
 
+using vex::named;
+using vex::option;
+using vex::button;
+using vex::label;
+using vex::frame;
+
 namespace {
 
 // The load gives up at its first failure; what it set so far stays.
@@ -49,42 +56,6 @@ QString ini() { return vex::IniPath(); }
 QString read(const char16_t *section, const char16_t *key)
 {
     return ReadIniValue(ini(), QString::fromUtf16(section), QString::fromUtf16(key));
-}
-
-template<typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QRadioButton *option(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
-{
-    auto *o = named(new QRadioButton(caption, parent), name);
-    o->setGeometry(twipsRect(l, t, w, h));
-    return o;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
-{
-    auto *b = named(new QPushButton(caption, parent), name);
-    b->setGeometry(twipsRect(l, t, w, h));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
-{
-    auto *lb = named(new QLabel(caption, parent), name);
-    lb->setGeometry(twipsRect(l, t, w, h));
-    return lb;
-}
-
-QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
-{
-    auto *f = named(new QGroupBox(caption, parent), name);
-    f->setGeometry(twipsRect(l, t, w, h));
-    return f;
 }
 
 QComboBox *listCombo(QWidget *parent, const char *name, const QStringList &items, int l, int t, int w)

@@ -6,6 +6,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
+#include "platform/formcontrols.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,14 +18,9 @@
 
 using vex::twipsRect;
 
-namespace {
+using vex::named;
 
-template<typename W>
-W *named(W *w, const QString &name)
-{
-    w->setObjectName(name);
-    return w;
-}
+namespace {
 
 QString key(int n) { return QStringLiteral("资料") + QString::number(n); }
 QString section() { return QStringLiteral("database"); }

@@ -117,24 +117,6 @@ Qt::WindowFlags fixedDialogFlags()
            | Qt::WindowCloseButtonHint;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                    int height)
-{
-    auto *b = named(new QPushButton(caption, parent), name);
-    b->setGeometry(vex::twipsRect(left, top, width, height));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-QRadioButton *option(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                     int height)
-{
-    auto *o = named(new QRadioButton(caption, parent), name);
-    o->setGeometry(vex::twipsRect(left, top, width, height));
-    return o;
-}
-
 void setCaptionColor(QWidget *widget, const QColor &color)
 {
     QPalette p = widget->palette();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/formcontrols.h"
+
 #include <QString>
 #include <Qt>
 
@@ -63,18 +65,11 @@ namespace filedialogs {
 // A fixed-size dialog without minimise and maximise buttons.
 Qt::WindowFlags fixedDialogFlags();
 
-template<typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+// Named controls placed in twips, as every form makes them.
+using vex::button;
+using vex::named;
+using vex::option;
 
-// A push button at a place in twips; Enter does not press it.
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top,
-                    int width, int height);
-QRadioButton *option(QWidget *parent, const char *name, const QString &caption, int left, int top,
-                     int width, int height);
 void setCaptionColor(QWidget *widget, const QColor &color);
 void setBackgroundColor(QWidget *widget, const QColor &color);
 // One of the system's fonts ("宋体", "楷体_GB2312") at a point size.

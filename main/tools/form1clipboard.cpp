@@ -8,6 +8,7 @@
 #include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
+#include "platform/formcontrols.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,24 +21,13 @@
 
 using vex::twipsRect;
 
+using vex::named;
+using vex::button;
+
 namespace {
 
 const QColor kSlotHover(0, 255, 0);       // 65280
 const QColor kSlotNormal(255, 255, 255);  // 16777215
-
-template<typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
-{
-    auto *b = named(new QPushButton(caption, parent), name);
-    b->setGeometry(twipsRect(l, t, w, h));
-    return b;
-}
 
 // A text box gives back its text with its own line breaks and spaces; the
 // clipboard's text compares equal to it when only those differ, or the poll

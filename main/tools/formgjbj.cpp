@@ -9,6 +9,7 @@
 #include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
+#include "platform/formcontrols.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,22 +21,10 @@
 
 using vex::twipsRect;
 
+using vex::named;
+using vex::button;
+
 namespace {
-
-template<typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
-{
-    auto *b = named(new QPushButton(caption, parent), name);
-    b->setGeometry(twipsRect(l, t, w, h));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString editorSetting(const QString &key)
 {

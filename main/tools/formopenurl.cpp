@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
+#include "platform/formcontrols.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,14 +14,9 @@
 
 using vex::twipsRect;
 
-namespace {
+using vex::named;
 
-template<typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, int l, int t)
 {

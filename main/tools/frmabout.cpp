@@ -3,6 +3,7 @@
 #include "common/addresses.h"
 #include "platform/launcher.h"
 #include "platform/twips.h"
+#include "platform/formcontrols.h"
 
 #include <QFrame>
 
@@ -13,6 +14,8 @@
 
 using vex::twipsRect;
 
+using vex::named;
+
 namespace {
 
 // &HBBGGRR values of the box.
@@ -20,13 +23,6 @@ const QColor kBackground(0xFF, 0xC0, 0xC0); // &HC0C0FF
 const QColor kYellow(0xFF, 0xFF, 0x00);     // &HFFFF
 const QColor kBlue(0x00, 0x00, 0xFF);       // &HFF0000
 const QColor kRed(0xFF, 0x00, 0x00);        // &HFF
-
-template<typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 void setTextColor(QLabel *label, const QColor &color)
 {

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
+#include "platform/formcontrols.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,6 +30,8 @@ using vex::twips;
 using vex::twipsRect;
 
 qint32 Frmfind::FindPosition = 0;
+
+using vex::named;
 
 namespace {
 
@@ -50,13 +53,6 @@ constexpr int kBuilderOpenTop = 2040;
 constexpr int kBuilderAwayTop = 8160;
 constexpr int kBuilderClosedTop = 6000;
 constexpr int kBuilderHeight = 2100;
-
-template<typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QLabel *label(QWidget *parent, const QString &text, int l, int t, int w, int h)
 {

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
+#include "platform/formcontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,14 +47,6 @@ void setTextColour(QWidget *widget, QPalette::ColorRole role, const QColor &colo
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &rect)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(rect);
-    return button;
 }
 
 QAction *makeItem(QMenu *menu, const char *name, const QString &caption, Qt::Key key)
@@ -130,25 +123,25 @@ void Form1::buildControls()
     Combo1->addItems({QStringLiteral("*.htm"), QStringLiteral("*.html"), QStringLiteral("*.gif"),
                       QStringLiteral("*.jpg"), QStringLiteral("*.*")});
 
-    Command3 = makeButton(this, "Command3", QStringLiteral("自定义搜索"), vex::twipsRect(4560, 105, 1335, 360));
+    Command3 = vex::button(this, "Command3", QStringLiteral("自定义搜索"), vex::twipsRect(4560, 105, 1335, 360));
     Text2 = new QLineEdit(QStringLiteral("*.*"), this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setFont(songFont(10.5));
     Text2->setGeometry(vex::twipsRect(4560, 120, 855, 330));
     Text2->hide();
-    Command5 = makeButton(this, "Command5", QStringLiteral("确定"), vex::twipsRect(5430, 105, 465, 360));
+    Command5 = vex::button(this, "Command5", QStringLiteral("确定"), vex::twipsRect(5430, 105, 465, 360));
     Command5->hide();
-    Command10 = makeButton(this, "Command10", QStringLiteral("使用说明"), vex::twipsRect(6000, 105, 1215, 360));
+    Command10 = vex::button(this, "Command10", QStringLiteral("使用说明"), vex::twipsRect(6000, 105, 1215, 360));
 
     const int top = 600;
     const int width = 1275;
     const int step = 1365;
-    Command6 = makeButton(this, "Command6", QStringLiteral("开始搜索"), vex::twipsRect(120 + 0 * step, top, width, 405));
-    Command1 = makeButton(this, "Command1", QStringLiteral("搜索全部"), vex::twipsRect(120 + 1 * step, top, width, 405));
-    Command8 = makeButton(this, "Command8", QStringLiteral("停止搜索"), vex::twipsRect(120 + 2 * step, top, width, 405));
-    Command9 = makeButton(this, "Command9", QStringLiteral("预 览"), vex::twipsRect(120 + 3 * step, top, width, 405));
-    Command2 = makeButton(this, "Command2", QStringLiteral("添加到收藏"), vex::twipsRect(120 + 4 * step, top, width, 405));
-    Command7 = makeButton(this, "Command7", QStringLiteral("导入到素材"), vex::twipsRect(120 + 5 * step, top, width, 405));
+    Command6 = vex::button(this, "Command6", QStringLiteral("开始搜索"), vex::twipsRect(120 + 0 * step, top, width, 405));
+    Command1 = vex::button(this, "Command1", QStringLiteral("搜索全部"), vex::twipsRect(120 + 1 * step, top, width, 405));
+    Command8 = vex::button(this, "Command8", QStringLiteral("停止搜索"), vex::twipsRect(120 + 2 * step, top, width, 405));
+    Command9 = vex::button(this, "Command9", QStringLiteral("预 览"), vex::twipsRect(120 + 3 * step, top, width, 405));
+    Command2 = vex::button(this, "Command2", QStringLiteral("添加到收藏"), vex::twipsRect(120 + 4 * step, top, width, 405));
+    Command7 = vex::button(this, "Command7", QStringLiteral("导入到素材"), vex::twipsRect(120 + 5 * step, top, width, 405));
 
     List1 = new vex::ClassicListBox(this);
     List1->setObjectName(QStringLiteral("List1"));

@@ -12,6 +12,7 @@
 #include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
+#include "platform/formcontrols.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,22 +34,6 @@ namespace tassomy {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &rect)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(rect);
-    return button;
-}
-
-QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, const QRect &rect)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(rect);
-    return frame;
-}
 
 // Clears a flag when the search that set it ends, however it ends.
 class SearchingMark
@@ -94,9 +79,9 @@ Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
-    Frame2 = makeFrame(this, "Frame2", QString(), vex::twipsRect(60, 0, 5850, 1095));
+    Frame2 = vex::frame(this, "Frame2", QString(), vex::twipsRect(60, 0, 5850, 1095));
 
-    Frame3 = makeFrame(Frame2, "Frame3", QStringLiteral("选择要搜索的目录"), vex::twipsRect(120, 150, 1800, 810));
+    Frame3 = vex::frame(Frame2, "Frame3", QStringLiteral("选择要搜索的目录"), vex::twipsRect(120, 150, 1800, 810));
     Combo1 = new QComboBox(Frame3);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
@@ -105,7 +90,7 @@ void Form1::buildControls()
     for (const vex::EffectCategory &category : vex::KeywordSearchCategories())
         Combo1->addItem(category.name, category.folder);
 
-    Frame1 = makeFrame(Frame2, "Frame1", QStringLiteral("搜索关键字"), vex::twipsRect(2010, 150, 1740, 810));
+    Frame1 = vex::frame(Frame2, "Frame1", QStringLiteral("搜索关键字"), vex::twipsRect(2010, 150, 1740, 810));
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(vex::twipsRect(105, 360, 1530, 315));
@@ -115,14 +100,14 @@ void Form1::buildControls()
     Text2->setGeometry(vex::twipsRect(3000, 360, 1200, 315));
     Text2->hide();
 
-    CmdSearch = makeButton(Frame2, "CmdSearch", QStringLiteral("搜索"), vex::twipsRect(3840, 390, 735, 375));
-    Command1 = makeButton(Frame2, "Command1", QStringLiteral("预览"), vex::twipsRect(4650, 390, 735, 375));
+    CmdSearch = vex::button(Frame2, "CmdSearch", QStringLiteral("搜索"), vex::twipsRect(3840, 390, 735, 375));
+    Command1 = vex::button(Frame2, "Command1", QStringLiteral("预览"), vex::twipsRect(4650, 390, 735, 375));
     Check2 = new QCheckBox(QStringLiteral("重新搜索"), Frame2);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setGeometry(vex::twipsRect(3840, 810, 1215, 255));
     Check2->setChecked(true);
-    Command4 = makeButton(Frame2, "Command4", QStringLiteral("！"), vex::twipsRect(5235, 60, 285, 285));
-    Command3 = makeButton(Frame2, "Command3", QStringLiteral("？"), vex::twipsRect(5520, 60, 285, 285));
+    Command4 = vex::button(Frame2, "Command4", QStringLiteral("！"), vex::twipsRect(5235, 60, 285, 285));
+    Command3 = vex::button(Frame2, "Command3", QStringLiteral("？"), vex::twipsRect(5520, 60, 285, 285));
 
     // A report-style list of one column. A table keeps no per-row layout, so
     // a hit inserted anywhere costs the same however long the list is.
@@ -146,7 +131,7 @@ void Form1::buildControls()
     Text->setObjectName(QStringLiteral("Text"));
     Text->setGeometry(vex::twipsRect(60, 2880, 5850, 1695));
 
-    Command2 = makeButton(this, "Command2", QStringLiteral("复制代码"), vex::twipsRect(4830, 4215, 1035, 330));
+    Command2 = vex::button(this, "Command2", QStringLiteral("复制代码"), vex::twipsRect(4830, 4215, 1035, 330));
     Command2->raise();
 
     StatusBar1 = new QStatusBar(this);
