@@ -151,6 +151,10 @@ void cNCCalcSize::Maximize(bool maximize)
         if (maximize) {
             if (QScreen *screen = w->screen()) {
                 w->setGeometry(screen->availableGeometry());
+                // Qt takes a geometry set by the program as leaving the
+                // maximised state, silently: the window is maximised, so the
+                // frame draws the restore cell and its button restores.
+                w->setWindowState(w->windowState() | Qt::WindowMaximized);
                 if (self)
                     self->m_maximizedByHand = true;
             }
@@ -164,7 +168,7 @@ void cNCCalcSize::Maximize(bool maximize)
     });
 }
 
-void cNCCalcSize::OpenWindowMenu()
+void cNCCalcSize::OpenWindowMenu(quint64 pressTime)
 {
     if (!m_window)
         return;
@@ -176,7 +180,9 @@ void cNCCalcSize::OpenWindowMenu()
     a.maximizeBox = HasMaximizeBox();
     a.closeBox = HasCloseBox();
     // It opens below the caption at the icon, as the desktop's does.
-    const int cmd = m_windowMenu->Track(m_window->mapToGlobal(QPoint(m_margins.left(), m_margins.top())), a);
+    const QRect icon(m_window->mapToGlobal(CaptionIconRect().topLeft()), CaptionIconRect().size());
+    const int cmd = m_windowMenu->Track(m_window->mapToGlobal(QPoint(m_margins.left(), m_margins.top())), a, icon,
+                                        pressTime);
     if (cmd)
         SysCommand(cmd);
 }
@@ -626,7 +632,7 @@ void cNCCalcSize::MousePress(QMouseEvent *e)
     if (hit == HTSYSMENU) {
         // The menu takes the release: the press ends here.
         m_ncButtonDown = false;
-        OpenWindowMenu();
+        OpenWindowMenu(e->timestamp());
         return;
     }
     // The desktop's own handling of the frame: sizing edges.
@@ -723,10 +729,11 @@ void cNCCalcSize::MouseDoubleClick(QMouseEvent *e)
     m_consumeCurrent = true;
     m_ncButtonDown = true;   // its release belongs to the frame too
     // The desktop's rules: a double click on the caption maximises or
-    // restores, one on the window icon closes.
+    // restores, one on the window icon closes (its first press opens the
+    // window menu, which takes the second press and closes from there).
     if (hit == HTCAPTION && HasMaximizeBox())
         SysCommand(m_window->isMaximized() ? SC_RESTORE : SC_MAXIMIZE);
-    else if (hit == HTSYSMENU && HasCloseBox() && QRect(12, 11, 30, 32).contains(p))
+    else if (hit == HTSYSMENU && HasCloseBox() && CaptionIconRect().contains(p))
         SysCommand(SC_CLOSE);
     RepaintFrame();
 }

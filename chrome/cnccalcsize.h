@@ -82,7 +82,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    void OpenWindowMenu();
+    void OpenWindowMenu(quint64 pressTime);
     void Maximize(bool maximize);
     void StartKeyboardDrag(int hitCode);
     void EndKeyboardDrag(bool keep);
