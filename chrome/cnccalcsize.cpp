@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
@@ -619,7 +620,13 @@ void cNCCalcSize::MousePress(QMouseEvent *e)
         if (m_lastHitCode == HTCAPTION) {
             if (!m_window->isActiveWindow())
                 m_window->activateWindow();
-            StartDrag(HTCAPTION, e->globalPosition().toPoint());
+            // The move starts once the mouse moves with the button down: a
+            // desktop's move takes the mouse, so it would swallow the
+            // second click of a double click on the caption.
+            m_dragCode = HTCAPTION;
+            m_moveWaitsForDrag = true;
+            m_dragStartGlobal = e->globalPosition().toPoint();
+            m_dragStartGeometry = m_window->geometry();
             return;
         }
         bool handled = false;
@@ -655,6 +662,7 @@ void cNCCalcSize::StartDrag(int hitCode, const QPoint &globalPos)
     // The desktop does not move windows for us here: do it by hand while the
     // button stays down.
     m_dragCode = hitCode;
+    m_moveWaitsForDrag = false;
     m_dragStartGlobal = globalPos;
     m_dragStartGeometry = m_window->geometry();
 }
@@ -669,6 +677,18 @@ void cNCCalcSize::MouseMove(QMouseEvent *e)
         if (!(e->buttons() & Qt::LeftButton)) {
             m_dragCode = 0;
             return;
+        }
+        if (m_moveWaitsForDrag) {
+            const QPoint moved = e->globalPosition().toPoint() - m_dragStartGlobal;
+            // Within the double-click distance it may still be a double click.
+            if (moved.manhattanLength() <= QGuiApplication::styleHints()->mouseDoubleClickDistance())
+                return;
+            m_moveWaitsForDrag = false;
+            QWindow *handle = m_window->windowHandle();
+            if (handle && handle->startSystemMove()) {
+                m_dragCode = 0;
+                return;
+            }
         }
         ApplyDrag(m_dragCode, m_dragStartGeometry, e->globalPosition().toPoint() - m_dragStartGlobal);
         return;

@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -64,12 +66,14 @@ private slots:
 
 private:
     vex::test::PrivateDisplay *m_display;
+    bool m_realInput = false;
 };
 
 void tst_ChromeDesktop::initTestCase()
 {
     if (!m_display)
         QSKIP("no private X server (Xvfb) could be started");
+    m_realInput = !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
 void tst_ChromeDesktop::maximiseAndRestoreChangeTheGeometry_data()
@@ -81,6 +85,7 @@ void tst_ChromeDesktop::maximiseAndRestoreChangeTheGeometry_data()
     QTest::addRow("no window manager, caption double click") << false << QStringLiteral("double click");
     QTest::addRow("no window manager, window menu") << false << QStringLiteral("menu");
     QTest::addRow("openbox, caption button") << true << QStringLiteral("button");
+    QTest::addRow("openbox, caption double click") << true << QStringLiteral("double click");
     QTest::addRow("openbox, window menu") << true << QStringLiteral("menu");
 }
 
@@ -105,16 +110,30 @@ void tst_ChromeDesktop::maximiseAndRestoreChangeTheGeometry()
     QTRY_COMPARE(w.geometry(), normal);
     QCOMPARE(paintedMiddleButton(&w), skinCell(false));
 
-    // The user's input arrives at the window as the desktop delivers it.
-    QWindow *handle = w.windowHandle();
+    // Clicks are the X server's own where xdotool is installed (a window
+    // manager sees only those), else they come through Qt's window system.
+    auto click = [&](const QPoint &at, int count) {
+        if (m_realInput) {
+            const QPoint g = w.mapToGlobal(at);
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                       {QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()),
+                                        QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+                                        QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}),
+                     0);
+        } else if (count == 2) {
+            QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+        }
+    };
     auto toggle = [&](int menuKey) {
         if (route == QLatin1String("button")) {
-            QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(w.width() - 35, 15));
+            click(QPoint(w.width() - 35, 15), 1);
         } else if (route == QLatin1String("double click")) {
-            QTest::mouseDClick(handle, Qt::LeftButton, {}, QPoint(300, 15));
+            click(QPoint(300, 15), 2);
         } else {
             whenPopupOpens([menuKey] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(menuKey)); });
-            QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(20, 20));   // the caption icon
+            click(QPoint(20, 20), 1);   // the caption icon
         }
     };
 
