@@ -265,7 +265,13 @@ void cNCCalcSize::ApplyDrag(int hitCode, const QRect &start, const QPoint &d)
         return;
     QRect g = start;
     if (hitCode == HTCAPTION) {
+        // A maximised window that is moved stays maximised, and its restore
+        // button still brings its normal place back; Qt would take the move
+        // as leaving the state.
+        const bool maximized = m_window->isMaximized();
         m_window->move(g.topLeft() + d);
+        if (maximized && !m_window->isMaximized())
+            m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
         return;
     }
     const Qt::Edges edges = edgesOf(hitCode);

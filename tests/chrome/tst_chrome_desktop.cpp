@@ -80,19 +80,22 @@ void tst_ChromeDesktop::maximiseAndRestoreChangeTheGeometry_data()
 {
     QTest::addColumn<bool>("windowManager");
     QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("movedWhileMaximised");   // by the caption, by hand
     // Rows without a window manager first: once openbox runs, it stays.
-    QTest::addRow("no window manager, caption button") << false << QStringLiteral("button");
-    QTest::addRow("no window manager, caption double click") << false << QStringLiteral("double click");
-    QTest::addRow("no window manager, window menu") << false << QStringLiteral("menu");
-    QTest::addRow("openbox, caption button") << true << QStringLiteral("button");
-    QTest::addRow("openbox, caption double click") << true << QStringLiteral("double click");
-    QTest::addRow("openbox, window menu") << true << QStringLiteral("menu");
+    QTest::addRow("no window manager, caption button") << false << QStringLiteral("button") << false;
+    QTest::addRow("no window manager, caption double click") << false << QStringLiteral("double click") << false;
+    QTest::addRow("no window manager, window menu") << false << QStringLiteral("menu") << false;
+    QTest::addRow("no window manager, moved while maximised") << false << QStringLiteral("button") << true;
+    QTest::addRow("openbox, caption button") << true << QStringLiteral("button") << false;
+    QTest::addRow("openbox, caption double click") << true << QStringLiteral("double click") << false;
+    QTest::addRow("openbox, window menu") << true << QStringLiteral("menu") << false;
 }
 
 void tst_ChromeDesktop::maximiseAndRestoreChangeTheGeometry()
 {
     QFETCH(bool, windowManager);
     QFETCH(QString, route);
+    QFETCH(bool, movedWhileMaximised);
     if (windowManager && !m_display->startWindowManager())
         QSKIP("openbox could not be started");
 
@@ -126,6 +129,22 @@ void tst_ChromeDesktop::maximiseAndRestoreChangeTheGeometry()
             QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
         }
     };
+    auto dragCaption = [&](const QPoint &from, const QPoint &by) {
+        if (m_realInput) {
+            const QPoint g = w.mapToGlobal(from);
+            QStringList args{QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()),
+                             QStringLiteral("mousedown"), QStringLiteral("1")};
+            for (int i = 0; i < 4; ++i)
+                args << QStringLiteral("mousemove_relative") << QString::number(by.x() / 4)
+                     << QString::number(by.y() / 4);
+            args << QStringLiteral("mouseup") << QStringLiteral("1");
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), args), 0);
+        } else {
+            QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(w.windowHandle(), from + by);
+            QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, from + by);
+        }
+    };
     auto toggle = [&](int menuKey) {
         if (route == QLatin1String("button")) {
             click(QPoint(w.width() - 35, 15), 1);
@@ -141,6 +160,13 @@ void tst_ChromeDesktop::maximiseAndRestoreChangeTheGeometry()
     QTRY_COMPARE(w.geometry(), w.screen()->availableGeometry());
     QVERIFY(w.isMaximized());
     QCOMPARE(paintedMiddleButton(&w), skinCell(true));
+    if (movedWhileMaximised) {
+        const QPoint to = w.pos() + QPoint(40, 20);
+        dragCaption(QPoint(300, 15), QPoint(40, 20));
+        QTRY_COMPARE(w.pos(), to);
+        QVERIFY(w.isMaximized());
+        QCOMPARE(paintedMiddleButton(&w), skinCell(true));
+    }
 
     toggle(Qt::Key_R);   // 还原
     QTRY_COMPARE(w.geometry(), normal);
