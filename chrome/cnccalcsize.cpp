@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
@@ -151,6 +152,10 @@ void cNCCalcSize::Maximize(bool maximize)
         if (maximize) {
             if (QScreen *screen = w->screen()) {
                 w->setGeometry(screen->availableGeometry());
+                // Qt takes a geometry set by the program as leaving the
+                // maximised state, silently: the window is maximised, so the
+                // frame draws the restore cell and its button restores.
+                w->setWindowState(w->windowState() | Qt::WindowMaximized);
                 if (self)
                     self->m_maximizedByHand = true;
             }
@@ -164,7 +169,7 @@ void cNCCalcSize::Maximize(bool maximize)
     });
 }
 
-void cNCCalcSize::OpenWindowMenu()
+void cNCCalcSize::OpenWindowMenu(quint64 pressTime)
 {
     if (!m_window)
         return;
@@ -176,7 +181,9 @@ void cNCCalcSize::OpenWindowMenu()
     a.maximizeBox = HasMaximizeBox();
     a.closeBox = HasCloseBox();
     // It opens below the caption at the icon, as the desktop's does.
-    const int cmd = m_windowMenu->Track(m_window->mapToGlobal(QPoint(m_margins.left(), m_margins.top())), a);
+    const QRect icon(m_window->mapToGlobal(CaptionIconRect().topLeft()), CaptionIconRect().size());
+    const int cmd = m_windowMenu->Track(m_window->mapToGlobal(QPoint(m_margins.left(), m_margins.top())), a, icon,
+                                        pressTime);
     if (cmd)
         SysCommand(cmd);
 }
@@ -258,7 +265,13 @@ void cNCCalcSize::ApplyDrag(int hitCode, const QRect &start, const QPoint &d)
         return;
     QRect g = start;
     if (hitCode == HTCAPTION) {
+        // A maximised window that is moved stays maximised, and its restore
+        // button still brings its normal place back; Qt would take the move
+        // as leaving the state.
+        const bool maximized = m_window->isMaximized();
         m_window->move(g.topLeft() + d);
+        if (maximized && !m_window->isMaximized())
+            m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
         return;
     }
     const Qt::Edges edges = edgesOf(hitCode);
@@ -613,7 +626,13 @@ void cNCCalcSize::MousePress(QMouseEvent *e)
         if (m_lastHitCode == HTCAPTION) {
             if (!m_window->isActiveWindow())
                 m_window->activateWindow();
-            StartDrag(HTCAPTION, e->globalPosition().toPoint());
+            // The move starts once the mouse moves with the button down: a
+            // desktop's move takes the mouse, so it would swallow the
+            // second click of a double click on the caption.
+            m_dragCode = HTCAPTION;
+            m_moveWaitsForDrag = true;
+            m_dragStartGlobal = e->globalPosition().toPoint();
+            m_dragStartGeometry = m_window->geometry();
             return;
         }
         bool handled = false;
@@ -626,7 +645,7 @@ void cNCCalcSize::MousePress(QMouseEvent *e)
     if (hit == HTSYSMENU) {
         // The menu takes the release: the press ends here.
         m_ncButtonDown = false;
-        OpenWindowMenu();
+        OpenWindowMenu(e->timestamp());
         return;
     }
     // The desktop's own handling of the frame: sizing edges.
@@ -649,6 +668,7 @@ void cNCCalcSize::StartDrag(int hitCode, const QPoint &globalPos)
     // The desktop does not move windows for us here: do it by hand while the
     // button stays down.
     m_dragCode = hitCode;
+    m_moveWaitsForDrag = false;
     m_dragStartGlobal = globalPos;
     m_dragStartGeometry = m_window->geometry();
 }
@@ -663,6 +683,18 @@ void cNCCalcSize::MouseMove(QMouseEvent *e)
         if (!(e->buttons() & Qt::LeftButton)) {
             m_dragCode = 0;
             return;
+        }
+        if (m_moveWaitsForDrag) {
+            const QPoint moved = e->globalPosition().toPoint() - m_dragStartGlobal;
+            // Within the double-click distance it may still be a double click.
+            if (moved.manhattanLength() <= QGuiApplication::styleHints()->mouseDoubleClickDistance())
+                return;
+            m_moveWaitsForDrag = false;
+            QWindow *handle = m_window->windowHandle();
+            if (handle && handle->startSystemMove()) {
+                m_dragCode = 0;
+                return;
+            }
         }
         ApplyDrag(m_dragCode, m_dragStartGeometry, e->globalPosition().toPoint() - m_dragStartGlobal);
         return;
@@ -723,10 +755,11 @@ void cNCCalcSize::MouseDoubleClick(QMouseEvent *e)
     m_consumeCurrent = true;
     m_ncButtonDown = true;   // its release belongs to the frame too
     // The desktop's rules: a double click on the caption maximises or
-    // restores, one on the window icon closes.
+    // restores, one on the window icon closes (its first press opens the
+    // window menu, which takes the second press and closes from there).
     if (hit == HTCAPTION && HasMaximizeBox())
         SysCommand(m_window->isMaximized() ? SC_RESTORE : SC_MAXIMIZE);
-    else if (hit == HTSYSMENU && HasCloseBox() && QRect(12, 11, 30, 32).contains(p))
+    else if (hit == HTSYSMENU && HasCloseBox() && CaptionIconRect().contains(p))
         SysCommand(SC_CLOSE);
     RepaintFrame();
 }

@@ -82,7 +82,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    void OpenWindowMenu();
+    void OpenWindowMenu(quint64 pressTime);
     void Maximize(bool maximize);
     void StartKeyboardDrag(int hitCode);
     void EndKeyboardDrag(bool keep);
@@ -112,6 +112,7 @@ private:
 
     // Moving and sizing by hand where the desktop does not do it.
     int m_dragCode = 0;
+    bool m_moveWaitsForDrag = false;   // a caption press that has not moved yet
     QPoint m_dragStartGlobal;
     QRect m_dragStartGeometry;
 

@@ -255,7 +255,7 @@ void cNeoCaption::NCPaint(QPainter &hdc, int lLeft, int lTop, int lRight, int lB
 void cNeoCaption::HitTest(int x, int y, int &eHitTest)
 {
     const QPoint p(x, y);
-    if (QRect(12, 11, 30, 32).contains(p)) {   // the window icon
+    if (CaptionIconRect().contains(p)) {
         eHitTest = HTSYSMENU;
         return;
     }

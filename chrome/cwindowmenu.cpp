@@ -3,7 +3,10 @@
 #include "chrome/cnccalcsize.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QVariant>
 #include <QWidget>
 
@@ -50,10 +53,37 @@ void cWindowMenu::UpdateItems(const Abilities &a)
     m_close->setEnabled(a.closeBox);
 }
 
-int cWindowMenu::Track(const QPoint &at, const Abilities &abilities)
+bool cWindowMenu::eventFilter(QObject *watched, QEvent *e)
+{
+    // The menu opens on the first press of a double click, so the second
+    // one arrives here, not at the window.
+    if (watched == m_menu && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+        auto *me = static_cast<QMouseEvent *>(e);
+        if (me->button() == Qt::LeftButton && m_closeArea.contains(me->globalPosition().toPoint())
+            && me->timestamp() - m_pressTime < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
+            m_closedByIcon = true;
+            m_menu->close();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+int cWindowMenu::Track(const QPoint &at, const Abilities &abilities, const QRect &closeArea, quint64 pressTime)
 {
     UpdateItems(abilities);
+    m_closeArea = abilities.closeBox ? closeArea : QRect();
+    m_pressTime = pressTime;
+    m_closedByIcon = false;
+    m_menu->installEventFilter(this);
+    QPointer<cWindowMenu> self = this;
     // The command acts on the window once the menu is gone.
     QAction *chosen = m_menu->exec(at);
+    if (!self)
+        return 0;   // the window went while its menu was open
+    m_menu->removeEventFilter(this);
+    m_closeArea = QRect();
+    if (m_closedByIcon)
+        return int(cNCCalcSize::SC_CLOSE);
     return chosen ? chosen->data().toInt() : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QtGlobal>
 
 class QMenu;
@@ -19,6 +20,11 @@ enum {
 // The classic desktop metrics the frame geometry is built on (pixels).
 constexpr int SystemCaptionHeight = 19;   // caption line
 constexpr int SystemFrameWidth = 4;       // sizing frame
+
+// The window icon of the skinned caption, in window coordinates (left and top
+// edges in, right and bottom out): a press there opens the window menu, a
+// double click there closes the window.
+inline QRect CaptionIconRect() { return QRect(12, 11, 30, 32); }
 
 // An OLE colour (&HBBGGRR, or &H80000000 + a system colour index) as a plain
 // &HBBGGRR value; -1 when it cannot be translated.

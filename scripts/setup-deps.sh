@@ -15,7 +15,7 @@ PKGS=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   timgm6mb-soundfont
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
-  xvfb xauth openbox
+  xvfb xauth openbox x11-utils xdotool
   libxcb1-dev libx11-dev libxtst-dev
 )
 

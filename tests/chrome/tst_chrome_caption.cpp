@@ -125,6 +125,25 @@ void closePopups()
         p->close();
 }
 
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject *watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
 } // namespace
 
 class tst_ChromeCaption : public QObject
@@ -154,6 +173,8 @@ private slots:
     void typingALetterCarriesOutTheFirstItemWithIt();
     void captionIconOpensTheWindowMenu_data();
     void captionIconOpensTheWindowMenu();
+    void secondClickOnTheIconWithItsMenuOpen_data();
+    void secondClickOnTheIconWithItsMenuOpen();
     void closeButtonClosesTheWindow();
     void releasingOffTheButtonDoesNothing();
     void maximiseButtonToggles();
@@ -595,6 +616,48 @@ void tst_ChromeCaption::captionIconOpensTheWindowMenu()
         QTRY_VERIFY(!s.window->isMaximized());
     else
         QTRY_VERIFY(!s.window->isVisible());
+}
+
+void tst_ChromeCaption::secondClickOnTheIconWithItsMenuOpen_data()
+{
+    QTest::addColumn<QPoint>("second");   // where the second click lands
+    QTest::addColumn<bool>("quick");      // within the double-click time
+    QTest::addColumn<bool>("closes");
+    QTest::addRow("double click on the icon") << QPoint(20, 20) << true << true;
+    QTest::addRow("slow second click on the icon") << QPoint(20, 20) << false << false;
+    QTest::addRow("quick second click on the caption") << QPoint(300, 15) << true << false;
+}
+
+void tst_ChromeCaption::secondClickOnTheIconWithItsMenuOpen()
+{
+    QFETCH(QPoint, second);
+    QFETCH(bool, quick);
+    QFETCH(bool, closes);
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    EventCounter closeEvents(s.window, QEvent::Close);
+    // The clicks come through the window system, which hands them to the
+    // open popup as it does a user's.
+    QWindow *handle = s.window->windowHandle();
+    bool windowMenuOpened = false;
+    whenPopupOpens([&](QMenu *p) {
+        windowMenuOpened = cWindowMenu::IsWindowMenu(p);
+        const int pressedAt = QTest::lastMouseTimestamp;
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(20, 20));
+        // QTest moves its clock past the double-click time after every
+        // release; a double click's second press follows the first closely.
+        if (quick)
+            QTest::lastMouseTimestamp = pressedAt + 80;
+        QTest::mousePress(handle, Qt::LeftButton, {}, second);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, second);
+    });
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(20, 20));   // the first press opens the menu
+    QVERIFY(windowMenuOpened);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::qWait(50);
+    QCOMPARE(s.window->isVisible(), !closes);
+    QCOMPARE(closeEvents.count, closes ? 1 : 0);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void tst_ChromeCaption::closeButtonClosesTheWindow()
