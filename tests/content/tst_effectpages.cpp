@@ -7,7 +7,9 @@
 // The pages run side by side in a few views; each row then reports what its
 // own page did, so a failing effect is named.
 
+#include "common/previewfile.h"
 #include "platform/rtf/rtfreader.h"
+#include "platform/web/localpage.h"
 #include "platform/web/webengine.h"
 #include "tests/support/programfoldercopy.h"
 
@@ -16,11 +18,13 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -54,6 +58,7 @@ struct Outcome
     QStringList popups;   // windows the page opened
     int movesSeen = -1;   // mouse moves the page received
     int clicksSeen = -1;
+    int loads = 0;        // documents loaded; a click may load the page again
     QString emptiness;    // why the page counts as empty, or empty when it is not
     QString failure;      // the run itself broke down (no load, no answer)
 };
@@ -198,7 +203,10 @@ void sendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButtons b
     QApplication::sendEvent(target, &ev);
 }
 
-// Runs the effects in a few views side by side.
+// Runs the effects in a few views side by side. Each is previewed the way the
+// programs preview: its code written out as the preview file is, then opened
+// from disk (so that a reload or a relative address behaves as it will for
+// the user).
 class EffectRunner
 {
 public:
@@ -256,7 +264,9 @@ private:
     void later(Slot *slot, int ms, std::function<void()> fn)
     {
         const int generation = slot->generation;
-        QTimer::singleShot(ms, [slot, generation, fn] {
+        // The view is the timer's context: a timer still pending when the
+        // run ends dies with it.
+        QTimer::singleShot(ms, slot->view, [slot, generation, fn] {
             if (slot->generation == generation)
                 fn();
         });
@@ -285,7 +295,16 @@ private:
             finish(slot, QStringLiteral("the file holds no rich text"));
             return;
         }
+        const QString path = m_pages.filePath(slot->file);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(PreviewFileContent(code)) < 0) {
+            finish(slot, QStringLiteral("the preview could not be written"));
+            return;
+        }
+        out.close();
         const int generation = slot->generation;
+        QObject::connect(slot->page, &QWebEnginePage::loadFinished, slot->page, [outcome] { ++outcome->loads; });
         QObject::connect(slot->page, &QWebEnginePage::loadFinished, slot->page, [this, slot, generation](bool ok) {
             if (slot->generation != generation || m_outcomes->at(slot->file).done)
                 return;
@@ -296,7 +315,11 @@ private:
             later(slot, kSettleMs, [this, slot] { moveOver(slot); });
         }, Qt::SingleShotConnection);
         later(slot, kWatchdogMs, [this, slot] { finish(slot, QStringLiteral("the page never answered")); });
-        slot->page->setHtml(code, QUrl::fromLocalFile(effectsRoot() + QLatin1Char('/') + slot->file));
+        const QUrl url = QUrl::fromLocalFile(path);
+        if (const std::optional<vex::LocalPage> local = vex::localPageFor(path))
+            slot->page->setContent(local->bytes, QString::fromLatin1(local->mimeType), url);
+        else
+            slot->page->load(url);
     }
 
     QWidget *target(Slot *slot) const
@@ -368,12 +391,13 @@ private:
         outcome.failure = failure;
         ++m_finished;
         ++slot->generation;
-        QTimer::singleShot(0, [this, slot] { startNext(slot); });
+        QTimer::singleShot(0, slot->view, [this, slot] { startNext(slot); });
     }
 
     QStringList m_files;
     std::map<QString, Outcome> *m_outcomes;
     QWebEngineProfile *m_profile;
+    QTemporaryDir m_pages;
     std::vector<std::unique_ptr<Slot>> m_slots;
     int m_next = 0;
     int m_finished = 0;
@@ -418,9 +442,10 @@ void tst_effectpages::effectRunsCleanlyOffline()
     QVERIFY2(o.failure.isEmpty(), qPrintable(o.failure));
     QVERIFY2(o.errors.isEmpty(), qPrintable(o.errors.join(QLatin1Char('\n'))));
     QVERIFY2(o.requests.isEmpty(), qPrintable(QStringLiteral("reaches outside: ") + o.requests.join(QLatin1Char(' '))));
-    // The pokes reached the page, so its handlers really ran.
+    // The pokes reached the page, so its handlers really ran (a click that
+    // loads the page again starts its count afresh).
     QVERIFY2(o.movesSeen > 0, qPrintable(QStringLiteral("moves seen: %1").arg(o.movesSeen)));
-    QVERIFY2(o.clicksSeen > 0 || !o.popups.isEmpty(), qPrintable(QStringLiteral("clicks seen: %1").arg(o.clicksSeen)));
+    QVERIFY2(o.clicksSeen > 0 || o.loads > 1, qPrintable(QStringLiteral("clicks seen: %1").arg(o.clicksSeen)));
     QVERIFY2(o.emptiness.isEmpty(), qPrintable(o.emptiness));
     if (!o.dialogs.isEmpty() || !o.popups.isEmpty())
         qInfo("%s: dialogs %s; pop-ups %s", qPrintable(file), qPrintable(o.dialogs.join(QLatin1String(" | "))),
