@@ -1,8 +1,9 @@
 // Runs every shipped effect in the real web engine, the way a user previews
 // it: the code is read out of its rich-text file, shown, moved over and
 // clicked, and given a moment for its timers. An effect fails when its script
-// reports an error, when nothing is left on the page, or when it reaches for
-// anything outside itself (an effect must work offline).
+// reports an error, when nothing is left on the page or painted in the view,
+// or when it reaches for anything outside itself (an effect must work
+// offline).
 //
 // The pages run side by side in a few views; each row then reports what its
 // own page did, so a failing effect is named.
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
@@ -60,6 +62,7 @@ struct Outcome
     int clicksSeen = -1;
     int loads = 0;        // documents loaded; a click may load the page again
     QString emptiness;    // why the page counts as empty, or empty when it is not
+    int colours = 0;      // distinct colours in the painted view
     QString failure;      // the run itself broke down (no load, no answer)
 };
 
@@ -194,6 +197,16 @@ QString effectCode(const QString &relative)
     bool isRtf = false;
     const QString text = vex::rtfPlainText(f.readAll(), &isRtf);
     return isRtf ? text : QString();
+}
+
+// Distinct colours on a coarse grid over what the view painted.
+int paintedColours(const QImage &image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
 }
 
 void sendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
@@ -376,7 +389,9 @@ private:
                                       [this, slot, generation](const QVariant &why) {
                 if (slot->generation != generation)
                     return;
-                (*m_outcomes)[slot->file].emptiness = why.isValid() ? why.toString() : QStringLiteral("no answer");
+                Outcome &outcome = (*m_outcomes)[slot->file];
+                outcome.emptiness = why.isValid() ? why.toString() : QStringLiteral("no answer");
+                outcome.colours = paintedColours(slot->view->grab().toImage());
                 finish(slot, {});
             });
         });
@@ -447,6 +462,7 @@ void tst_effectpages::effectRunsCleanlyOffline()
     QVERIFY2(o.movesSeen > 0, qPrintable(QStringLiteral("moves seen: %1").arg(o.movesSeen)));
     QVERIFY2(o.clicksSeen > 0 || o.loads > 1, qPrintable(QStringLiteral("clicks seen: %1").arg(o.clicksSeen)));
     QVERIFY2(o.emptiness.isEmpty(), qPrintable(o.emptiness));
+    QVERIFY2(o.colours > 1, "the view shows one colour only");
     if (!o.dialogs.isEmpty() || !o.popups.isEmpty())
         qInfo("%s: dialogs %s; pop-ups %s", qPrintable(file), qPrintable(o.dialogs.join(QLatin1String(" | "))),
               qPrintable(o.popups.join(QLatin1Char(' '))));
