@@ -39,6 +39,7 @@
 #include <QWebEngineView>
 
 #include <map>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -47,6 +48,7 @@ constexpr int kViews = 8;
 constexpr int kSettleMs = 300;     // after the load, before the first move
 constexpr int kTimersMs = 900;     // after the clicks, for timers and animations
 constexpr int kWatchdogMs = 20000; // a page that never answers
+constexpr int kCountTries = 30;    // reads of the event counts, 100 ms apart
 
 const QSize kViewSize(800, 600);
 
@@ -350,15 +352,31 @@ private:
             sendMouse(w, QEvent::MouseMove, QPoint(W - 20 - k * (W - 40) / 10, 20 + k * (H - 40) / 10), Qt::NoButton);
         }
         sendMouse(w, QEvent::MouseMove, QPoint(W / 2, H / 2), Qt::NoButton);
-        later(slot, 150, [this, slot] {
-            slot->page->runJavaScript(QString::fromLatin1(kReadCounts), QWebEngineScript::ApplicationWorld,
-                                      [this, slot, generation = slot->generation](const QVariant &v) {
-                if (slot->generation != generation)
-                    return;
-                (*m_outcomes)[slot->file].movesSeen
-                    = QJsonDocument::fromJson(v.toString().toUtf8()).object().value(QLatin1String("moves")).toInt(-1);
+        later(slot, 100, [this, slot] {
+            readCounts(slot, kCountTries, [this, slot](int moves, int) {
+                (*m_outcomes)[slot->file].movesSeen = moves;
                 click(slot);
-            });
+            }, [](int moves, int) { return moves > 0; });
+        });
+    }
+
+    // Reads the page's event counts until done says they are complete or the
+    // tries run out (a busy machine delivers input late), then hands them on.
+    void readCounts(Slot *slot, int tries, std::function<void(int, int)> then,
+                    std::function<bool(int, int)> done)
+    {
+        const int generation = slot->generation;
+        slot->page->runJavaScript(QString::fromLatin1(kReadCounts), QWebEngineScript::ApplicationWorld,
+                                  [this, slot, generation, tries, then, done](const QVariant &v) {
+            if (slot->generation != generation)
+                return;
+            const QJsonObject o = QJsonDocument::fromJson(v.toString().toUtf8()).object();
+            const int moves = o.value(QLatin1String("moves")).toInt(-1);
+            const int clicks = o.value(QLatin1String("clicks")).toInt(-1);
+            if (done(moves, clicks) || tries <= 1)
+                then(moves, clicks);
+            else
+                later(slot, 100, [this, slot, tries, then, done] { readCounts(slot, tries - 1, then, done); });
         });
     }
 
@@ -378,13 +396,9 @@ private:
 
     void inspect(Slot *slot)
     {
-        const int generation = slot->generation;
-        slot->page->runJavaScript(QString::fromLatin1(kReadCounts), QWebEngineScript::ApplicationWorld,
-                                  [this, slot, generation](const QVariant &counts) {
-            if (slot->generation != generation)
-                return;
-            (*m_outcomes)[slot->file].clicksSeen
-                = QJsonDocument::fromJson(counts.toString().toUtf8()).object().value(QLatin1String("clicks")).toInt(-1);
+        readCounts(slot, kCountTries, [this, slot](int, int clicks) {
+            (*m_outcomes)[slot->file].clicksSeen = clicks;
+            const int generation = slot->generation;
             slot->page->runJavaScript(QString::fromLatin1(kEmptiness), QWebEngineScript::ApplicationWorld,
                                       [this, slot, generation](const QVariant &why) {
                 if (slot->generation != generation)
@@ -394,7 +408,7 @@ private:
                 outcome.colours = paintedColours(slot->view->grab().toImage());
                 finish(slot, {});
             });
-        });
+        }, [](int, int clicks) { return clicks > 0; });
     }
 
     void finish(Slot *slot, const QString &failure)
