@@ -1106,11 +1106,16 @@ run();
 def _():
     return page("竖排古诗", r"""
 body { margin: 0; height: 100vh; background: #f3ead7; display: flex; align-items: center; justify-content: center; }
-#poem { writing-mode: vertical-rl; font: 30px/2 楷体, KaiTi, serif; color: #3b2e1e; letter-spacing: 10px;
-  border-left: 2px solid #b33; border-right: 2px solid #b33; padding: 20px 30px; height: 330px; }
-#poem span { opacity: 0; transition: opacity 0.5s; }
-#poem span.on { opacity: 1; }
-#poem .seal { color: #fff; background: #b33; font-size: 16px; padding: 6px 2px; border-radius: 3px; letter-spacing: 2px; }
+/* 每一句是一列，列从右往左排；每个字占一格，换什么字体都不会挤在一起 */
+#poem { display: flex; flex-direction: row-reverse; font: 30px 楷体, KaiTi, serif; color: #3b2e1e;
+  border-left: 2px solid #b33; border-right: 2px solid #b33; padding: 20px 24px; height: 330px; }
+#poem .col { display: flex; flex-direction: column; margin: 0 14px; }
+#poem .col span { height: 1.4em; line-height: 1.4em; text-align: center; opacity: 0; transition: opacity 0.5s; }
+#poem .col span.on { opacity: 1; }
+#poem .title span { color: #7a5230; }
+#poem .seal { align-self: flex-end; color: #fff; background: #b33; font-size: 16px; padding: 4px 3px; border-radius: 3px;
+  line-height: 1.3; height: auto; opacity: 0; transition: opacity 0.5s; }
+#poem .seal.on { opacity: 1; }
 """, r"""
 <div id="poem"></div>
 """, r"""
@@ -1118,22 +1123,24 @@ body { margin: 0; height: 100vh; background: #f3ead7; display: flex; align-items
 var lines = ['静夜思', '床前明月光', '疑是地上霜', '举头望明月', '低头思故乡'];
 var poem = document.getElementById('poem'), spans = [];
 lines.forEach(function (line, n) {
+  var col = document.createElement('div');
+  col.className = n ? 'col' : 'col title';
   for (var i = 0; i < line.length; i++) {
     var s = document.createElement('span');
     s.textContent = line.charAt(i);
-    poem.appendChild(s);
+    col.appendChild(s);
     spans.push(s);
   }
-  poem.appendChild(document.createElement('br'));
+  poem.appendChild(col);
 });
-var seal = document.createElement('span');
+var seal = document.createElement('div');
 seal.className = 'seal';
-seal.textContent = '李白';
+seal.innerHTML = '李<br>白';
 poem.appendChild(seal);
 spans.push(seal);
 var k = 0;
 var timer = setInterval(function () {
-  spans[k++].className += ' on';
+  spans[k++].classList.add('on');
   if (k >= spans.length) clearInterval(timer);
 }, 180);
 """)
@@ -1421,4 +1428,162 @@ document.addEventListener('mousemove', function (e) {
 buttons.forEach(function (b) {
   b.onclick = function () { document.getElementById('out').textContent = '你点了：' + b.textContent; };
 });
+""")
+
+
+# ------------------------------------------------------------------ a few more
+
+@effect("菜单", "底部标签栏.htm")
+def _():
+    return page("底部标签栏", r"""
+body { margin: 0; height: 100vh; background: #f4f4f8; font-family: 宋体, sans-serif; }
+#screen { padding: 30px; font-size: 20px; color: #445; text-align: center; }
+#tabbar { position: fixed; left: 0; right: 0; bottom: 0; height: 64px; background: #fff; display: flex;
+  box-shadow: 0 -2px 10px rgba(0,0,0,0.08); }
+#tabbar div { flex: 1; display: flex; flex-direction: column; align-items: center; justify-content: center; font-size: 12px;
+  color: #999; cursor: pointer; transition: color 0.3s; }
+#tabbar svg { width: 24px; height: 24px; fill: currentColor; margin-bottom: 3px; transition: transform 0.3s; }
+#tabbar div.on { color: #ff4757; }
+#tabbar div.on svg { transform: translateY(-4px) scale(1.15); }
+#dot { position: absolute; top: 0; height: 3px; background: #ff4757; transition: left 0.3s; }
+""", r"""
+<div id="screen">首页</div>
+<!-- 图标是内嵌的 SVG，颜色跟着文字走 -->
+<div id="tabbar">
+  <div class="on"><svg viewBox="0 0 24 24"><path d="M12 3l9 8h-3v9h-5v-6h-2v6H6v-9H3z"/></svg>首页</div>
+  <div><svg viewBox="0 0 24 24"><path d="M10 3a7 7 0 015.6 11.2l5 5-1.4 1.4-5-5A7 7 0 1110 3zm0 2a5 5 0 100 10 5 5 0 000-10z"/></svg>发现</div>
+  <div><svg viewBox="0 0 24 24"><path d="M4 4h16v12H7l-3 3z"/></svg>消息</div>
+  <div><svg viewBox="0 0 24 24"><circle cx="12" cy="8" r="4"/><path d="M4 21c0-4.4 3.6-7 8-7s8 2.6 8 7z"/></svg>我的</div>
+  <i id="dot"></i>
+</div>
+""", r"""
+var tabs = document.querySelectorAll('#tabbar div'), dot = document.getElementById('dot');
+function pick(k) {
+  for (var i = 0; i < tabs.length; i++) tabs[i].className = (i == k) ? 'on' : '';
+  dot.style.left = tabs[k].offsetLeft + 'px';
+  dot.style.width = tabs[k].offsetWidth + 'px';
+  document.getElementById('screen').textContent = tabs[k].textContent;
+}
+for (var i = 0; i < tabs.length; i++) tabs[i].onclick = (function (k) { return function () { pick(k); }; })(i);
+window.addEventListener('resize', function () {
+  for (var i = 0; i < tabs.length; i++) if (tabs[i].className) pick(i);
+});
+pick(0);
+""")
+
+
+@effect("图片", "滚轮缩放图片.htm")
+def _():
+    return page("滚轮缩放图片", r"""
+body { margin: 0; font-family: 宋体, sans-serif; background: #111; color: #aaa; text-align: center; }
+#view { width: 480px; height: 300px; margin: 30px auto 10px; overflow: hidden; border: 1px solid #444; cursor: grab; position: relative; }
+#view.drag { cursor: grabbing; }
+#pic { position: absolute; left: 0; top: 0; width: 480px; height: 300px; transform-origin: 0 0; user-select: none; }
+#zoom { color: #fff; }
+""", r"""
+<div id="view"><img id="pic" draggable="false"></div>
+<div>滚动鼠标滚轮缩放（以鼠标所在处为中心），按住拖动平移，双击复原。缩放：<span id="zoom">100%</span></div>
+""", PIC_JS + r"""
+var view = document.getElementById('view'), pic = document.getElementById('pic');
+pic.src = makePicture('#373b44', '#4286f4', '滚轮缩放');
+var scale = 1, x = 0, y = 0, drag = null;
+function apply() {
+  pic.style.transform = 'translate(' + x + 'px,' + y + 'px) scale(' + scale + ')';
+  document.getElementById('zoom').textContent = Math.round(scale * 100) + '%';
+}
+// 缩放前后让鼠标下的那一点保持不动
+view.addEventListener('wheel', function (e) {
+  e.preventDefault();
+  var r = view.getBoundingClientRect(), mx = e.clientX - r.left, my = e.clientY - r.top;
+  var k = e.deltaY < 0 ? 1.15 : 1 / 1.15;
+  var s = Math.max(1, Math.min(8, scale * k));
+  x = mx - (mx - x) * s / scale; y = my - (my - y) * s / scale;
+  scale = s;
+  if (scale == 1) { x = 0; y = 0; }
+  apply();
+}, { passive: false });
+view.onmousedown = function (e) { drag = { x: e.clientX - x, y: e.clientY - y }; view.className = 'drag'; };
+document.onmousemove = function (e) { if (drag) { x = e.clientX - drag.x; y = e.clientY - drag.y; apply(); } };
+document.onmouseup = function () { drag = null; view.className = ''; };
+view.ondblclick = function () { scale = 1; x = y = 0; apply(); };
+apply();
+""")
+
+
+@effect("文字", "弹跳出场文字.htm")
+def _():
+    return page("弹跳出场文字", r"""
+body { margin: 0; height: 100vh; background: #2f3542; display: flex; align-items: center; justify-content: center;
+  flex-direction: column; font-family: 黑体, sans-serif; }
+#t span { display: inline-block; font-size: 54px; font-weight: bold; color: #ffa502; opacity: 0;
+  animation: pop 0.7s cubic-bezier(.2,1.8,.4,1) forwards; }
+@keyframes pop { from { opacity: 0; transform: translateY(-80px) scale(0.3) rotate(-30deg); }
+  to { opacity: 1; transform: none; } }
+button { margin-top: 40px; padding: 6px 22px; background: #ffa502; border: none; color: #2f3542; font-size: 15px; cursor: pointer; }
+""", r"""
+<div id="t">热烈欢迎新同学</div>
+<button id="again">再播一遍</button>
+""", r"""
+// 拆成单个的字，每个字的动画晚一点开始，就一个接一个地蹦出来
+var t = document.getElementById('t'), text = t.textContent;
+function play() {
+  t.innerHTML = '';
+  for (var i = 0; i < text.length; i++) {
+    var s = document.createElement('span');
+    s.textContent = text.charAt(i);
+    s.style.animationDelay = (i * 0.12) + 's';
+    s.style.color = 'hsl(' + (30 + i * 25) + ',100%,55%)';
+    t.appendChild(s);
+  }
+}
+document.getElementById('again').onclick = play;
+play();
+""")
+
+
+@effect("鼠标", "鼠标画板.htm")
+def _():
+    return page("鼠标画板", r"""
+body { margin: 0; font-family: 宋体, sans-serif; background: #ddd; user-select: none; }
+#tools { padding: 8px 12px; background: #555; color: #fff; font-size: 13px; }
+#tools span { display: inline-block; width: 22px; height: 22px; border-radius: 50%; margin: 0 4px; vertical-align: middle;
+  cursor: pointer; border: 2px solid transparent; }
+#tools span.on { border-color: #fff; }
+#tools button { margin-left: 12px; }
+canvas { display: block; background: #fff; margin: 10px auto; box-shadow: 0 2px 8px rgba(0,0,0,0.3); cursor: crosshair; }
+""", r"""
+<div id="tools">颜色：<span style="background:#000" class="on"></span><span style="background:#e74c3c"></span><span style="background:#27ae60"></span><span style="background:#2980b9"></span><span style="background:#f39c12"></span>
+  粗细：<input type="range" id="size" min="1" max="20" value="4"><button id="clear">清空</button></div>
+<canvas id="board" width="640" height="420"></canvas>
+""", r"""
+// 按住鼠标左键在白纸上画；线段两端画成圆头，快速移动也连得起来
+var cv = document.getElementById('board'), g = cv.getContext('2d');
+var colour = '#000', down = false, lx = 0, ly = 0;
+g.lineCap = 'round'; g.lineJoin = 'round';
+g.font = '18px 宋体, sans-serif'; g.fillStyle = '#bbb';
+g.fillText('按住鼠标在这里画画', 240, 210);
+function at(e) { var r = cv.getBoundingClientRect(); return [e.clientX - r.left, e.clientY - r.top]; }
+cv.onmousedown = function (e) { down = true; var p = at(e); lx = p[0]; ly = p[1]; dot(lx, ly); };
+document.onmouseup = function () { down = false; };
+cv.onmousemove = function (e) {
+  if (!down) return;
+  var p = at(e);
+  g.strokeStyle = colour;
+  g.lineWidth = document.getElementById('size').value;
+  g.beginPath(); g.moveTo(lx, ly); g.lineTo(p[0], p[1]); g.stroke();
+  lx = p[0]; ly = p[1];
+};
+function dot(x, y) {
+  g.fillStyle = colour;
+  g.beginPath(); g.arc(x, y, document.getElementById('size').value / 2, 0, Math.PI * 2); g.fill();
+}
+var swatches = document.querySelectorAll('#tools span');
+swatches.forEach(function (s) {
+  s.onclick = function () {
+    swatches.forEach(function (o) { o.className = ''; });
+    s.className = 'on';
+    colour = s.style.background;
+  };
+});
+document.getElementById('clear').onclick = function () { g.clearRect(0, 0, cv.width, cv.height); };
 """)
