@@ -453,7 +453,8 @@ void tst_effectpages::initTestCase()
     m_files = effectFiles();
     QVERIFY2(m_files.size() >= 12, qPrintable(effectsRoot()));
     EffectRunner runner(m_files, &m_outcomes);
-    QVERIFY(runner.run(m_files.size() * kWatchdogMs));
+    // Well inside the test's own time limit, so that a run that stalls says so.
+    QVERIFY2(runner.run(180000), "the effects did not all finish");
 }
 
 void tst_effectpages::effectRunsCleanlyOffline_data()
