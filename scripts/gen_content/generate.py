@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 import artwork  # noqa: E402
 import effects_a  # noqa: E402
 import effects_b  # noqa: E402,F401  (registers its effects in effects_a.EFFECTS)
+import effects_c  # noqa: E402,F401  (registers its effects in effects_a.EFFECTS)
 import pages  # noqa: E402
 import settings  # noqa: E402
 import songs  # noqa: E402
@@ -25,6 +26,12 @@ import sounds  # noqa: E402
 from rtfwriter import rtf_document  # noqa: E402
 
 CATEGORY_FOLDERS = ["4.0", "1.0", "菜单", "图片", "文字", "鼠标", "链接", "时间", "页面", "窗口", "娱乐", "其它"]
+
+# A category is a library worth opening only with a real choice in it.
+MINIMUM_EFFECTS = 10
+# These categories are being filled in a branch of their own; until it lands
+# they keep the floor they had.
+STILL_FILLING = {"链接", "时间", "页面", "窗口", "娱乐", "其它"}
 
 
 def gbk(text):
@@ -40,11 +47,19 @@ def build():
     # effect library, favourites, template
     by_folder = {}
     for folder, name, html in effects_a.EFFECTS:
-        files["html/最新/%s/%s" % (folder, name)] = rtf_document(html)
+        path = "html/最新/%s/%s" % (folder, name)
+        if path in files:
+            raise SystemExit("%s is made twice" % path)
+        try:
+            html.encode("gbk")
+        except UnicodeEncodeError as e:
+            raise SystemExit("%s holds a character outside GBK: %r" % (path, html[e.start]))
+        files[path] = rtf_document(html)
         by_folder[folder] = by_folder.get(folder, 0) + 1
     for folder in CATEGORY_FOLDERS:
-        if by_folder.get(folder, 0) < 3:
-            raise SystemExit("category %s has fewer than three effects" % folder)
+        least = 3 if folder in STILL_FILLING else MINIMUM_EFFECTS
+        if by_folder.get(folder, 0) < least:
+            raise SystemExit("category %s has fewer than %d effects" % (folder, least))
     for name, text in pages.FAVOURITES:
         files["html/用户自添加/" + name] = rtf_document(text)
     files["html/000.txt"] = rtf_document(pages.TEMPLATE)

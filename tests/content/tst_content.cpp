@@ -90,8 +90,8 @@ class tst_content : public QObject
     Q_OBJECT
 
 private slots:
-    void everyCategoryHoldsThreeRichTextPages_data();
-    void everyCategoryHoldsThreeRichTextPages();
+    void everyCategoryHoldsEnoughRichTextPages_data();
+    void everyCategoryHoldsEnoughRichTextPages();
     void favouritesAndTemplateAreRichText();
     void everySoundSetHoldsFiveWaveFiles_data();
     void everySoundSetHoldsFiveWaveFiles();
@@ -107,20 +107,24 @@ private slots:
     void pagesAreDeclaredGbkAndDecode();
 };
 
-void tst_content::everyCategoryHoldsThreeRichTextPages_data()
+void tst_content::everyCategoryHoldsEnoughRichTextPages_data()
 {
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("least");
+    // A real choice in every category; the last six are still being filled
+    // elsewhere and keep the floor they had until then.
     for (const QString &f : kCategoryFolders)
-        QTest::addRow("%s", qPrintable(f)) << f;
+        QTest::addRow("%s", qPrintable(f)) << f << (kCategoryFolders.indexOf(f) < 6 ? 10 : 3);
 }
 
-void tst_content::everyCategoryHoldsThreeRichTextPages()
+void tst_content::everyCategoryHoldsEnoughRichTextPages()
 {
     QFETCH(QString, folder);
+    QFETCH(int, least);
     const QDir dir(appFile(QStringLiteral("html/最新/") + folder));
     QVERIFY2(dir.exists(), qPrintable(dir.path()));
     const QFileInfoList files = dir.entryInfoList(QDir::Files);
-    QVERIFY(files.size() >= 3);
+    QVERIFY2(files.size() >= least, qPrintable(QStringLiteral("%1 effects").arg(files.size())));
     for (const QFileInfo &fi : files) {
         const QByteArray data = readAll(fi.filePath());
         QVERIFY2(data.startsWith("{\\rtf"), qPrintable(fi.fileName()));
