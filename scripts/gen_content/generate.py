@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 import artwork  # noqa: E402
 import effects_a  # noqa: E402
 import effects_b  # noqa: E402,F401  (registers its effects in effects_a.EFFECTS)
+import effects_d  # noqa: E402,F401  (registers its effects in effects_a.EFFECTS)
 import pages  # noqa: E402
 import settings  # noqa: E402
 import songs  # noqa: E402
