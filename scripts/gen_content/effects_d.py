@@ -820,6 +820,7 @@ body { font-family: 宋体, sans-serif; padding: 30px; max-width: 600px; }
 <div id="text"><h3>新闻标题</h3><p>很多新闻网站在文章上方放着“大、中、小”三个字，方便眼睛不好的读者把字放大。
 单击上面的字号，正文立刻变大变小，选择会记在浏览器里。</p></div>
 """, r"""
+// 只改正文的字号，标题和按钮不动；上次选的字号记在浏览器里
 var text = document.getElementById('text');
 var size = 17;
 try { size = parseInt(localStorage.getItem('readSize'), 10) || 17; } catch (e) { }
