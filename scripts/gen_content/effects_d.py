@@ -238,6 +238,24 @@ a.flip:hover span, a.flip:focus span { transform: translate3d(0, 0, -40px) rotat
 """, "")
 
 
+@effect("链接", "流光霓虹链接.htm")
+def _():
+    return page("流光霓虹链接", r"""
+body { font-family: 宋体, sans-serif; padding: 60px; background: #0b0b1a; }
+/* 文字本身透明，透出后面一条很宽的渐变色带；色带不停地平移，看上去就是光在字里流动 */
+a.neon { font-size: 26px; font-weight: bold; margin-right: 30px; text-decoration: none; color: transparent;
+  background: linear-gradient(90deg, #00e5ff, #d500f9, #ffea00, #00e5ff) 0 0 / 300% 100%;
+  -webkit-background-clip: text; background-clip: text; animation: flow 4s linear infinite; }
+a.neon:hover { animation-duration: 1s; filter: drop-shadow(0 0 6px #d500f9); }
+@keyframes flow { to { background-position: 300% 0; } }
+p { color: #889; }
+""", r"""
+<p>像霓虹灯一样，光在链接文字里流过；鼠标移上去流得更快，还会发光：</p>
+<a class="neon" href="#music">音乐天地</a><a class="neon" href="#movie">电影频道</a><a class="neon" href="#game">游戏乐园</a>
+<p id="music">音乐天地</p><p id="movie">电影频道</p><p id="game">游戏乐园</p>
+""", "")
+
+
 # ------------------------------------------------------------------ 时间
 
 @effect("时间", "月历.htm")
@@ -592,6 +610,51 @@ setInterval(show, 60000);
 """)
 
 
+@effect("时间", "二进制时钟.htm")
+def _():
+    return page("二进制时钟", r"""
+body { background: #0d1b2a; color: #9fb3c8; font-family: 宋体, sans-serif; text-align: center; padding-top: 40px; }
+#board { display: inline-flex; gap: 14px; }
+.col { display: flex; flex-direction: column-reverse; gap: 8px; }
+.led { width: 30px; height: 30px; border-radius: 50%; background: #1b263b; }
+.led.on { background: #4cc9f0; box-shadow: 0 0 12px #4cc9f0; }
+.led.none { visibility: hidden; }
+#plain { margin-top: 16px; font: 18px "Courier New", monospace; }
+""", r"""
+<h3>二进制时钟</h3>
+<div id="board"></div>
+<div id="plain"></div>
+<p>每一列是时间的一位数字，从下往上的灯分别代表 1、2、4、8，亮着的灯加起来就是这一位。</p>
+""", r"""
+// 六列分别是时的十位、个位，分的十位、个位，秒的十位、个位；十位用不到那么多灯
+var heights = [2, 4, 3, 4, 3, 4], cols = [];
+var board = document.getElementById('board');
+heights.forEach(function (h) {
+  var col = document.createElement('div');
+  col.className = 'col';
+  for (var b = 0; b < 4; b++) {
+    var led = document.createElement('div');
+    led.className = 'led' + (b < h ? '' : ' none');
+    led.title = String(1 << b);
+    col.appendChild(led);
+  }
+  board.appendChild(col);
+  cols.push(col);
+});
+function tick() {
+  var d = new Date();
+  var digits = [d.getHours(), d.getMinutes(), d.getSeconds()].map(function (n) { return (n < 10 ? '0' : '') + n; }).join('');
+  for (var i = 0; i < 6; i++) {
+    var v = parseInt(digits.charAt(i), 10), leds = cols[i].children;
+    for (var b = 0; b < heights[i]; b++) leds[b].className = 'led' + ((v >> b) & 1 ? ' on' : '');
+  }
+  document.getElementById('plain').textContent = digits.substr(0, 2) + ':' + digits.substr(2, 2) + ':' + digits.substr(4, 2);
+}
+tick();
+setInterval(tick, 1000);
+""")
+
+
 # ------------------------------------------------------------------ 页面
 
 @effect("页面", "阅读进度条.htm")
@@ -839,6 +902,48 @@ document.getElementById('sizes').onclick = function (e) {
   return false;
 };
 apply(size);
+""")
+
+
+@effect("页面", "满屏飘雪.htm")
+def _():
+    return page("满屏飘雪", r"""
+html, body { margin: 0; height: 100%; background: linear-gradient(#0f2027, #2c5364); overflow: hidden; font-family: 宋体, sans-serif; }
+canvas { position: fixed; left: 0; top: 0; pointer-events: none; }
+#words { position: absolute; width: 100%; top: 35%; text-align: center; color: #fff; font-size: 34px; letter-spacing: 4px; }
+""", r"""
+<canvas id="snow"></canvas>
+<div id="words">瑞雪兆丰年</div>
+""", r"""
+// 雪花大小不一：大的离得近，落得快；左右飘动跟着鼠标的位置变成风向
+var cv = document.getElementById('snow'), g = cv.getContext('2d'), flakes = [], wind = 0;
+function resize() { cv.width = window.innerWidth; cv.height = window.innerHeight; }
+window.addEventListener('resize', resize);
+resize();
+function flake(top) {
+  var r = Math.random() * 3 + 1;
+  return { x: Math.random() * cv.width, y: top ? -5 : Math.random() * cv.height, r: r, speed: r * 0.5 + 0.3, phase: Math.random() * 6 };
+}
+for (var i = 0; i < 160; i++) flakes.push(flake(false));
+document.addEventListener('mousemove', function (e) { wind = (e.clientX / window.innerWidth - 0.5) * 2; });
+function frame() {
+  g.clearRect(0, 0, cv.width, cv.height);
+  g.fillStyle = 'rgba(255,255,255,0.85)';
+  for (var i = 0; i < flakes.length; i++) {
+    var f = flakes[i];
+    f.phase += 0.02;
+    f.y += f.speed;
+    f.x += Math.sin(f.phase) * 0.5 + wind * f.r * 0.4;
+    if (f.y > cv.height + 5) flakes[i] = f = flake(true);
+    if (f.x > cv.width + 5) f.x = -5;
+    if (f.x < -5) f.x = cv.width + 5;
+    g.beginPath();
+    g.arc(f.x, f.y, f.r, 0, Math.PI * 2);
+    g.fill();
+  }
+  requestAnimationFrame(frame);
+}
+frame();
 """)
 
 
@@ -1716,6 +1821,69 @@ start();
 """)
 
 
+@effect("娱乐", "幸运大转盘.htm")
+def _():
+    return page("幸运大转盘", r"""
+body { font-family: 宋体, sans-serif; text-align: center; background: #fff3e0; }
+#wrap { position: relative; width: 320px; height: 320px; margin: 10px auto; }
+#pointer { position: absolute; left: 148px; top: -6px; width: 0; height: 0; border-left: 12px solid transparent;
+  border-right: 12px solid transparent; border-top: 30px solid #c62828; z-index: 2; }
+#go { font-size: 16px; padding: 6px 24px; }
+#prize { font-size: 18px; color: #c62828; height: 26px; }
+""", r"""
+<h3>幸运大转盘</h3>
+<div id="wrap"><div id="pointer"></div><canvas id="wheel" width="320" height="320"></canvas></div>
+<button id="go">开始抽奖</button>
+<p id="prize"></p>
+""", r"""
+// 先随机定下停在哪一格，再算出要转的总角度，转动时用缓动让它越转越慢
+var prizes = ['一等奖', '谢谢参与', '二等奖', '再来一次', '三等奖', '谢谢参与', '幸运奖', '纪念品'];
+var colours = ['#ef5350', '#ffca28', '#66bb6a', '#29b6f6', '#ab47bc', '#ffa726', '#26a69a', '#ec407a'];
+var g = document.getElementById('wheel').getContext('2d');
+var n = prizes.length, slice = Math.PI * 2 / n, angle = 0, spinning = false;
+function draw() {
+  g.clearRect(0, 0, 320, 320);
+  g.save();
+  g.translate(160, 160);
+  g.rotate(angle);
+  for (var i = 0; i < n; i++) {
+    g.beginPath(); g.moveTo(0, 0); g.arc(0, 0, 150, i * slice, (i + 1) * slice); g.closePath();
+    g.fillStyle = colours[i]; g.fill();
+    g.strokeStyle = '#fff'; g.lineWidth = 2; g.stroke();
+    g.save();
+    g.rotate((i + 0.5) * slice);
+    g.fillStyle = '#fff'; g.font = 'bold 16px sans-serif'; g.textAlign = 'right'; g.textBaseline = 'middle';
+    g.fillText(prizes[i], 135, 0);
+    g.restore();
+  }
+  g.beginPath(); g.arc(0, 0, 22, 0, Math.PI * 2); g.fillStyle = '#fff'; g.fill();
+  g.restore();
+}
+document.getElementById('go').onclick = function () {
+  if (spinning) return;
+  spinning = true;
+  document.getElementById('prize').textContent = '';
+  var pick = Math.floor(Math.random() * n);
+  // 指针在正上方（-90 度）：让第 pick 格的中间转到那里，再多转五圈
+  var target = -Math.PI / 2 - (pick + 0.5) * slice;
+  var from = angle % (Math.PI * 2);
+  var to = target - Math.PI * 2 * 5;
+  while (to > from - Math.PI * 2 * 5) to -= Math.PI * 2;
+  var t0 = null, span = 4000;
+  function step(now) {
+    if (t0 === null) t0 = now;
+    var p = Math.min(1, (now - t0) / span);
+    angle = from + (to - from) * (1 - Math.pow(1 - p, 4));
+    draw();
+    if (p < 1) requestAnimationFrame(step);
+    else { spinning = false; document.getElementById('prize').textContent = '恭喜你抽中：' + prizes[pick]; }
+  }
+  requestAnimationFrame(step);
+};
+draw();
+""")
+
+
 # ------------------------------------------------------------------ 其它
 
 @effect("其它", "网页调色板.htm")
@@ -2043,4 +2211,46 @@ form.onsubmit = function () {
 };
 document.getElementById('peek').onclick = function () { showResult(); return false; };
 if (mine >= 0) showResult();
+""")
+
+
+@effect("其它", "一键复制文字.htm")
+def _():
+    return page("一键复制文字", r"""
+body { font-family: 宋体, sans-serif; padding: 30px; }
+.snip { position: relative; width: 440px; background: #263238; color: #c3e88d; padding: 12px 14px; border-radius: 6px;
+  font-family: "Courier New", monospace; font-size: 13px; white-space: pre-wrap; margin-bottom: 14px; }
+.snip button { position: absolute; right: 6px; top: 6px; font-size: 12px; }
+#state { color: #2e7d32; height: 20px; }
+""", r"""
+<p>网站上常见的“复制”按钮：单击就把框里的文字放进剪贴板，可以直接粘贴到别处。</p>
+<div class="snip"><button>复制</button><span>欢迎光临我的个人主页！</span></div>
+<div class="snip"><button>复制</button><span>&lt;marquee&gt;滚动的文字&lt;/marquee&gt;</span></div>
+<p id="state"></p>
+<textarea rows="3" cols="50" placeholder="在这里粘贴试试"></textarea>
+""", r"""
+// 新浏览器用剪贴板接口；接口不能用时退回到“选中再复制”的老办法
+function say(t) { document.getElementById('state').textContent = t; }
+function oldWay(text) {
+  var box = document.createElement('textarea');
+  box.value = text;
+  box.style.position = 'fixed';
+  box.style.left = '-1000px';
+  document.body.appendChild(box);
+  box.select();
+  var ok = false;
+  try { ok = document.execCommand('copy'); } catch (e) { }
+  document.body.removeChild(box);
+  say(ok ? '已经复制：' + text : '浏览器不允许复制，请手动选中文字后按 Ctrl+C。');
+}
+Array.prototype.forEach.call(document.querySelectorAll('.snip button'), function (b) {
+  b.onclick = function () {
+    var text = this.nextElementSibling.textContent;
+    if (navigator.clipboard && window.isSecureContext) {
+      navigator.clipboard.writeText(text).then(function () { say('已经复制：' + text); }, function () { oldWay(text); });
+    } else {
+      oldWay(text);
+    }
+  };
+});
 """)
