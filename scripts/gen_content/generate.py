@@ -19,6 +19,7 @@ import artwork  # noqa: E402
 import effects_a  # noqa: E402
 import effects_b  # noqa: E402,F401  (registers its effects in effects_a.EFFECTS)
 import effects_c  # noqa: E402,F401  (registers its effects in effects_a.EFFECTS)
+import effects_d  # noqa: E402,F401  (registers its effects in effects_a.EFFECTS)
 import pages  # noqa: E402
 import settings  # noqa: E402
 import songs  # noqa: E402
@@ -29,9 +30,6 @@ CATEGORY_FOLDERS = ["4.0", "1.0", "菜单", "图片", "文字", "鼠标", "链�
 
 # A category is a library worth opening only with a real choice in it.
 MINIMUM_EFFECTS = 10
-# These categories are being filled in a branch of their own; until it lands
-# they keep the floor they had.
-STILL_FILLING = {"链接", "时间", "页面", "窗口", "娱乐", "其它"}
 
 
 def gbk(text):
@@ -57,9 +55,8 @@ def build():
         files[path] = rtf_document(html)
         by_folder[folder] = by_folder.get(folder, 0) + 1
     for folder in CATEGORY_FOLDERS:
-        least = 3 if folder in STILL_FILLING else MINIMUM_EFFECTS
-        if by_folder.get(folder, 0) < least:
-            raise SystemExit("category %s has fewer than %d effects" % (folder, least))
+        if by_folder.get(folder, 0) < MINIMUM_EFFECTS:
+            raise SystemExit("category %s has fewer than %d effects" % (folder, MINIMUM_EFFECTS))
     for name, text in pages.FAVOURITES:
         files["html/用户自添加/" + name] = rtf_document(text)
     files["html/000.txt"] = rtf_document(pages.TEMPLATE)

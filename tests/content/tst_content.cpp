@@ -111,10 +111,9 @@ void tst_content::everyCategoryHoldsEnoughRichTextPages_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("least");
-    // A real choice in every category; the last six are still being filled
-    // elsewhere and keep the floor they had until then.
+    // A real choice in every category.
     for (const QString &f : kCategoryFolders)
-        QTest::addRow("%s", qPrintable(f)) << f << (kCategoryFolders.indexOf(f) < 6 ? 10 : 3);
+        QTest::addRow("%s", qPrintable(f)) << f << 10;
 }
 
 void tst_content::everyCategoryHoldsEnoughRichTextPages()
