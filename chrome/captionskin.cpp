@@ -109,6 +109,10 @@ cNeoCaption *AttachCaptionSkin(QWidget *form, QMenuBar *menuBar, const CaptionSk
         delete caption;
         throw;
     }
+    // Not the form's child: a form deletes its children in the middle of its
+    // own destructor, and the caption's filters must stay on the form until
+    // the last of them (menu bar, client widgets) is gone. The form's
+    // destroyed() comes after that, so the caption goes then.
     QPointer<cNeoCaption> owned = caption;
     QObject::connect(form, &QObject::destroyed, [owned] { delete owned.data(); });
     if (options.FormColor) {

@@ -62,6 +62,8 @@ void cNeoCaption::Attach(QWidget *f, const QImage &PicCaption, const QImage &Pic
     if (f)
         f->setUpdatesEnabled(false);
     Detach();
+    // A new attachment replaces the parts of the last one now, not when the
+    // caption itself goes (they are its children for that).
     delete m_manager;
     m_manager = nullptr;
     delete m_menuBar;

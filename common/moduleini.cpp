@@ -22,10 +22,6 @@
 namespace vex {
 
 namespace {
-int g_lockDepth = 0;
-int g_lockFd = -1;
-int g_waitLimit = 1000;
-
 QString lockPathFor(const QString &iniPath) { return iniPath + QStringLiteral(".lock"); }
 } // namespace
 
@@ -33,13 +29,8 @@ QString lockPathFor(const QString &iniPath) { return iniPath + QStringLiteral(".
 // file: the kernel lets go of it the moment its holder ends, also when the
 // holder was killed, so no lock is ever left behind to wait for. The file
 // itself stays; removing it would let two programs lock two different files.
-IniLock::IniLock(const QString &iniPath)
+IniLock::IniLock(const QString &iniPath, int waitMs)
 {
-    if (g_lockDepth > 0) {
-        ++g_lockDepth;
-        m_locked = true;
-        return;
-    }
     const QByteArray lockPath = QFile::encodeName(lockPathFor(iniPath));
     const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -51,13 +42,10 @@ IniLock::IniLock(const QString &iniPath)
     // that, so a close in between is not missed.
     int closes = -1;
     bool triedWatch = false;
-    const QDeadlineTimer deadline(g_waitLimit);
+    const QDeadlineTimer deadline(waitMs);
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            g_lockFd = fd;
-            g_lockDepth = 1;
-            m_locked = true;
-            m_owner = true;
+            m_fd = fd;
             break;
         }
         const qint64 left = deadline.remainingTime();
@@ -88,18 +76,12 @@ IniLock::IniLock(const QString &iniPath)
         ::close(closes);
 }
 
-int IniLock::waitLimit() { return g_waitLimit; }
-void IniLock::setWaitLimit(int milliseconds) { g_waitLimit = milliseconds; }
-
 IniLock::~IniLock()
 {
-    if (!m_locked)
+    if (m_fd < 0)
         return;
-    if (--g_lockDepth == 0 && g_lockFd >= 0) {
-        ::flock(g_lockFd, LOCK_UN);
-        ::close(g_lockFd);
-        g_lockFd = -1;
-    }
+    ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
 }
 
 } // namespace vex
@@ -268,7 +250,29 @@ void WriteIniValue(const QString &path, const QString &section, const QString &k
     WriteIniValues(path, {vex::IniEntry{section, key, value}});
 }
 
+bool WriteIniValueIfPossible(const QString &path, const QString &section, const QString &key,
+                             const QString &value)
+{
+    return WriteIniValuesIfPossible(path, {vex::IniEntry{section, key, value}});
+}
+
+bool WriteIniValuesIfPossible(const QString &path, const QList<vex::IniEntry> &entries)
+{
+    try {
+        WriteIniValues(path, entries);
+        return true;
+    } catch (const vex::IniWriteError &) {
+        return false;
+    }
+}
+
 void WriteIniValues(const QString &path, const QList<vex::IniEntry> &entries)
+{
+    const vex::IniLock lock(path);
+    WriteIniValues(path, entries, lock);
+}
+
+void WriteIniValues(const QString &path, const QList<vex::IniEntry> &entries, const vex::IniLock &held)
 {
     // Refuse what GBK cannot hold before touching anything, and say which.
     for (int n = 0; n < entries.size(); ++n) {
@@ -278,8 +282,7 @@ void WriteIniValues(const QString &path, const QList<vex::IniEntry> &entries)
             throw vex::IniWriteError(QStringLiteral("the value holds characters that GBK cannot store"), n);
     }
 
-    vex::IniLock lock(path);
-    if (!lock.isLocked())
+    if (!held.isLocked())
         throw vex::IniWriteError(QStringLiteral("the settings file is locked by another program"));
 
     QFile f(path);

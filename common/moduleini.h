@@ -31,26 +31,23 @@ struct IniEntry
 
 // Holds the settings lock shared by every program of the folder for as long
 // as it lives, so that a read and the write that depends on it happen as one
-// step. Nested locks in one process are free.
+// step (the write then goes through the WriteIniValues that takes the held
+// lock). It waits at most waitMs for another program to let go: about a
+// second, so that no window freezes for long.
 class IniLock
 {
 public:
-    explicit IniLock(const QString &iniPath);
-    ~IniLock();
-    bool isLocked() const { return m_locked; }
+    static constexpr int kDefaultWaitMs = 1000;
 
-    // How long a lock waits for another program to let go before it gives
-    // up (about a second, so that no window freezes for long). Tests that
-    // hold the lock themselves may lengthen it.
-    static int waitLimit();
-    static void setWaitLimit(int milliseconds);
+    explicit IniLock(const QString &iniPath, int waitMs = kDefaultWaitMs);
+    ~IniLock();
+    bool isLocked() const { return m_fd >= 0; }
 
     IniLock(const IniLock &) = delete;
     IniLock &operator=(const IniLock &) = delete;
 
 private:
-    bool m_locked = false;
-    bool m_owner = false;
+    int m_fd = -1; // the lock file, while the lock is held
 };
 
 } // namespace vex
@@ -61,12 +58,21 @@ QString ReadIniValue(const QString &path, const QString &section, const QString 
 
 // Sets key of section to value. Throws vex::IniWriteError when the file
 // cannot be read or replaced, when the lock is not free within
-// vex::IniLock::waitLimit(), or when GBK cannot hold the value; the file is
-// then left as it was.
+// vex::IniLock::kDefaultWaitMs, or when GBK cannot hold the value; the file
+// is then left as it was.
 void WriteIniValue(const QString &path, const QString &section, const QString &key, const QString &value);
+
+// WriteIniValue for a value the program can do without: when the file
+// cannot take it, what the user is doing goes on and the next start finds
+// the old value. False when the value was not stored.
+bool WriteIniValueIfPossible(const QString &path, const QString &section, const QString &key,
+                             const QString &value);
+bool WriteIniValuesIfPossible(const QString &path, const QList<vex::IniEntry> &entries);
 
 // Sets several keys, in order, exactly as that many WriteIniValue calls
 // would, but as one replace of the file under one lock: either every entry
 // is stored or none. A value GBK cannot hold is refused before anything is
 // written, and the error's entry() names it.
 void WriteIniValues(const QString &path, const QList<vex::IniEntry> &entries);
+// The same under a lock on path that the caller holds already.
+void WriteIniValues(const QString &path, const QList<vex::IniEntry> &entries, const vex::IniLock &held);

@@ -58,16 +58,6 @@ int numericValue(const QString &text)
     return ok ? v : 0;
 }
 
-void writeIgnoringFailure(const QString &section, const QString &key, const QString &value)
-{
-    // A settings file that cannot be written must not keep the window from
-    // loading or closing; the next start finds the old values.
-    try {
-        WriteIniValue(ini(), section, key, value);
-    } catch (const vex::IniWriteError &) {
-    }
-}
-
 QPushButton *button(QWidget *parent, const char *name, const QString &caption,
                     int left, int top, int width, int height, const QString &tip = {})
 {
@@ -592,7 +582,9 @@ void frmTest::Form_Load()
 
     setWindowTitle(frmTestCaption());
 
-    writeIgnoringFailure(QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyPermitting));
+    // A settings file that cannot be written must not keep the window from
+    // loading or closing; the next start finds the old values.
+    WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyPermitting));
 }
 
 void FitMainWindowToScreen()
@@ -646,8 +638,8 @@ void frmTest::closeEvent(QCloseEvent *event)
     m_closed = true;
     event->accept();
 
-    writeIgnoringFailure(QStringLiteral("自动备份"), QStringLiteral("ff"), QStringLiteral("1"));
-    writeIgnoringFailure(QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyRefusing));
+    WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("ff"), QStringLiteral("1"));
+    WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyRefusing));
     unloadForms();
 
     if (g_frmTest == this)

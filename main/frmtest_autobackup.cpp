@@ -72,24 +72,15 @@ void frmTest::RecoverFromAutoBackup()
             if (!failed)
                 vex::MsgBox(QStringLiteral("恢复完毕！对因此而造成您的损失，我们深表谦意！"), vex::vbOKOnly | vex::vbExclamation);
         }
-        if (!failed) {
-            try {
-                WriteIniValue(ini, section(), QStringLiteral("ff"), QStringLiteral("0"));
-            } catch (const vex::IniWriteError &) {
-                failed = true;
-            }
-        }
+        if (!failed)
+            failed = !WriteIniValueIfPossible(ini, section(), QStringLiteral("ff"), QStringLiteral("0"));
         if (failed)
             vex::MsgBox(QStringLiteral("无法导入。"), vex::vbOKCancel | vex::vbCritical);
         return;
     }
-    try {
-        WriteIniValue(ini, section(), QStringLiteral("ff"), QStringLiteral("0"));
-    } catch (const vex::IniWriteError &) {
-        // The start goes on; the next start then finds the clean flag of the
-        // run before, which is all a settings file that cannot be written
-        // allows.
-    }
+    // The start goes on; the next start then finds the clean flag of the run
+    // before, which is all a settings file that cannot be written allows.
+    WriteIniValueIfPossible(ini, section(), QStringLiteral("ff"), QStringLiteral("0"));
 }
 
 void frmTest::menuZDBF_Click()
@@ -102,17 +93,11 @@ void frmTest::menuZDBF_Click()
         if (answer != vex::vbOK)
             return;
         menuZDBF->setChecked(false);
-        try {
-            WriteIniValue(ini, section(), section(), QStringLiteral("0"));
-        } catch (const vex::IniWriteError &) {
-        }
+        WriteIniValueIfPossible(ini, section(), section(), QStringLiteral("0"));
         return;
     }
     menuZDBF->setChecked(true);
-    try {
-        WriteIniValue(ini, section(), section(), QStringLiteral("1"));
-    } catch (const vex::IniWriteError &) {
-    }
+    WriteIniValueIfPossible(ini, section(), section(), QStringLiteral("1"));
 }
 
 void frmTest::meundrzdbf_Click()

@@ -137,12 +137,9 @@ void frmTest::adoptLayoutSetElsewhere()
 
 void frmTest::storeEffectBarPosition(const QString &value)
 {
-    try {
-        WriteIniValue(vex::IniPath(), QStringLiteral("窗体位置"), QStringLiteral("特效栏位置"), value);
-    } catch (const vex::IniWriteError &) {
-        // A settings file that cannot be written keeps the last place; the
-        // bar still moves now.
-    }
+    // A settings file that cannot be written keeps the last place; the bar
+    // still moves now.
+    WriteIniValueIfPossible(vex::IniPath(), QStringLiteral("窗体位置"), QStringLiteral("特效栏位置"), value);
 }
 
 void frmTest::PlaceEffectBar(const QString &storedPosition)

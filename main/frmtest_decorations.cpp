@@ -118,12 +118,9 @@ void frmTest::menuchuangtidonghaun_Click()
 {
     const bool on = !menuchuangtidonghaun->isChecked();
     menuchuangtidonghaun->setChecked(on);
-    try {
-        WriteIniValue(vex::IniPath(), QStringLiteral("窗体动画"), QStringLiteral("窗体动画"),
-                      on ? QStringLiteral("1") : QStringLiteral("0"));
-    } catch (const vex::IniWriteError &) {
-        // The switch still works for this run; the next start finds the old value.
-    }
+    // The switch still works for this run; the next start finds the old value.
+    WriteIniValueIfPossible(vex::IniPath(), QStringLiteral("窗体动画"), QStringLiteral("窗体动画"),
+                            on ? QStringLiteral("1") : QStringLiteral("0"));
     if (on) {
         Timer1->start();
         Timer2->start();

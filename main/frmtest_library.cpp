@@ -206,11 +206,8 @@ void frmTest::Command22_Click()
     // Without a permit the search program ends on its own at once; a
     // settings file that cannot be written is no reason to keep it from
     // trying, as at the window's load.
-    try {
-        WriteIniValue(vex::IniPath(), QStringLiteral("自动备份"), QStringLiteral("pnod"),
-                      QString::number(kTassomyPermitting));
-    } catch (const vex::IniWriteError &) {
-    }
+    WriteIniValueIfPossible(vex::IniPath(), QStringLiteral("自动备份"), QStringLiteral("pnod"),
+                            QString::number(kTassomyPermitting));
     const QString program = QStringLiteral("Tassomy");
     if (!vex::StartProgramByName(program))
         vex::MsgBox(QStringLiteral("没有找到:") + program, vex::vbOKCancel | vex::vbCritical);

@@ -141,12 +141,9 @@ void ApplyColorScheme(frmTest *window)
         vex::MsgBox(QStringLiteral("你设置的背景颜色不合法，系统无法调用。现在将恢复最初设置！"), vex::vbCritical | vex::vbOKCancel);
         // The reset takes effect at the next call; a settings file that
         // cannot be written keeps its values, and the next call says so again.
-        try {
-            WriteIniValues(vex::IniPath(), {{colorSchemeSection(), textColorKey(), resetTextColorText()},
-                                            {colorSchemeSection(), controlColorKey(), resetControlColorText()},
-                                            {colorSchemeSection(), buttonColorKey(), resetControlColorText()}});
-        } catch (const vex::IniWriteError &) {
-        }
+        WriteIniValuesIfPossible(vex::IniPath(), {{colorSchemeSection(), textColorKey(), resetTextColorText()},
+                                                  {colorSchemeSection(), controlColorKey(), resetControlColorText()},
+                                                  {colorSchemeSection(), buttonColorKey(), resetControlColorText()}});
     }
 }
 

@@ -134,10 +134,7 @@ void Browser2::setEditorPath(int row)
     if (!chosen || chosen->isEmpty())
         return;
     dlgRTFDialogs.FileName = *chosen;
-    try {
-        WriteIniValue(vex::IniPath(), PictureEditorSection(), editor.key, *chosen + QLatin1Char(' '));
-    } catch (const vex::IniWriteError &) {
-    }
+    WriteIniValueIfPossible(vex::IniPath(), PictureEditorSection(), editor.key, *chosen + QLatin1Char(' '));
 }
 
 void Browser2::Command2_Click() { setEditorPath(1); }

@@ -38,10 +38,7 @@ void storeEditorSetting(const QString &key, const QString &value)
 
 void storeIgnoringFailure(const QString &key, const QString &value)
 {
-    try {
-        storeEditorSetting(key, value);
-    } catch (const vex::IniWriteError &) {
-    }
+    WriteIniValueIfPossible(vex::IniPath(), EditorSection(), key, value);
 }
 
 QString cannotSetMessage() { return QStringLiteral("无法设置！"); }

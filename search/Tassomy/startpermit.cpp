@@ -39,7 +39,7 @@ PermitAnswer TakeStartPermit(const QString &iniPath)
     if (value == kRefusing)
         return PermitAnswer::Refused;
     try {
-        WriteIniValue(iniPath, permitSection(), permitKey(), QString::number(kRefusing));
+        WriteIniValues(iniPath, {vex::IniEntry{permitSection(), permitKey(), QString::number(kRefusing)}}, lock);
     } catch (const vex::IniWriteError &) {
         // A permit that cannot be withdrawn would let every later start run.
         return PermitAnswer::NotWithdrawn;

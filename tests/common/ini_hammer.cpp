@@ -19,15 +19,15 @@ int main(int argc, char *argv[])
         return 2;
     const int count = a.at(3).toInt();
     const bool announce = a.size() > 4;
-    if (announce)
-        vex::IniLock::setWaitLimit(a.at(4).toInt());
+    const int waitMs = announce ? a.at(4).toInt() : vex::IniLock::kDefaultWaitMs;
     for (int i = 1; count == 0 || i <= count; ++i) {
         if (announce && i == 1) {
             std::fputs("writing\n", stdout);
             std::fflush(stdout);
         }
         try {
-            WriteIniValue(a.at(1), QStringLiteral("自动备份"), a.at(2), QString::number(i));
+            const vex::IniLock lock(a.at(1), waitMs);
+            WriteIniValues(a.at(1), {vex::IniEntry{QStringLiteral("自动备份"), a.at(2), QString::number(i)}}, lock);
         } catch (const std::exception &e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;

@@ -321,7 +321,7 @@ private Q_SLOTS:
         vex::IniLock held(m_ini);
         QVERIFY(held.isLocked());
         QProcess writer;
-        writer.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1"), QString::number(vex::IniLock::waitLimit())});
+        writer.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1"), QString::number(vex::IniLock::kDefaultWaitMs)});
         QVERIFY(writer.waitForReadyRead(10000));
         QElapsedTimer t;
         t.start();
@@ -329,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(writer.exitCode(), 1); // the write failed, as a write to a locked file does
         QVERIFY2(t.elapsed() >= 700 && t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(readFile(m_ini), before);
-        QCOMPARE(vex::IniLock::waitLimit(), 1000);
+        QCOMPARE(vex::IniLock::kDefaultWaitMs, 1000);
     }
 
     void appendedKeyIsReadBack()
