@@ -3,18 +3,14 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
-#include "platform/translations.h"
+#include "platform/programstart.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    vex::setProgramTitle(QStringLiteral("Vexaly---屏幕取色"));
-    vex::setAppPath(vex::executableFolder());
-    vex::InstallFontSubstitutions();
-    vex::InstallQtTranslations();
+    vex::PrepareProgram(QStringLiteral("Vexaly---屏幕取色"));
     QApplication::setWindowIcon(PickerIcon());
 
     // Closing the picker closes the palette with it; then no window is left

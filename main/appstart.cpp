@@ -5,7 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
-#include "platform/translations.h"
+#include "platform/programstart.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -33,11 +33,7 @@ int runMainProgram(int argc, char *argv[])
 {
     installWebEngineSettings();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    vex::setProgramTitle(QStringLiteral("Vexaly"));
-    vex::setAppPath(vex::executableFolder());
-    vex::InstallFontSubstitutions();
-    vex::InstallQtTranslations();
+    vex::PrepareProgram(QStringLiteral("Vexaly"));
     installMainWindowOpeners();
 
     vex::SingleInstance instance;

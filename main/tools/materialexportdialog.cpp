@@ -10,8 +10,7 @@
 #include <QPushButton>
 
 MaterialExportDialog::MaterialExportDialog(frmTest *mainWindow, QWidget *parent)
-    : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    : MaterialDialog(mainWindow, parent)
 {
 }
 
@@ -19,7 +18,7 @@ void MaterialExportDialog::connectCommonHandlers()
 {
     StartListsAtProgramFolder(Drive1, Dir1);
     connect(Dir1, &vex::DirListBox::Change, this, &MaterialExportDialog::Dir1_Change);
-    connect(Command2, &QPushButton::clicked, this, &MaterialExportDialog::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, &MaterialDialog::Command2_Click);
     Form_Load();
 }
 
@@ -35,10 +34,4 @@ void MaterialExportDialog::exportSelected(const QString &failureMessage)
         return;
     }
     accept();
-}
-
-void MaterialExportDialog::Command2_Click()
-{
-    PlayButtonSound();
-    reject();
 }

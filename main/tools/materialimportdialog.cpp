@@ -12,8 +12,7 @@
 #include <QPushButton>
 
 MaterialImportDialog::MaterialImportDialog(frmTest *mainWindow, QWidget *parent)
-    : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    : MaterialDialog(mainWindow, parent)
 {
 }
 
@@ -22,7 +21,7 @@ void MaterialImportDialog::connectCommonHandlers()
     StartListsAtProgramFolder(Drive1, Dir1);
     File1->setPath(Dir1->Path());
     connect(Dir1, &vex::DirListBox::Change, this, &MaterialImportDialog::Dir1_Change);
-    connect(Command2, &QPushButton::clicked, this, &MaterialImportDialog::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, &MaterialDialog::Command2_Click);
 }
 
 void MaterialImportDialog::Dir1_Change()
@@ -39,10 +38,4 @@ bool MaterialImportDialog::importInto(const QString &folder)
     if (!CopyFileReplacing(Text1->text(), JoinLibraryPath(folder, name)))
         return false;
     return RereadMaterialList(m_main, folder);
-}
-
-void MaterialImportDialog::Command2_Click()
-{
-    PlayButtonSound();
-    reject();
 }

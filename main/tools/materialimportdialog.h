@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "main/tools/materialdialog.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class frmTest;
 
 namespace vex {
-class DirListBox;
-class DriveListBox;
 class FileListBox;
 } // namespace vex
 
@@ -19,22 +14,17 @@ class FileListBox;
 // lists on the left, the folder's files on the right, the clicked file's
 // full path out of sight in Text1, a frame of file kinds, and the copy into
 // a material folder. They stay open for the next file.
-class MaterialImportDialog : public QDialog
+class MaterialImportDialog : public MaterialDialog
 {
     Q_OBJECT
 
 public:
-    vex::DriveListBox *Drive1 = nullptr;
-    vex::DirListBox *Dir1 = nullptr;
     QLabel *Label1 = nullptr;
     vex::FileListBox *File1 = nullptr;
     QLineEdit *Text1 = nullptr; // full path of the clicked file, out of sight
     QGroupBox *Frame1 = nullptr; // the file kinds
-    QPushButton *Command1 = nullptr; // 确 定
-    QPushButton *Command2 = nullptr; // 关 闭
 
     void Dir1_Change();
-    void Command2_Click();
 
 protected:
     MaterialImportDialog(frmTest *mainWindow, QWidget *parent);
@@ -48,6 +38,4 @@ protected:
     // folder than the one clicked, or a name no library file can have, is
     // no import.
     bool importInto(const QString &folder);
-
-    QPointer<frmTest> m_main;
 };

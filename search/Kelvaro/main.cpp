@@ -4,7 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
-#include "platform/translations.h"
+#include "platform/programstart.h"
 #include "platform/web/webengine.h"
 
 #include <QApplication>
@@ -13,11 +13,7 @@ int main(int argc, char **argv)
 {
     vex::prepareWebEngine();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    vex::setProgramTitle(kelvaro::texts::programTitle());
-    vex::setAppPath(vex::executableFolder());
-    vex::InstallFontSubstitutions();
-    vex::InstallQtTranslations();
+    vex::PrepareProgram(kelvaro::texts::programTitle());
 
     kelvaro::Form1 form;
     QObject::connect(&form, &kelvaro::Form1::Unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
-#include "platform/translations.h"
+#include "platform/programstart.h"
 #include "platform/web/webengine.h"
 
 #include <QApplication>
@@ -12,11 +12,7 @@ int main(int argc, char **argv)
 {
     vex::prepareWebEngine();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    vex::setProgramTitle(QStringLiteral("Tassomy"));
-    vex::setAppPath(vex::executableFolder());
-    vex::InstallFontSubstitutions();
-    vex::InstallQtTranslations();
+    vex::PrepareProgram(QStringLiteral("Tassomy"));
 
     tassomy::Form1 form;
     // Without a start permit from the main program there is no window.

@@ -1,7 +1,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
-#include "platform/translations.h"
+#include "platform/programstart.h"
 #include "utilities/ostrel/homepage.h"
 
 #include <QApplication>
@@ -10,13 +10,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    vex::setProgramTitle(QStringLiteral("ostrel"));
     // The launcher lives in the program folder's system subfolder.
     QDir programFolder(vex::executableFolder());
     programFolder.cdUp();
-    vex::setAppPath(programFolder.path());
-    vex::InstallFontSubstitutions();
-    vex::InstallQtTranslations();
+    vex::PrepareProgram(QStringLiteral("ostrel"), programFolder.path());
     return ostrel::RunHomePageLauncher();
 }
