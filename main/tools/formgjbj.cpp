@@ -249,18 +249,26 @@ void Formgjbj::chooseEditorProgram(const ExternalEditor &row)
     PlayButtonSound();
     vex::MsgBox(QStringLiteral("重新指定") + row.promptName + QStringLiteral("的所在位置，以便Vexaly将特效导入！"),
                 vex::vbOKOnly);
+    // Programs here carry no ".exe"; any file may be the editor.
+    if (askEditorPath(row.promptName + QStringLiteral(" (*)"),
+                      QStringLiteral("请选择") + row.promptName + QStringLiteral("的所在位置")))
+        storeIgnoringFailure(row.key, Text1->toPlainText());
+}
+
+bool Formgjbj::askEditorPath(const QString &filter, const QString &title)
+{
     vex::FileDialogRequest request;
     request.kind = vex::FileDialogRequest::Open;
-    // Programs here carry no ".exe"; any file may be the editor.
-    request.filter = row.promptName + QStringLiteral(" (*)");
-    request.title = QStringLiteral("请选择") + row.promptName + QStringLiteral("的所在位置");
+    request.filter = filter;
+    request.title = title;
     request.fileName = dlgRTFDialogs.FileName;
     const std::optional<QString> chosen = vex::ShowOpen(this, request);
     if (!chosen)
-        return;
+        return false;
     dlgRTFDialogs.FileName = *chosen;
+    // A stored editor path keeps its trailing blank, as it always had.
     Text1->setPlainText(*chosen + QLatin1Char(' '));
-    storeIgnoringFailure(row.key, Text1->toPlainText());
+    return true;
 }
 
 void Formgjbj::Command2_Click() { chooseEditorProgram(*findExternalEditor(QStringLiteral("Option1"))); }
@@ -276,16 +284,9 @@ void Formgjbj::Command6_Click()
         storeEditorSetting(CustomEditorNameKey(), name);
         Option4->setText(QStringLiteral("自定义:") + name);
 
-        vex::FileDialogRequest request;
-        request.kind = vex::FileDialogRequest::Open;
-        request.filter = QStringLiteral("自定义(*)");
-        request.title = QStringLiteral("请选择自定义编辑器“") + name + QStringLiteral("”的所在位置");
-        request.fileName = dlgRTFDialogs.FileName;
-        const std::optional<QString> chosen = vex::ShowOpen(this, request);
-        if (!chosen)
+        if (!askEditorPath(QStringLiteral("自定义(*)"),
+                           QStringLiteral("请选择自定义编辑器“") + name + QStringLiteral("”的所在位置")))
             return;
-        dlgRTFDialogs.FileName = *chosen;
-        Text1->setPlainText(*chosen + QLatin1Char(' '));
         storeEditorSetting(CustomEditorPathKey(), Text1->toPlainText());
     } catch (const vex::IniWriteError &) {
         vex::MsgBox(cannotSetMessage(), vex::vbOKOnly);

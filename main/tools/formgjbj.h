@@ -95,6 +95,9 @@ private:
     HandOver handOverTo(const QString &file);
     void enableOnlySetButton(QPushButton *button);
     void chooseEditorProgram(const ExternalEditor &row);
+    // The open dialog for an editor program; the choice goes into Text1 and
+    // is remembered for the next dialog. False when cancelled.
+    bool askEditorPath(const QString &filter, const QString &title);
     void setHeight(int heightTwips);
 
     QPointer<vex::RichTextBox> m_editor;
