@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controlsfwd.h"
+
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -17,13 +19,6 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
-
-namespace vex {
-class RichTextBox;
-class WebBrowser;
-class FileListBox;
-class DirListBox;
-} // namespace vex
 
 // What the start-up chain calls for the simplified edition: loads the
 // simplified window if needed and shows it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controlsfwd.h"
 #include "common/tassomypermit.h"
 #include "main/undostack.h"
 
@@ -21,14 +22,6 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
-
-namespace vex {
-class RichTextBox;
-class WebBrowser;
-class FileListBox;
-class DirListBox;
-} // namespace vex
-
 
 // The captions of the window: while it loads, and once it stands.
 QString frmTestDesignCaption();   // "Vexaly5.88"
