@@ -1,9 +1,9 @@
 #include "main/settings/toolbarbuttons.h"
 
 #include "platform/programfolder.h"
+#include "platform/atomicfile.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -104,11 +104,7 @@ void RegisterBrowserButtons(const QString &folder, const QString &programFolder)
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
     for (const BrowserToolbarButton &b : BrowserToolbarButtons()) {
-        QSaveFile file(joined(folder, b.entryFile));
-        if (!file.open(QIODevice::WriteOnly))
-            continue;
-        file.write(DesktopEntryText(b, programFolder).toUtf8());
-        file.commit();
+        vex::writeFileAtomically(joined(folder, b.entryFile), DesktopEntryText(b, programFolder).toUtf8());
     }
 }
 

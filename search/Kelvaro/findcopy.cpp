@@ -1,7 +1,8 @@
 #include "search/Kelvaro/findcopy.h"
 
+#include "platform/atomicfile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -48,9 +49,8 @@ bool CopyFind(const QByteArray &rawSource, const QString &folder, const QString 
             return false;
     }
 
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
+    vex::AtomicFile out(QFile::encodeName(target));
+    if (!out.open())
         return false;
     char buffer[64 * 1024];
     for (;;) {
@@ -60,13 +60,10 @@ bool CopyFind(const QByteArray &rawSource, const QString &folder, const QString 
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            out.cancelWriting();
             return false;
         }
-        if (out.write(buffer, got) != got) {
-            out.cancelWriting();
+        if (!out.write(buffer, got))
             return false;
-        }
     }
     return out.commit();
 }
