@@ -178,6 +178,8 @@ int main(int argc, char **argv)
 {
     vex::test::PrivateDisplay display;
     const bool onX = display.start();
+    if (onX)
+        display.makeDefault();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     tst_ChromeDesktop test(onX ? &display : nullptr);

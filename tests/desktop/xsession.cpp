@@ -1,7 +1,5 @@
 #include "xsession.h"
 
-#include <QProcessEnvironment>
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
@@ -46,39 +44,14 @@ int ignoreErrors(Display *, XErrorEvent *) { return 0; }
 XSession::XSession(const QString &home)
 {
     XSetErrorHandler(ignoreErrors);
-    // The server picks a free display itself and tells its number.
-    m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
-    m_xvfb.setStandardErrorFile(QProcess::nullDevice());
-    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    if (!m_xvfb.waitForStarted(10000))
+    if (!m_server.start(QSize(1280, 1024)))
         return;
-    QByteArray number;
-    QElapsedTimer t;
-    t.start();
-    while (!number.contains('\n') && t.elapsed() < 20000) {
-        m_xvfb.waitForReadyRead(200);
-        number += m_xvfb.readAllStandardOutput();
-        if (m_xvfb.state() != QProcess::Running)
-            return;
-    }
-    m_name = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    m_name = m_server.name();
     m_display = XOpenDisplay(m_name.toLatin1().constData());
     if (!m_display)
         return;
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_name);
-    env.insert(QStringLiteral("HOME"), home);
-    m_wm.setProcessEnvironment(env);
-    m_wm.setStandardOutputFile(QProcess::nullDevice());
-    m_wm.setStandardErrorFile(QProcess::nullDevice());
-    m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    m_wmReady = m_server.startWindowManager(home, 20000);
     Display *d = dpy(m_display);
-    m_wmReady = m_wm.waitForStarted(10000) && waitFor([&] {
-        return !property(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).isEmpty();
-    }, 20000);
 
     // A key that carries no symbol, for characters the keyboard map lacks.
     int minCode = 0, maxCode = 0, perCode = 0;
@@ -99,17 +72,9 @@ XSession::XSession(const QString &home)
 
 XSession::~XSession()
 {
+    // The window manager and the server end after this, with m_server.
     if (m_display)
         XCloseDisplay(dpy(m_display));
-    for (QProcess *p : {&m_wm, &m_xvfb}) {
-        if (p->state() == QProcess::NotRunning)
-            continue;
-        p->terminate();
-        if (!p->waitForFinished(5000)) {
-            p->kill();
-            p->waitForFinished(5000);
-        }
-    }
 }
 
 QSize XSession::screenSize() const

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "tests/support/privatedisplay.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPoint>
-#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QThread>
@@ -81,8 +82,7 @@ private:
     XWindowInfo describe(XWindowId id);
     unsigned keycodeFor(unsigned long keysym, bool *shift);
 
-    QProcess m_xvfb;
-    QProcess m_wm;
+    vex::test::PrivateDisplay m_server;
     void *m_display = nullptr;   // Display*
     QString m_name;
     bool m_wmReady = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <sys/types.h>
@@ -8,8 +9,8 @@ namespace vex::test {
 
 // A private X server for tests that must see what a real desktop does (a
 // window manager that is absent, or openbox): start() runs Xvfb on a free
-// display before the QApplication exists and points the test at it through
-// DISPLAY and QT_QPA_PLATFORM=xcb. Everything it started ends with it.
+// display, startWindowManager() puts openbox on it. Everything it started
+// ends with it, and with the test process should that die first.
 class PrivateDisplay
 {
 public:
@@ -18,14 +19,24 @@ public:
     PrivateDisplay &operator=(const PrivateDisplay &) = delete;
     ~PrivateDisplay();
 
-    // False, with the environment left as it was, when Xvfb cannot start.
-    bool start();
+    // Whether the programs are there at all (openbox's readiness is read with
+    // xprop): a test skips when they are not, and fails when they are there
+    // and do not start.
+    static bool serverInstalled();
+    static bool windowManagerInstalled();
+
+    // False when Xvfb cannot start. The environment stays as it is.
+    bool start(QSize screen = QSize(1024, 768));
     bool isRunning() const { return m_server > 0; }
     QString name() const { return m_name; }   // ":N"
 
-    // Starts openbox on the display and waits until it manages windows;
-    // false when it cannot (openbox or xprop missing).
-    bool startWindowManager(int timeoutMs = 5000);
+    // Points this process at the display (DISPLAY, QT_QPA_PLATFORM=xcb); for
+    // before the QApplication exists.
+    void makeDefault() const;
+
+    // Starts openbox on the display, with HOME there when given, and waits
+    // until it manages the screen; false when it cannot.
+    bool startWindowManager(const QString &home = {}, int timeoutMs = 10000);
     bool hasWindowManager() const { return m_windowManager > 0; }
 
 private:

@@ -9,6 +9,7 @@
 #include "main/frmlogin.h"
 #include "main/frmtest.h"
 #include "main/mainwindows.h"
+#include "tests/support/privatedisplay.h"
 #include "tests/support/programfoldercopy.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"
@@ -18,12 +19,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -65,16 +62,22 @@ template <typename T> T *visibleWindow()
     return nullptr;
 }
 
-QProcess *g_wm = nullptr;
-
 } // namespace
 
 class tst_StartupDesktop : public QObject
 {
     Q_OBJECT
+public:
+    explicit tst_StartupDesktop(vex::test::PrivateDisplay *display) : m_display(display) {}
+
 private Q_SLOTS:
     void initTestCase()
     {
+        if (!m_display) {
+            if (!vex::test::PrivateDisplay::serverInstalled())
+                QSKIP("Xvfb is not installed");
+            QFAIL("Xvfb did not start");
+        }
         vex::MciPlayer::setMuted(true);
         QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb"));
     }
@@ -87,14 +90,6 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(100);
     }
-    void cleanupTestCase()
-    {
-        if (g_wm) {
-            g_wm->kill();
-            g_wm->waitForFinished(2000);
-        }
-    }
-
     void firstStartShowsChooserAndSplashOverTheMainWindow_data()
     {
         QTest::addColumn<bool>("windowManager");
@@ -166,55 +161,27 @@ private Q_SLOTS:
 private:
     void startWindowManager()
     {
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (openbox.isEmpty())
+        if (!vex::test::PrivateDisplay::windowManagerInstalled())
             QSKIP("openbox is not installed");
-        const QString ready = m_dir.filePath(QStringLiteral("wm-ready"));
-        g_wm = new QProcess(this);
-        g_wm->start(openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                              QStringLiteral("touch ") + ready});
-        QVERIFY(g_wm->waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 10000);
+        QVERIFY(m_display->startWindowManager());
         QTest::qWait(200);
     }
 
-    QTemporaryDir m_dir;
+    vex::test::PrivateDisplay *m_display;
 };
 
 // The test gets a display of its own before the application connects to one.
 int main(int argc, char **argv)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) {
-        qWarning("Xvfb is not installed");
-        return 1;
-    }
-    QProcess server;
-    // -terminate: the server ends with its last client, also if this test dies.
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-terminate"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QByteArray number;
-    while (!number.contains('\n') && server.waitForReadyRead(10000))
-        number += server.readAllStandardOutput();
-    if (number.trimmed().isEmpty()) {
-        qWarning("Xvfb did not start");
-        return 1;
-    }
-    const QByteArray display = ':' + number.trimmed();
-    qputenv("DISPLAY", display);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int rc = 0;
+    vex::test::PrivateDisplay display;
+    const bool onX = display.start();
+    if (onX)
+        display.makeDefault();
     installWebEngineSettings();
-    {
-        QApplication app(argc, argv);
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        tst_StartupDesktop test;
-        rc = QTest::qExec(&test, argc, argv);
-    }
-    server.terminate();
-    server.waitForFinished(3000);
-    return rc;
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    tst_StartupDesktop test(onX ? &display : nullptr);
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_startup_desktop.moc"
