@@ -7,6 +7,7 @@
 #include "chrome/cwindowmenu.h"
 #include "chrome/mdeclares.h"
 #include "chrome/popupitemstyle.h"
+#include "tests/support/popups.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <functional>
+
+using vex::test::whenPopupOpens;
 
 namespace {
 
@@ -93,23 +96,6 @@ bool hasColourNear(const QImage &img, const QRect &area, const QColor &c)
         }
     }
     return false;
-}
-
-// Runs f once a popup other than notThis is open; the modal menu loop keeps
-// running meanwhile.
-void whenPopupOpens(std::function<void(QMenu *)> f, QMenu *notThis = nullptr)
-{
-    auto *t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, f, notThis] {
-        auto *p = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (p && p != notThis && p->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            f(p);
-        }
-    });
-    t->start();
 }
 
 // The painted pixels of bar item k.

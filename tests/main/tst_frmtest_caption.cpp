@@ -8,6 +8,7 @@
 #include "chrome/ctoolbarmenu.h"
 #include "chrome/mdeclares.h"
 #include "platform/rtf/richtextbox.h"
+#include "tests/support/popups.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <functional>
+
+using vex::test::whenPopupOpens;
 
 namespace {
 
@@ -34,22 +37,6 @@ QPoint itemCentre(cMenuBar *bar, int k)
 QImage itemPixels(frmTest *w, cMenuBar *bar, int k)
 {
     return w->grab(bar->TopItemRect(k).translated(0, bar->CaptionHeight())).toImage();
-}
-
-// Runs f on the next visible popup other than notThis, from the event loop.
-void whenPopupOpens(std::function<void(QMenu *)> f, QMenu *notThis = nullptr)
-{
-    auto *t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, f, notThis] {
-        auto *p = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (p && p != notThis && p->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            f(p);
-        }
-    });
-    t->start();
 }
 
 void closePopups()

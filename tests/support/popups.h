@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include <functional>
+
+namespace vex::test {
+
+// Runs f, from the event loop, once a popup other than notThis is open: a
+// modal menu loop keeps running meanwhile.
+inline void whenPopupOpens(std::function<void(QMenu *)> f, QMenu *notThis = nullptr)
+{
+    auto *t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, f, notThis] {
+        auto *p = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (p && p != notThis && p->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            f(p);
+        }
+    });
+    t->start();
+}
+
+} // namespace vex::test
