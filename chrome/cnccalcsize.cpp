@@ -229,8 +229,6 @@ bool cNCCalcSize::eventFilter(QObject *watched, QEvent *e)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         EndKeyboardDrag(true);
-    delete m_windowMenu;
-    m_windowMenu = nullptr;
         return true;
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
