@@ -1,8 +1,5 @@
 #include "color/frmcolor.h"
 #include "color/pictures.h"
-#include "platform/fonts.h"
-#include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/programstart.h"
 
 #include <QApplication>

@@ -2,9 +2,6 @@
 
 #include "main/frmlogin.h"
 #include "main/mainwindows.h"
-#include "platform/fonts.h"
-#include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/programstart.h"
 #include "platform/singleinstance.h"
 

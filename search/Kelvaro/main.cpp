@@ -1,9 +1,6 @@
 #include "search/Kelvaro/form1.h"
 #include "search/Kelvaro/kelvarotexts.h"
 
-#include "platform/fonts.h"
-#include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/programstart.h"
 #include "platform/web/webengine.h"
 

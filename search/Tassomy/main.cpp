@@ -1,8 +1,5 @@
 #include "search/Tassomy/form1.h"
 
-#include "platform/fonts.h"
-#include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/programstart.h"
 #include "platform/web/webengine.h"
 

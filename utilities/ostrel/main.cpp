@@ -1,5 +1,3 @@
-#include "platform/fonts.h"
-#include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/programstart.h"
 #include "utilities/ostrel/homepage.h"

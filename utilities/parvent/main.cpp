@@ -1,6 +1,3 @@
-#include "platform/fonts.h"
-#include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/programstart.h"
 #include "utilities/parvent/form1.h"
 
