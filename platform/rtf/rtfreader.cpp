@@ -806,6 +806,11 @@ RtfReadResult readRtf(QByteArrayView data, QTextDocument *doc)
 {
     if (!doc || !isRichText(data))
         return RtfReadResult::NotRichText;
+    // Like Qt's own setPlainText, a whole new content starts the document's
+    // undo history afresh: recording the build would cost more memory than
+    // the document itself.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
@@ -815,6 +820,7 @@ RtfReadResult readRtf(QByteArrayView data, QTextDocument *doc)
     cursor.setCharFormat(QTextCharFormat());
     insertRtf(data, cursor);
     cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
     return RtfReadResult::Ok;
 }
 
