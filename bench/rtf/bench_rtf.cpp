@@ -45,7 +45,7 @@ QByteArray heavilyFormatted(qsizetype targetBytes)
     return rtf + "}";
 }
 
-// The shape of the shipped effect files: about 60 bytes a line, a few GBK
+// The shape of the shipped effect files: under 60 bytes a line, a few GBK
 // characters on every other line, braces escaped, and a formatted run every
 // few dozen lines.
 QByteArray libraryLike(qsizetype targetBytes)
@@ -67,6 +67,10 @@ QByteArray libraryLike(qsizetype targetBytes)
         "  var p = document.createElement('p');\\par\r\n",
         "  p.textContent = '\\'b5\\'da' + i + '\\'b6\\'ce';\\par\r\n",
         "  article.appendChild(p);\\par\r\n",
+        "  <a href=\"javascript:void(0)\" onclick=\"toggle('menu1')\">\\'b2\\'cb\\'b5\\'a5\\'d2\\'bb</a>\\par\r\n",
+        "  ctx.fillStyle = 'rgba(' + r + ',' + g + ',' + b + ',' + (1 - t / life) + ')';\\par\r\n",
+        "  setTimeout(function () \\{ box.style.opacity = (n / 10).toString(); \\}, 30 * n);\\par\r\n",
+        "  <td width=\"120\" align=\"center\" bgcolor=\"#f0f0f0\"><font size=\"2\">\\'b5\\'da\\'d2\\'bb</font></td>\\par\r\n",
         "\\}\\par\r\n",
         "window.onscroll = function () \\{\\par\r\n",
         "  var h = document.documentElement.scrollHeight - window.innerHeight;\\par\r\n",

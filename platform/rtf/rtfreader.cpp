@@ -32,6 +32,10 @@ constexpr int kMaxTableEntries = 65536;
 constexpr int kMaxHalfPoints = 3276; // 1638 pt, the largest size the old control knew
 constexpr int kMaxUnicodeSkip = 64;
 constexpr int kMaxKeywordLength = 32;
+// Text handed to the document at once, in characters: large enough that few
+// insertions are made, small enough to stay in the cache.
+constexpr qsizetype kChunkLength = 1 << 16;
+constexpr size_t kFormatCacheSize = 64;
 
 enum class Dest : quint8 { Body, FontTable, ColorTable, Skip };
 
@@ -213,8 +217,10 @@ public:
             step();
         flushBytes();
         flushRun(); // a final \par closes the last paragraph and adds no line of its own
-        if (m_cursor)
+        if (m_cursor) {
+            flushChunk();
             return QString();
+        }
         m_out.resize(m_len);
         if (m_len < m_out.capacity() / 2)
             m_out.squeeze();
@@ -672,18 +678,88 @@ private:
         m_runProps = m_state.chr;
     }
 
+    // Ends the run of one format. Its format is settled now, with the font
+    // and colour tables as they stand; the text waits for the rest of the
+    // chunk.
     void flushRun()
     {
-        if (!m_cursor || m_len == 0)
+        if (!m_cursor)
             return;
-        m_cursor->insertText(QString::fromRawData(reinterpret_cast<const QChar *>(m_buf), m_len), format(m_runProps));
+        if (m_len > m_runStart) {
+            m_chunkRuns.push_back(ChunkRun{m_runStart, format(m_runProps)});
+            m_runStart = m_len;
+        }
+        if (m_len >= kChunkLength)
+            flushChunk();
+    }
+
+    // Qt's document pays for every insertion, so the chunk's text goes in
+    // at once in its commonest format, and only the other runs are
+    // formatted afterwards: the same document as inserting run by run, in
+    // far fewer steps when formats change often.
+    void flushChunk()
+    {
+        if (m_chunkRuns.empty())
+            return;
+        const QTextCharFormat &base = commonestFormat();
+        const int start = m_cursor->position();
+        m_out.resize(m_len);
+        m_cursor->insertText(m_out, base);
+        // The document may share the buffer now; writing on needs our own.
+        m_buf = reinterpret_cast<char16_t *>(m_out.data());
+        QTextCursor range(m_cursor->document());
+        for (size_t i = 0; i < m_chunkRuns.size(); ++i) {
+            const ChunkRun &run = m_chunkRuns[i];
+            if (run.format == base)
+                continue;
+            const qsizetype end = i + 1 < m_chunkRuns.size() ? m_chunkRuns[i + 1].start : m_len;
+            range.setPosition(start + int(run.start));
+            range.setPosition(start + int(end), QTextCursor::KeepAnchor);
+            range.setCharFormat(run.format);
+        }
+        m_chunkRuns.clear();
         m_len = 0;
+        m_runStart = 0;
+    }
+
+    const QTextCharFormat &commonestFormat() const
+    {
+        // A handful of candidates is plenty: the choice only saves steps.
+        struct Count
+        {
+            const QTextCharFormat *format;
+            qsizetype length;
+        };
+        Count counts[8];
+        int used = 0;
+        for (size_t i = 0; i < m_chunkRuns.size(); ++i) {
+            const QTextCharFormat &f = m_chunkRuns[i].format;
+            const qsizetype length = (i + 1 < m_chunkRuns.size() ? m_chunkRuns[i + 1].start : m_len) - m_chunkRuns[i].start;
+            int k = 0;
+            while (k < used && !(*counts[k].format == f))
+                ++k;
+            if (k < used)
+                counts[k].length += length;
+            else if (used < int(std::size(counts)))
+                counts[used++] = Count{&f, length};
+        }
+        const Count *best = std::max_element(counts, counts + used,
+                                             [](const Count &a, const Count &b) { return a.length < b.length; });
+        return *best->format;
     }
 
     QTextCharFormat format(const CharProps &p)
     {
-        if (m_formatValid && p == m_formatProps)
-            return m_format;
+        if (m_formatValid) {
+            // Runs of the same few formats alternate: equal properties keep
+            // giving the same format object, which compares at a glance.
+            for (const auto &[props, f] : m_formatCache)
+                if (props == p)
+                    return f;
+        } else {
+            m_formatCache.clear();
+            m_formatValid = true;
+        }
         QTextCharFormat f;
         if (p.font >= 0) {
             const auto it = m_fonts.constFind(p.font);
@@ -702,9 +778,9 @@ private:
             f.setFontStrikeOut(true);
         if (p.color > 0 && size_t(p.color) < m_colors.size() && m_colors[size_t(p.color)].isValid())
             f.setForeground(m_colors[size_t(p.color)]);
-        m_format = f;
-        m_formatProps = p;
-        m_formatValid = true;
+        if (m_formatCache.size() >= kFormatCacheSize)
+            m_formatCache.clear();
+        m_formatCache.emplace_back(p, f);
         return f;
     }
 
@@ -757,8 +833,14 @@ private:
     qsizetype m_len = 0;
     CharProps m_runProps;
     bool m_pendingPar = false;
-    QTextCharFormat m_format;
-    CharProps m_formatProps;
+    struct ChunkRun
+    {
+        qsizetype start; // in m_out
+        QTextCharFormat format;
+    };
+    std::vector<ChunkRun> m_chunkRuns;
+    qsizetype m_runStart = 0;
+    std::vector<std::pair<CharProps, QTextCharFormat>> m_formatCache;
     bool m_formatValid = false;
 
     QHash<int, FontEntry> m_fonts;
