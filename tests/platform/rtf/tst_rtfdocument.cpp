@@ -93,7 +93,7 @@ QString fingerprint(const QByteArray &rtf, Layout layout)
 
 // A document with a bit of everything the reader knows, and some of what it
 // must survive, in an order drawn from a fixed seed.
-QByteArray mixedDocument(unsigned seed, int tokens)
+QByteArray mixedDocument(unsigned seed, int tokens, bool lateTables = false)
 {
     std::mt19937 rng(seed);
     auto pick = [&rng](unsigned n) { return unsigned(rng() % n); };
@@ -114,6 +114,13 @@ QByteArray mixedDocument(unsigned seed, int tokens)
         "{\\*\\generator skipped;}", "{\\info{\\title t}{\\author a}}", "{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt shown}}",
         "{\\pict\\wmetafile8 0a0b0c}", "{\\b\\cf1 bold red}", "{\\f1\\fs30 big courier}", "{\\uc2\\u20013\\'d6\\'d0}",
         "{}", "{{{\\i deep}}}",
+    };
+    // Tables that arrive, or change, after text in their fonts and colours.
+    static const char *const tables[] = {
+        "{\\colortbl;\\red0\\green128\\blue0;\\red200\\green0\\blue200;}",
+        "{\\colortbl;\\red255\\green0\\blue0;}",
+        "{\\fonttbl{\\f1\\fcharset0 Late Mono;}{\\f2\\fcharset134 \\'ba\\'da\\'cc\\'e5;}}",
+        "{\\fonttbl{\\f0\\fcharset0 Western;}}",
     };
     QByteArray rtf("{\\rtf1\\ansi");
     if (pick(4) == 0)
@@ -149,7 +156,10 @@ QByteArray mixedDocument(unsigned seed, int tokens)
             rtf += controls[pick(std::size(controls))];
             break;
         case 7:
-            rtf += groups[pick(std::size(groups))];
+            if (lateTables && pick(4) == 0)
+                rtf += tables[pick(std::size(tables))];
+            else
+                rtf += groups[pick(std::size(groups))];
             break;
         case 8:
             if (depth < 6 && pick(2)) {
@@ -201,6 +211,8 @@ std::vector<Sample> generatedSamples()
     std::vector<Sample> samples;
     for (unsigned seed = 1; seed <= 40; ++seed)
         samples.push_back({u"mixed/%1"_s.arg(seed), mixedDocument(seed, 200 + int(seed) * 60)});
+    for (unsigned seed = 41; seed <= 50; ++seed)
+        samples.push_back({u"late tables/%1"_s.arg(seed), mixedDocument(seed, 1500, true)});
     // Long enough that runs and lines cross any buffer the reader may keep.
     for (unsigned seed = 101; seed <= 103; ++seed)
         samples.push_back({u"mixed/%1"_s.arg(seed), mixedDocument(seed, 60000)});
