@@ -78,6 +78,37 @@ QString documentDump(const QTextDocument &doc)
 
 enum class Layout { RichText, PlainText };
 
+// The runs of text in one format between two positions, paragraph breaks
+// shown as a pilcrow, neighbouring runs of the same format joined.
+QStringList runsBetween(const QTextDocument &doc, int from, int to)
+{
+    QStringList runs;
+    QString text;
+    QString format;
+    auto add = [&](const QString &t, const QString &f) {
+        if (f != format && !text.isEmpty()) {
+            runs << format + u" | "_s + text;
+            text.clear();
+        }
+        format = f;
+        text += t;
+    };
+    for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const int start = std::max(from, frag.position());
+            const int end = std::min(to, frag.position() + frag.length());
+            if (start < end)
+                add(frag.text().mid(start - frag.position(), end - start), formatText(frag.charFormat()));
+        }
+        if (b.position() + b.length() - 1 >= from && b.position() + b.length() - 1 < to)
+            text += u'\u00B6';
+    }
+    if (!text.isEmpty())
+        runs << format + u" | "_s + text;
+    return runs;
+}
+
 QString fingerprint(const QByteArray &rtf, Layout layout)
 {
     QTextDocument doc;
@@ -241,6 +272,8 @@ private slots:
     void initTestCase();
     void everySampleGivesTheKnownDocument_data();
     void everySampleGivesTheKnownDocument();
+    void insertingAtTheCaretFormatsOnlyWhatIsInserted_data();
+    void insertingAtTheCaretFormatsOnlyWhatIsInserted();
 
 private:
     std::map<QString, QString> m_reference;
@@ -288,6 +321,48 @@ void tst_RtfDocument::everySampleGivesTheKnownDocument()
     QVERIFY2(known != m_reference.end(),
              qPrintable(key + u" has no reference; see the head of tst_rtfdocument.cpp"_s));
     QCOMPARE(fingerprint(rtf, Layout(layout)), known->second);
+}
+
+void tst_RtfDocument::insertingAtTheCaretFormatsOnlyWhatIsInserted_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("layout");
+    const QByteArray small = mixedDocument(7, 400);
+    const QByteArray large = mixedDocument(102, 60000); // more than one chunk of text
+    QTest::addRow("small, rich text layout") << small << int(Layout::RichText);
+    QTest::addRow("small, plain text layout") << small << int(Layout::PlainText);
+    QTest::addRow("large, rich text layout") << large << int(Layout::RichText);
+    QTest::addRow("large, plain text layout") << large << int(Layout::PlainText);
+}
+
+// Pasting rich text in the middle of a line gives the runs a document of its
+// own would have, and leaves the text around it as it was.
+void tst_RtfDocument::insertingAtTheCaretFormatsOnlyWhatIsInserted()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, layout);
+    QTextDocument alone;
+    QCOMPARE(vex::readRtf(rtf, &alone), vex::RtfReadResult::Ok);
+    const int length = alone.characterCount() - 1;
+    QVERIFY(length > 100);
+
+    QTextDocument doc;
+    if (Layout(layout) == Layout::PlainText)
+        doc.setDocumentLayout(new QPlainTextDocumentLayout(&doc));
+    QTextCharFormat around;
+    around.setFontUnderline(true);
+    around.setForeground(QColor(0, 128, 0));
+    QTextCursor cursor(&doc);
+    cursor.insertText(u"first line\nbefore|after"_s, around);
+    cursor.setPosition(17);
+    cursor.setPosition(18, QTextCursor::KeepAnchor); // the "|" is replaced
+    QCOMPARE(vex::insertRtf(rtf, cursor), vex::RtfReadResult::Ok);
+
+    QCOMPARE(doc.characterCount() - 1, 22 + length);
+    QCOMPARE(runsBetween(doc, 17, 17 + length), runsBetween(alone, 0, length));
+    const QString aroundText = formatText(around);
+    QCOMPARE(runsBetween(doc, 0, 17), QStringList{aroundText + u" | first line\u00B6before"_s});
+    QCOMPARE(runsBetween(doc, 17 + length, 22 + length), QStringList{aroundText + u" | after"_s});
 }
 
 QTEST_MAIN(tst_RtfDocument)
