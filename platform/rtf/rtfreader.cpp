@@ -205,9 +205,9 @@ public:
         : m_p(begin), m_end(end), m_cursor(cursor)
     {
         m_stack.reserve(64);
-        // The plain text takes at most one character per byte of the
-        // document (a line break, two, comes from two bytes or more), so
-        // one allocation holds it; a document only ever holds one run.
+        // The plain text takes about one character per byte of the document
+        // at most (a line break, two, comes from two bytes or more), so one
+        // allocation mostly holds it; a document holds one chunk at a time.
         grow(m_cursor ? 4096 : (end - begin) + 16);
     }
 
