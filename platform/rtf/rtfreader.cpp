@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,10 @@ constexpr int kMaxTableEntries = 65536;
 constexpr int kMaxHalfPoints = 3276; // 1638 pt, the largest size the old control knew
 constexpr int kMaxUnicodeSkip = 64;
 constexpr int kMaxKeywordLength = 32;
+// Text handed to the document at once, in characters: large enough that few
+// insertions are made, small enough to stay in the cache.
+constexpr qsizetype kChunkLength = 1 << 16;
+constexpr size_t kFormatCacheSize = 64;
 
 enum class Dest : quint8 { Body, FontTable, ColorTable, Skip };
 
@@ -71,7 +76,7 @@ struct KwInfo
     char16_t ch = 0;
 };
 
-const std::unordered_map<std::string_view, KwInfo> &keywords()
+const std::unordered_map<std::string_view, KwInfo> &keywordList()
 {
     static const std::unordered_map<std::string_view, KwInfo> table = [] {
         std::unordered_map<std::string_view, KwInfo> t{
@@ -117,6 +122,58 @@ const std::unordered_map<std::string_view, KwInfo> &keywords()
     return table;
 }
 
+constexpr unsigned keywordHash(const uchar *s, size_t n)
+{
+    unsigned h = 2166136261u;
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ s[i]) * 16777619u;
+    return h;
+}
+
+// Every control word of a document is looked up: a flat table probed with a
+// cheap hash keeps that to a few compares.
+class KeywordTable
+{
+public:
+    KeywordTable()
+    {
+        for (const auto &[name, info] : keywordList()) {
+            const auto *s = reinterpret_cast<const uchar *>(name.data());
+            unsigned i = keywordHash(s, name.size()) & kMask;
+            while (m_slots[i].length)
+                i = (i + 1) & kMask;
+            m_slots[i] = Slot{name.data(), quint8(name.size()), info};
+        }
+    }
+
+    KwInfo find(const uchar *s, size_t n) const
+    {
+        for (unsigned i = keywordHash(s, n) & kMask;; i = (i + 1) & kMask) {
+            const Slot &slot = m_slots[i];
+            if (!slot.length)
+                return KwInfo{Kw::Unknown};
+            if (slot.length == n && std::memcmp(slot.name, s, n) == 0)
+                return slot.info;
+        }
+    }
+
+private:
+    static constexpr unsigned kMask = 511; // well over twice the number of words
+    struct Slot
+    {
+        const char *name = nullptr;
+        quint8 length = 0;
+        KwInfo info{Kw::Unknown};
+    };
+    Slot m_slots[kMask + 1];
+};
+
+const KeywordTable &keywords()
+{
+    static const KeywordTable table;
+    return table;
+}
+
 bool isLetter(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(uchar c) { return c >= '0' && c <= '9'; }
 int hexValue(uchar c)
@@ -148,6 +205,10 @@ public:
         : m_p(begin), m_end(end), m_cursor(cursor)
     {
         m_stack.reserve(64);
+        // The plain text takes about one character per byte of the document
+        // at most (a line break, two, comes from two bytes or more), so one
+        // allocation mostly holds it; a document holds one chunk at a time.
+        grow(m_cursor ? 4096 : (end - begin) + 16);
     }
 
     QString run()
@@ -156,7 +217,14 @@ public:
             step();
         flushBytes();
         flushRun(); // a final \par closes the last paragraph and adds no line of its own
-        return m_run;
+        if (m_cursor) {
+            flushChunk();
+            return QString();
+        }
+        m_out.resize(m_len);
+        if (m_len < m_out.capacity() / 2)
+            m_out.squeeze();
+        return std::move(m_out);
     }
 
 private:
@@ -214,7 +282,7 @@ private:
             ++m_p;
             return;
         }
-        putAscii(reinterpret_cast<const char *>(m_p), q - m_p);
+        putAscii(m_p, q - m_p);
         m_p = q;
     }
 
@@ -240,6 +308,7 @@ private:
         }
         m_state = m_stack.back();
         m_stack.pop_back();
+        m_tableStale = true;
         if (m_stack.empty())
             m_done = true; // the document's own group has ended
     }
@@ -272,13 +341,8 @@ private:
             if (negative)
                 value = -value;
             const int param = int(std::clamp<qint64>(value, INT_MIN, INT_MAX));
-            KwInfo info{Kw::Unknown};
-            if (nameLength <= kMaxKeywordLength) {
-                const auto &table = keywords();
-                const auto it = table.find(std::string_view(reinterpret_cast<const char *>(nameBegin), nameLength));
-                if (it != table.end())
-                    info = it->second;
-            }
+            const KwInfo info = nameLength <= kMaxKeywordLength ? keywords().find(nameBegin, size_t(nameLength))
+                                                                : KwInfo{Kw::Unknown};
             word(info, hasParam, param);
             return;
         }
@@ -320,6 +384,7 @@ private:
             break;
         case '*':
             m_state.dest = Dest::Skip; // an optional destination we do not know
+            m_tableStale = true;
             break;
         case '\r':
         case '\n':
@@ -341,6 +406,14 @@ private:
         }
         const bool on = !hasParam || param != 0;
         CharProps &chr = m_state.chr;
+        switch (info.kw) {
+        case Kw::AnsiCpg: case Kw::DefaultFont: case Kw::FontTable: case Kw::ColorTable: case Kw::SkipDest:
+        case Kw::Font: case Kw::Charset: case Kw::Cpg: case Kw::Plain:
+            m_tableStale = true;
+            break;
+        default:
+            break;
+        }
         switch (info.kw) {
         case Kw::Unknown:
             break;
@@ -453,8 +526,13 @@ private:
 
     // --- text -------------------------------------------------------------
 
+    // The table of the text at hand; only a font, a font table or a group's
+    // end can change it, and they mark it stale.
     const CodePageTable &table()
     {
+        if (!m_tableStale)
+            return *m_table;
+        m_tableStale = false;
         int cp = m_docCodePage;
         if (m_state.dest == Dest::FontTable && m_fontOpen) {
             if (m_font.codePage)
@@ -501,6 +579,25 @@ private:
         }
     }
 
+    void grow(qsizetype need)
+    {
+        const qsizetype cap = std::max<qsizetype>(need, m_out.size() + m_out.size() / 2);
+        m_out.resize(cap);
+        m_buf = reinterpret_cast<char16_t *>(m_out.data());
+    }
+
+    void reserve(qsizetype n)
+    {
+        if (m_len + n > m_out.size())
+            grow(m_len + n);
+    }
+
+    void append(char16_t c)
+    {
+        reserve(1);
+        m_buf[m_len++] = c;
+    }
+
     void put(char16_t c)
     {
         switch (m_state.dest) {
@@ -526,18 +623,31 @@ private:
             return;
         }
         beginText();
-        m_run += QChar(c);
+        append(c);
     }
 
-    void putAscii(const char *s, qsizetype n)
+    void putAscii(const uchar *s, qsizetype n)
     {
         if (m_state.dest != Dest::Body) {
             for (qsizetype i = 0; i < n; ++i)
-                put(char16_t(uchar(s[i])));
+                put(char16_t(s[i]));
             return;
         }
         beginText();
-        m_run += QLatin1StringView(s, n);
+        reserve(n);
+        char16_t *out = m_buf + m_len;
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = s[i];
+        m_len += n;
+    }
+
+    // The plain text has the editor's CR LF; a document takes LF, which
+    // the cursor turns into a paragraph.
+    void lineBreak()
+    {
+        if (!m_cursor)
+            append(u'\r');
+        append(u'\n');
     }
 
     void paragraph()
@@ -546,7 +656,7 @@ private:
             return;
         if (m_pendingPar) {
             beginRun();
-            m_run += QLatin1Char('\n');
+            lineBreak();
         }
         m_pendingPar = true;
     }
@@ -556,7 +666,7 @@ private:
         beginRun();
         if (m_pendingPar) {
             m_pendingPar = false;
-            m_run += QLatin1Char('\n');
+            lineBreak();
         }
     }
 
@@ -568,18 +678,88 @@ private:
         m_runProps = m_state.chr;
     }
 
+    // Ends the run of one format. Its format is settled now, with the font
+    // and colour tables as they stand; the text waits for the rest of the
+    // chunk.
     void flushRun()
     {
-        if (!m_cursor || m_run.isEmpty())
+        if (!m_cursor)
             return;
-        m_cursor->insertText(m_run, format(m_runProps));
-        m_run.truncate(0);
+        if (m_len > m_runStart) {
+            m_chunkRuns.push_back(ChunkRun{m_runStart, format(m_runProps)});
+            m_runStart = m_len;
+        }
+        if (m_len >= kChunkLength)
+            flushChunk();
+    }
+
+    // Qt's document pays for every insertion, so the chunk's text goes in
+    // at once in its commonest format, and only the other runs are
+    // formatted afterwards: the same document as inserting run by run, in
+    // far fewer steps when formats change often.
+    void flushChunk()
+    {
+        if (m_chunkRuns.empty())
+            return;
+        const QTextCharFormat &base = commonestFormat();
+        const int start = m_cursor->position();
+        m_out.resize(m_len);
+        m_cursor->insertText(m_out, base);
+        // The document may share the buffer now; writing on needs our own.
+        m_buf = reinterpret_cast<char16_t *>(m_out.data());
+        QTextCursor range(m_cursor->document());
+        for (size_t i = 0; i < m_chunkRuns.size(); ++i) {
+            const ChunkRun &run = m_chunkRuns[i];
+            if (run.format == base)
+                continue;
+            const qsizetype end = i + 1 < m_chunkRuns.size() ? m_chunkRuns[i + 1].start : m_len;
+            range.setPosition(start + int(run.start));
+            range.setPosition(start + int(end), QTextCursor::KeepAnchor);
+            range.setCharFormat(run.format);
+        }
+        m_chunkRuns.clear();
+        m_len = 0;
+        m_runStart = 0;
+    }
+
+    const QTextCharFormat &commonestFormat() const
+    {
+        // A handful of candidates is plenty: the choice only saves steps.
+        struct Count
+        {
+            const QTextCharFormat *format;
+            qsizetype length;
+        };
+        Count counts[8];
+        int used = 0;
+        for (size_t i = 0; i < m_chunkRuns.size(); ++i) {
+            const QTextCharFormat &f = m_chunkRuns[i].format;
+            const qsizetype length = (i + 1 < m_chunkRuns.size() ? m_chunkRuns[i + 1].start : m_len) - m_chunkRuns[i].start;
+            int k = 0;
+            while (k < used && !(*counts[k].format == f))
+                ++k;
+            if (k < used)
+                counts[k].length += length;
+            else if (used < int(std::size(counts)))
+                counts[used++] = Count{&f, length};
+        }
+        const Count *best = std::max_element(counts, counts + used,
+                                             [](const Count &a, const Count &b) { return a.length < b.length; });
+        return *best->format;
     }
 
     QTextCharFormat format(const CharProps &p)
     {
-        if (m_formatValid && p == m_formatProps)
-            return m_format;
+        if (m_formatValid) {
+            // Runs of the same few formats alternate: equal properties keep
+            // giving the same format object, which compares at a glance.
+            for (const auto &[props, f] : m_formatCache)
+                if (props == p)
+                    return f;
+        } else {
+            m_formatCache.clear();
+            m_formatValid = true;
+        }
         QTextCharFormat f;
         if (p.font >= 0) {
             const auto it = m_fonts.constFind(p.font);
@@ -598,9 +778,9 @@ private:
             f.setFontStrikeOut(true);
         if (p.color > 0 && size_t(p.color) < m_colors.size() && m_colors[size_t(p.color)].isValid())
             f.setForeground(m_colors[size_t(p.color)]);
-        m_format = f;
-        m_formatProps = p;
-        m_formatValid = true;
+        if (m_formatCache.size() >= kFormatCacheSize)
+            m_formatCache.clear();
+        m_formatCache.emplace_back(p, f);
         return f;
     }
 
@@ -612,6 +792,7 @@ private:
             return;
         m_fontOpen = false;
         m_fontCpgExplicit = false;
+        m_tableStale = true;
         if (m_fonts.size() < kMaxTableEntries || m_fonts.contains(m_fontId)) {
             m_font.name = m_font.name.trimmed();
             m_fonts.insert(m_fontId, m_font);
@@ -642,13 +823,24 @@ private:
     int m_defaultFont = -1;
     const CodePageTable *m_table = nullptr;
     int m_tableCodePage = 0;
+    bool m_tableStale = true;
     int m_pendingLead = -1;
 
-    QString m_run;
+    // The text not yet handed over: all of it for the plain text, the
+    // current run of one format for a document.
+    QString m_out;
+    char16_t *m_buf = nullptr;
+    qsizetype m_len = 0;
     CharProps m_runProps;
     bool m_pendingPar = false;
-    QTextCharFormat m_format;
-    CharProps m_formatProps;
+    struct ChunkRun
+    {
+        qsizetype start; // in m_out
+        QTextCharFormat format;
+    };
+    std::vector<ChunkRun> m_chunkRuns;
+    qsizetype m_runStart = 0;
+    std::vector<std::pair<CharProps, QTextCharFormat>> m_formatCache;
     bool m_formatValid = false;
 
     QHash<int, FontEntry> m_fonts;
@@ -696,6 +888,11 @@ RtfReadResult readRtf(QByteArrayView data, QTextDocument *doc)
 {
     if (!doc || !isRichText(data))
         return RtfReadResult::NotRichText;
+    // Like Qt's own setPlainText, a whole new content starts the document's
+    // undo history afresh: recording the build would cost more memory than
+    // the document itself.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
@@ -705,6 +902,7 @@ RtfReadResult readRtf(QByteArrayView data, QTextDocument *doc)
     cursor.setCharFormat(QTextCharFormat());
     insertRtf(data, cursor);
     cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
     return RtfReadResult::Ok;
 }
 
@@ -716,9 +914,7 @@ QString rtfPlainText(QByteArrayView data, bool *isRtf)
     if (!p)
         return QString();
     const uchar *end = reinterpret_cast<const uchar *>(data.data()) + data.size();
-    QString text = RtfParser(p, end, nullptr).run();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
+    return RtfParser(p, end, nullptr).run();
 }
 
 } // namespace vex

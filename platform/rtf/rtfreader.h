@@ -17,7 +17,9 @@ enum class RtfReadResult {
 bool isRichText(QByteArrayView data);
 
 // Replaces the whole content of the document with the rich text, in one
-// edit block, so that the document reports one change. The document is left
+// edit block, so that the document reports one change; like
+// QTextDocument::setPlainText, it starts the document's undo history afresh
+// (whether the document records undo stays as it was). The document is left
 // untouched when the bytes are not rich text. Any input is safe: malformed,
 // truncated or hostile documents give what can be read, in linear time.
 RtfReadResult readRtf(QByteArrayView data, QTextDocument *doc);

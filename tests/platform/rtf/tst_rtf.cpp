@@ -69,6 +69,8 @@ private slots:
     void recognisesRichText_data();
     void recognisesRichText();
     void notRichTextLeavesDocumentAlone();
+    void readingStartsTheUndoHistoryAfresh_data();
+    void readingStartsTheUndoHistoryAfresh();
     void hostileInputEndsFastAndConsistent_data();
     void hostileInputEndsFastAndConsistent();
     void deepNestingCostsNeitherMemoryNorTime();
@@ -262,6 +264,33 @@ void tst_Rtf::notRichTextLeavesDocumentAlone()
     doc.setPlainText(u"keep"_s);
     QCOMPARE(vex::readRtf("<html></html>", &doc), vex::RtfReadResult::NotRichText);
     QCOMPARE(doc.toPlainText(), u"keep"_s);
+}
+
+void tst_Rtf::readingStartsTheUndoHistoryAfresh_data()
+{
+    QTest::addColumn<bool>("undo");
+    QTest::addRow("undo on") << true;
+    QTest::addRow("undo off") << false;
+}
+
+// A loaded document is a new start, as with QTextDocument::setPlainText: the
+// edits before it cannot be undone into it, and the document keeps its
+// own choice of recording undo.
+void tst_Rtf::readingStartsTheUndoHistoryAfresh()
+{
+    QFETCH(bool, undo);
+    QTextDocument doc;
+    doc.setUndoRedoEnabled(undo);
+    QTextCursor typing(&doc);
+    typing.insertText(u"typed"_s);
+    QCOMPARE(vex::readRtf("{\\rtf1 loaded\\par next}", &doc), vex::RtfReadResult::Ok);
+    QCOMPARE(documentText(doc), u"loaded\r\nnext"_s);
+    QCOMPARE(doc.isUndoRedoEnabled(), undo);
+    QVERIFY(!doc.isUndoAvailable());
+    doc.undo();
+    QCOMPARE(documentText(doc), u"loaded\r\nnext"_s);
+    typing.insertText(u"!"_s);
+    QCOMPARE(doc.isUndoAvailable(), undo);
 }
 
 void tst_Rtf::hostileInputEndsFastAndConsistent_data()
