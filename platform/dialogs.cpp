@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/filedialogcolumns.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +21,22 @@ QString startPath(const FileDialogRequest &r)
         return r.fileName;
     return r.initialDir + QLatin1Char('/') + r.fileName;
 }
+
+std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, r.title, startPath(r), r.filter);
+    dialog.setAcceptMode(mode);
+    // As the old open dialog did, a typed name that does not exist is passed
+    // on; the caller's open then reports it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setProxyModel(new FileDialogColumns(&dialog));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
 } // namespace
 
 void setDialogResponder(DialogResponder *responder) { g_dialogs = responder; }
@@ -29,17 +47,7 @@ std::optional<QString> ShowOpen(QWidget *parent, const FileDialogRequest &reques
     r.kind = FileDialogRequest::Open;
     if (g_dialogs)
         return g_dialogs->answerFile(r);
-    // As the old open dialog did, a typed name that does not exist is passed
-    // on; the caller's open then reports it.
-    QFileDialog dialog(parent, r.title, startPath(r), r.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const QString path = dialog.selectedFiles().constFirst();
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return runFileDialog(parent, r, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> ShowSave(QWidget *parent, const FileDialogRequest &request)
@@ -48,10 +56,7 @@ std::optional<QString> ShowSave(QWidget *parent, const FileDialogRequest &reques
     r.kind = FileDialogRequest::Save;
     if (g_dialogs)
         return g_dialogs->answerFile(r);
-    const QString path = QFileDialog::getSaveFileName(parent, r.title, startPath(r), r.filter);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return runFileDialog(parent, r, QFileDialog::AcceptSave);
 }
 
 std::optional<QColor> ShowColor(QWidget *parent, const QColor &initial)

@@ -14,6 +14,7 @@ void PrepareProgram(const QString &title, const QString &programFolder)
     setProgramTitle(title);
     setAppPath(programFolder);
     InstallFontSubstitutions();
+    InstallChineseLocale();
     InstallQtTranslations();
 }
 

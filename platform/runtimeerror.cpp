@@ -9,19 +9,19 @@ namespace {
 
 QString descriptionOf(int number)
 {
+    // The wording a Chinese desktop's run time gives for each number.
     switch (number) {
-    case RuntimeError::InvalidProcedureCall: return QStringLiteral("Invalid procedure call or argument");
-    case RuntimeError::BadFileName: return QStringLiteral("Bad file name or number");
-    case RuntimeError::FileNotFound: return QStringLiteral("File not found");
-    case RuntimeError::DeviceIoError: return QStringLiteral("Device I/O error");
-    case RuntimeError::DiskFull: return QStringLiteral("Disk full");
-    case RuntimeError::PermissionDenied: return QStringLiteral("Permission denied");
-    case RuntimeError::PathFileAccessError: return QStringLiteral("Path/File access error");
-    case RuntimeError::PathNotFound: return QStringLiteral("Path not found");
-    case RuntimeError::InvalidFileFormat: return QStringLiteral("Invalid file format");
-    default: return QStringLiteral("Application-defined or object-defined error");
-    }
-}
+    case RuntimeError::InvalidProcedureCall: return QStringLiteral("无效的过程调用或参数");
+    case RuntimeError::BadFileName: return QStringLiteral("错误的文件名或号码");
+    case RuntimeError::FileNotFound: return QStringLiteral("文件未找到");
+    case RuntimeError::DeviceIoError: return QStringLiteral("设备 I/O 错误");
+    case RuntimeError::DiskFull: return QStringLiteral("磁盘已满");
+    case RuntimeError::PermissionDenied: return QStringLiteral("拒绝的权限");
+    case RuntimeError::PathFileAccessError: return QStringLiteral("路径/文件访问错误");
+    case RuntimeError::PathNotFound: return QStringLiteral("路径未找到");
+    case RuntimeError::InvalidFileFormat: return QStringLiteral("无效的文件格式");
+    default: return QStringLiteral("应用程序定义或对象定义错误");
+    }}
 
 } // namespace
 
@@ -69,8 +69,7 @@ RuntimeError RuntimeError::forWriting(const QString &path)
 RuntimeError RuntimeError::unencodableText()
 {
     return {InvalidProcedureCall,
-            QStringLiteral("The text holds characters that the GBK code page cannot store; "
-                           "save it under a name ending in rtf to keep them")};
+            QStringLiteral("文本中有 GBK 代码页无法保存的字符；要保留这些字符，请以 rtf 结尾的文件名保存")};
 }
 
 QString RuntimeErrorText(const RuntimeError &error)

@@ -4,7 +4,8 @@
 
 namespace vex {
 
-// A failure as the old run time reported it: a number and its English text.
+// A failure as the old run time reported it: a number and its text, in the
+// words a Chinese desktop gives.
 // The messages that show "Error <number> <description>" take both from here,
 // so a failure reads the same wherever it is shown.
 struct RuntimeError
@@ -38,7 +39,7 @@ struct RuntimeError
     static RuntimeError unencodableText();
 };
 
-// "Error 53 File not found": the form every message puts after its own words.
+// "Error 53 文件未找到": the form every message puts after its own words.
 QString RuntimeErrorText(const RuntimeError &error);
 
 } // namespace vex

@@ -3,6 +3,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
+#include "platform/programstart.h"
 #include "platform/translations.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -68,7 +71,62 @@ class tst_Dialogs : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(vex::InstallQtTranslations()); }
+    void initTestCase()
+    {
+        // What every program does first.
+        vex::PrepareProgram(QStringLiteral("Vexaly"), QDir::tempPath());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+    }
+
+    void fileDialogColumnsSpeakChinese()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QFile f(dir.filePath(QStringLiteral("page.htm")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(QByteArray(675, 'x')) == 675);
+        f.close();
+
+        QStringList header;
+        QMap<QString, QStringList> rows;
+        whenUp<QFileDialog>([&](QFileDialog *d) {
+            // The detail view the user reads, with the texts it paints.
+            auto *view = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QAbstractItemModel *shown = view->model();
+            const bool filled = QTest::qWaitFor([&] {
+                if (shown->rowCount(view->rootIndex()) < 2)
+                    return false;
+                for (int row = 0; row < 2; ++row)
+                    if (shown->index(row, 3, view->rootIndex()).data().toString().isEmpty())
+                        return false;
+                return true;
+            }, 10000);
+            if (filled) {
+                for (int c = 0; c < shown->columnCount(view->rootIndex()); ++c)
+                    header << shown->headerData(c, Qt::Horizontal).toString();
+                for (int row = 0; row < shown->rowCount(view->rootIndex()); ++row) {
+                    QStringList cells;
+                    for (int c = 0; c < header.size(); ++c)
+                        cells << shown->index(row, c, view->rootIndex()).data().toString();
+                    rows.insert(cells.constFirst(), cells);
+                }
+            }
+            d->reject();
+        });
+        vex::FileDialogRequest r;
+        r.title = QStringLiteral("打开");
+        r.initialDir = dir.path();
+        QVERIFY(!vex::ShowOpen(nullptr, r).has_value());
+
+        QVERIFY2(rows.size() == 2, "waited for the dialog to list the folder and the file with their dates");
+        QCOMPARE(header, (QStringList{QStringLiteral("名称"), QStringLiteral("体积"), QStringLiteral("类型"),
+                                      QStringLiteral("修改日期")}));
+        QCOMPARE(rows.value(QStringLiteral("sub")).value(1), QString());
+        QCOMPARE(rows.value(QStringLiteral("sub")).value(2), QStringLiteral("文件夹"));
+        QCOMPARE(rows.value(QStringLiteral("page.htm")).value(1), QStringLiteral("675 字节"));
+        static const QRegularExpression chineseDate(QStringLiteral("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$"));
+        for (const QStringList &cells : std::as_const(rows))
+            QVERIFY2(chineseDate.match(cells.value(3)).hasMatch(), qPrintable(cells.join(QLatin1Char('|'))));
+    }
 
     void inputBoxReadsChineseAndTakesTheTypedText()
     {

@@ -155,7 +155,8 @@ void tst_EditMenus::plainSaveOfTextGbkCannotHoldFailsAndKeepsTheOldFile()
     QCOMPARE(readBytes(path), QByteArray("old page\r\n"));
     QCOMPARE(boxes.boxes().size(), 1);
     const vex::RecordedBox box = boxes.boxes().first();
-    QVERIFY2(box.prompt.startsWith(QStringLiteral("An error has occured. Error 5 ")), qPrintable(box.prompt));
+    QCOMPARE(box.prompt, QStringLiteral("An error has occured. Error 5 "
+                                        "文本中有 GBK 代码页无法保存的字符；要保留这些字符，请以 rtf 结尾的文件名保存"));
     QCOMPARE(box.buttons, int(vex::vbOKOnly));
     QCOMPARE(box.icon, 0);
 
@@ -180,7 +181,7 @@ void tst_EditMenus::failedSaveIsReportedAndKeepsTheOldFile()
     dialogs.queueFile(tempFile(QStringLiteral("no such folder/x.htm")));
     w->menuSave_Click();
     QCOMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().at(0).prompt, QStringLiteral("An error has occured. Error 76 Path not found"));
+    QCOMPARE(boxes.boxes().at(0).prompt, QStringLiteral("An error has occured. Error 76 路径未找到"));
 
     // A folder in the place of the file: nothing in it is touched.
     const QString folder = tempFile(QStringLiteral("page.rtf"));
@@ -189,7 +190,7 @@ void tst_EditMenus::failedSaveIsReportedAndKeepsTheOldFile()
     dialogs.queueFile(folder);
     w->menuSaveAs_Click();
     QCOMPARE(boxes.boxes().size(), 2);
-    QCOMPARE(boxes.boxes().at(1).prompt, QStringLiteral("An error has occured. Error 75 Path/File access error"));
+    QCOMPARE(boxes.boxes().at(1).prompt, QStringLiteral("An error has occured. Error 75 路径/文件访问错误"));
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(readBytes(folder + QStringLiteral("/inside.txt")), QByteArray("inside"));
 }
@@ -307,9 +308,9 @@ void tst_EditMenus::openFailureShowsTheErrorNumber_data()
 {
     QTest::addColumn<QString>("relative");
     QTest::addColumn<QString>("message");
-    QTest::addRow("missing file") << "missing.htm" << "An error has occured. Error 53 File not found";
-    QTest::addRow("missing folder") << "gone/missing.htm" << "An error has occured. Error 76 Path not found";
-    QTest::addRow("a folder") << "." << "An error has occured. Error 75 Path/File access error";
+    QTest::addRow("missing file") << "missing.htm" << "An error has occured. Error 53 文件未找到";
+    QTest::addRow("missing folder") << "gone/missing.htm" << "An error has occured. Error 76 路径未找到";
+    QTest::addRow("a folder") << "." << "An error has occured. Error 75 路径/文件访问错误";
 }
 
 void tst_EditMenus::openFailureShowsTheErrorNumber()

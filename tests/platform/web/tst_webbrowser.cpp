@@ -1,4 +1,5 @@
 #include "platform/msgbox.h"
+#include "platform/programstart.h"
 #include "platform/web/localpage.h"
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
@@ -8,7 +9,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -64,6 +67,9 @@ private slots:
     void closingInsideAFrameLeavesTheBrowser();
     void scriptPopupOpensOurWindowAndClosesIt();
     void scriptDialogsGoThroughTheProgramBoxesAndErrorsStayInside();
+    void enginePagesSpeakChinese_data();
+    void enginePagesSpeakChinese();
+    void rightButtonMenuSpeaksChinese();
 
 private:
     QString writeGbkPage(const QString &name, const QString &title, const QString &body)
@@ -107,6 +113,8 @@ QString tst_WebBrowser::writePage(const QString &name, const QByteArray &bytes)
 void tst_WebBrowser::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // What every program does first, before it shows a page.
+    vex::PrepareProgram(QStringLiteral("Vexaly"), m_dir.path());
 }
 
 void tst_WebBrowser::constructingLeavesTheEngineAlone()
@@ -493,6 +501,82 @@ void tst_WebBrowser::scriptDialogsGoThroughTheProgramBoxesAndErrorsStayInside()
     QVERIFY(browser.Navigate(writeUtf8Page(QStringLiteral("after.html"), QStringLiteral("<title>after</title>"))));
     QVERIFY(waitLoaded(browser, complete));
     QVERIFY(!browser.isClosed());
+}
+
+void tst_WebBrowser::enginePagesSpeakChinese_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("notShown");
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("listed")));
+    QVERIFY(!writeUtf8Page(QStringLiteral("listed/page.html"), QStringLiteral("<title>p</title>")).isEmpty());
+    QTest::addRow("a file that is not there")
+        << m_dir.filePath(QStringLiteral("missing.html")) << QStringList{QStringLiteral("无法访问您的文件")}
+        << QStringLiteral("couldn");
+    QTest::addRow("a folder")
+        << m_dir.filePath(QStringLiteral("listed"))
+        << QStringList{QStringLiteral("的索引"), QStringLiteral("名称"), QStringLiteral("大小"),
+                       QStringLiteral("修改日期"), QStringLiteral("page.html")}
+        << QStringLiteral("Index of");
+}
+
+void tst_WebBrowser::enginePagesSpeakChinese()
+{
+    QFETCH(QString, address);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, notShown);
+    WebBrowser browser;
+    browser.resize(500, 400);
+    browser.show();
+    QSignalSpy complete(&browser, &WebBrowser::DownloadComplete);
+    QVERIFY(browser.Navigate(address));
+    QVERIFY2(waitLoaded(browser, complete), "the engine's own page did not finish loading");
+    QString text;
+    QVERIFY2(waitUntil([&] {
+                 text = shownText(browser);
+                 return text.contains(shown.constFirst());
+             }),
+             qPrintable(QStringLiteral("waited for \"%1\" in the page, which shows: %2").arg(shown.constFirst(), text)));
+    for (const QString &part : shown)
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY2(!text.contains(notShown, Qt::CaseInsensitive), qPrintable(text));
+}
+
+void tst_WebBrowser::rightButtonMenuSpeaksChinese()
+{
+    WebBrowser browser;
+    browser.resize(500, 400);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    QSignalSpy complete(&browser, &WebBrowser::DownloadComplete);
+    QVERIFY(browser.Navigate(writeUtf8Page(QStringLiteral("menu.html"), QStringLiteral("<title>m</title><p>text</p>"))));
+    QVERIFY(waitLoaded(browser, complete));
+
+    // The click goes where the user's pointer lands: the widget that draws the page.
+    QWidget *surface = browser.view()->focusProxy();
+    QVERIFY(surface);
+    QMenu *menu = nullptr;
+    QVERIFY2(waitUntil([&] {
+                 if (!menu) {
+                     QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(200, 200));
+                     menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                     if (!menu)
+                         waitUntil([&] { return QApplication::activePopupWidget() != nullptr; }, 2000);
+                     menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                 }
+                 return menu != nullptr;
+             }),
+             "waited for the right-button menu to open");
+    static const QRegularExpression han(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    QStringList items;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator())
+            items << a->text();
+    menu->close();
+    QVERIFY2(items.contains(QStringLiteral("后退")) && items.contains(QStringLiteral("重新加载")),
+             qPrintable(items.join(QLatin1Char('|'))));
+    for (const QString &item : items)
+        QVERIFY2(item.contains(han), qPrintable(items.join(QLatin1Char('|'))));
 }
 
 int main(int argc, char **argv)
