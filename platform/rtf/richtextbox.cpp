@@ -54,11 +54,8 @@ private:
 } // namespace
 
 RichTextBox::RichTextBox(QWidget *parent)
-    : QTextEdit(parent)
+    : QPlainTextEdit(parent)
 {
-    // Pasted and dropped text arrives as plain text: a page's HTML must not
-    // turn into tables and images that have no place in the page code.
-    setAcceptRichText(false);
     // Page code reads left to right. Saying so spares the layout a scan of
     // every paragraph after an edit for its direction, which in a text of
     // many thousand lines is most of what a keystroke costs.
@@ -356,6 +353,8 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
     return source->hasText();
 }
 
+// Pasted and dropped text arrives as plain text: a page's HTML must not turn
+// into tables and images that have no place in the page code.
 void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
     if (source->hasText())
@@ -370,11 +369,11 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
         && (event->modifiers() & Qt::ShiftModifier)) {
         QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
                         event->text(), event->isAutoRepeat(), ushort(event->count()));
-        QTextEdit::keyPressEvent(&plain);
+        QPlainTextEdit::keyPressEvent(&plain);
         event->setAccepted(plain.isAccepted());
         return;
     }
-    QTextEdit::keyPressEvent(event);
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 } // namespace vex

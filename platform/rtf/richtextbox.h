@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 class QMimeData;
 
@@ -26,13 +26,18 @@ struct BoxTextChange
     QString Inserted;
 };
 
-// The rich text box the programs were written against, over QTextEdit.
+// The rich text box the programs were written against, over QPlainTextEdit:
+// its text is page code, one line a paragraph, and its only formatting is
+// what a loaded rich-text file brings along. The document keeps every
+// character format (font, size, colour, bold, italic, underline) and the box
+// paints them; laying the text out line by line instead of as a rich page
+// keeps a keystroke in a text of megabytes as quick as in a plain editor.
 //
 // Positions and lengths count a line break as the two characters CR LF, as
 // Text() shows it; QTextCursor positions count a paragraph break as one.
 // Every whole change (setText, setSelText, setTextRTF, LoadFile) reaches
 // textChanged() exactly once; setSelColor() changes no text and emits none.
-class RichTextBox : public QTextEdit
+class RichTextBox : public QPlainTextEdit
 {
     Q_OBJECT
 

@@ -85,7 +85,7 @@ void tst_RichTextBox::setTextIsOneChange()
 {
     RichTextBox box;
     box.setText(u"old"_s);
-    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
     box.setText(u"one\r\ntwo\r\nthree"_s);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(box.Text(), u"one\r\ntwo\r\nthree"_s); // the handler sees the whole new text
@@ -145,7 +145,7 @@ void tst_RichTextBox::selTextReplacesAtCaretAndLeavesCaretAfter()
     box.setText(u"<p>\r\nold\r\n</p>"_s);
     box.setSelStart(5);
     box.setSelLength(3);
-    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
     box.setSelText(u"<b></b>"_s);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(box.Text(), u"<p>\r\n<b></b>\r\n</p>"_s);
@@ -163,7 +163,7 @@ void tst_RichTextBox::selTextAcrossLineBreaks()
     box.setText(u"ab\r\ncd"_s);
     box.setSelStart(1);
     box.setSelLength(4); // "b" CR LF "c"
-    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
     box.setSelText(u"1\r\n2\n3"_s);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(box.Text(), u"a1\r\n2\r\n3d"_s);
@@ -196,7 +196,7 @@ void tst_RichTextBox::selColorChangesNoText()
     box.setText(u"abc"_s);
     box.setSelStart(1);
     box.setSelLength(1);
-    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
     box.setSelColor(Qt::red);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(box.Text(), u"abc"_s);
@@ -232,7 +232,7 @@ void tst_RichTextBox::richTextFileRoundTrip()
     QVERIFY2(box.SaveFile(path, RtfFileType::RichText, &error), qPrintable(error));
 
     RichTextBox other;
-    QSignalSpy spy(&other, &QTextEdit::textChanged);
+    QSignalSpy spy(&other, &RichTextBox::textChanged);
     QCOMPARE(other.LoadFileEx(path, RtfFileType::RichText), LoadResult::Ok);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(other.Text(), box.Text());
@@ -249,7 +249,7 @@ void tst_RichTextBox::loadRichTextRefusesOtherFiles()
 {
     RichTextBox box;
     box.setText(u"keep"_s);
-    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
     const QString page = QFINDTESTDATA("fixtures/page-gbk.htm");
     QCOMPARE(box.LoadFileEx(page, RtfFileType::RichText), LoadResult::NotRichText);
     QVERIFY(!box.LoadFile(page, RtfFileType::RichText));
@@ -323,7 +323,7 @@ void tst_RichTextBox::textRtfRoundTrip()
     const QString rtf = box.TextRTF();
     QVERIFY(rtf.startsWith(u"{\\rtf1\\ansi\\ansicpg936"_s));
     RichTextBox other;
-    QSignalSpy spy(&other, &QTextEdit::textChanged);
+    QSignalSpy spy(&other, &RichTextBox::textChanged);
     other.setTextRTF(rtf);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(other.Text(), box.Text());
