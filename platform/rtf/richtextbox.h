@@ -74,6 +74,9 @@ public:
 
     // RichText: our RTF reader (fails with NotRichText for other files);
     // PlainText: UTF-8 or GBK text, detected. The box is unchanged on failure.
+    // A large file is read on another thread while the event loop runs
+    // (user input excluded) and then takes the place of the box's document,
+    // so document() changes.
     LoadResult LoadFileEx(const QString &path, RtfFileType type, QString *error = nullptr);
     bool LoadFile(const QString &path, RtfFileType type, QString *error = nullptr);
     // RichText: our RTF writer; PlainText: GBK with CR LF line breaks, failing
@@ -102,6 +105,8 @@ protected:
 
 private:
     void replaceWithPlainText(const QString &text);
+    void loadInBackground(QByteArray bytes, RtfFileType type, const QString &fileName);
+    void adoptDocument(QTextDocument *doc);
     void document_contentsChange(int position, int charsRemoved, int charsAdded);
 
     bool m_tracking = false;
