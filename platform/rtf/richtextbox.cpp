@@ -436,6 +436,7 @@ void RichTextBox::loadInBackground(QByteArray bytes, RtfFileType type, const QSt
     progress.setCancelButton(nullptr);
     progress.setRange(0, 0);
     progress.setMinimumDuration(500);
+    progress.setValue(0); // starts the half second
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     loader->start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
