@@ -441,6 +441,7 @@ void RichTextBox::loadInBackground(QByteArray bytes, RtfFileType type, const QSt
     loader->start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     loader->wait();
+    bytes = QByteArray(); // not held while the new text is taken in
     QGuiApplication::restoreOverrideCursor();
     progress.reset();
     adoptDocument(built);
