@@ -23,8 +23,8 @@ bool isCtrlOnly(const QKeyEvent *e)
 void frmTest::connectEditor()
 {
     text1->setTracksTextChanges(true);
-    connect(text1, &QTextEdit::textChanged, this, &frmTest::text1_Change);
-    connect(text1, &QTextEdit::selectionChanged, this, &frmTest::text1_SelChange);
+    connect(text1, &vex::RichTextBox::textChanged, this, &frmTest::text1_Change);
+    connect(text1, &vex::RichTextBox::selectionChanged, this, &frmTest::text1_SelChange);
     text1->installEventFilter(this);
     text1->viewport()->installEventFilter(this);
     connect(cmdUndo, &QToolButton::clicked, this, &frmTest::cmdUndo_Click);

@@ -1,5 +1,6 @@
 // Prints what the main window costs:
-// - one typed character in a 1 MB text: the key press at the focused editor,
+// - one typed character in a 1 MB text: the key press at the focused editor
+//   (goal: at most 1 ms, the box's layout included),
 //   with the change handler (its undo snapshot, the buttons' update and the
 //   typing sound check) timed on its own (goal: at most 2 ms), median over
 //   1,000 keystrokes;
@@ -11,7 +12,13 @@
 //   chooser window is mapped, login off (goal: under 1 s), median of five.
 //   With a display this is watched on the X server; without one the figure
 //   falls back to an offscreen child process of this program until its main
-//   window is shown.
+//   window is shown;
+// - opening a 20 MB page (plain GBK) and a 20 MB rich-text file into the
+//   editor the way File > Open does, each in a child process of its own: the
+//   time until the editor holds it (goal: at most 2 s), the longest the event
+//   loop stood still meanwhile (the window repaints only between its turns),
+//   the peak memory the load added against the file's size (goal: at most
+//   10 times), and then one typed character, median of 50 (goal: 20 ms).
 #include "main/frmtest.h"
 #include "platform/fonts.h"
 #include "platform/mciplayer.h"
@@ -21,10 +28,13 @@
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
 #include "tests/support/programfoldercopy.h"
+#include "bench/rtfsample.h"
+#include "platform/gbk.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -214,12 +224,129 @@ void typeKey(QWidget *to, Qt::Key key, const QString &text)
     QApplication::sendEvent(to, &release);
 }
 
+// A kB figure of /proc/self/status ("VmHWM", "VmRSS").
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Child: opens the file into a fresh main window's editor as File > Open
+// does and prints "load <ms> stall <ms> peak <MB> key <ms> chars <n>".
+int loadChild(int argc, char **argv, const QString &folder, const QString &file)
+{
+    vex::prepareWebEngine();
+    QApplication app(argc, argv);
+    startApplication(folder);
+    frmTest *w = frmTest::Load();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QCoreApplication::processEvents();
+
+    // A tick every 10 ms tells how long the event loop stood still.
+    QElapsedTimer sinceTick;
+    double stall = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        stall = std::max(stall, msSince(sinceTick));
+        sinceTick.start();
+    });
+    malloc_trim(0);
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5"); // the peak starts again from here
+    clearRefs.close();
+    const qint64 rssBefore = statusKb("VmRSS");
+    ticker.start();
+    sinceTick.start();
+    QElapsedTimer t;
+    t.start();
+    vex::LoadResult result = w->text1->LoadFileEx(file, vex::RtfFileType::RichText);
+    if (result == vex::LoadResult::NotRichText)
+        result = w->text1->LoadFileEx(file, vex::RtfFileType::PlainText);
+    const double loadMs = msSince(t);
+    stall = std::max(stall, msSince(sinceTick));
+    ticker.stop();
+    const qint64 peakKb = statusKb("VmHWM") - rssBefore;
+    if (result != vex::LoadResult::Ok)
+        return 1;
+
+    QTest::mouseClick(w->text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    w->text1->setSelStart(w->text1->TextLength() / 2);
+    QCoreApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    QList<double> keystroke;
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer k;
+        k.start();
+        typeKey(focus, Qt::Key_X, QStringLiteral("x"));
+        keystroke << msSince(k);
+        QCoreApplication::processEvents();
+    }
+    std::printf("load %.0f stall %.0f peak %.1f key %.2f chars %d\n", loadMs, stall, peakKb / 1024.0, median(keystroke),
+                w->text1->TextLength());
+    std::fflush(stdout);
+    w->setProgramEndHook({});
+    std::_Exit(0); // the figures are out; tearing down a 20 MB text proves nothing
+}
+
+// The File > Open figures for one generated file, as a GOAL line.
+QString loadFigure(char *self, const QString &folder, const QString &what, const QString &file)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(self), {QStringLiteral("--load"), folder, file});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        return QStringLiteral("GOAL opening %1 into the editor: failed").arg(what);
+    const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+    const double fileMb = QFileInfo(file).size() / (1024.0 * 1024.0);
+    const double peak = f.value(5).toDouble();
+    return QStringLiteral("GOAL opening %1 (%2 MB) into the editor: %3 ms (goal <= 2000 ms); event loop stood still "
+                          "at most %4 ms; peak memory added %5 MB = %6x the file (goal <= 10x); then a key press "
+                          "%7 ms median of 50 (goal <= 20 ms)")
+        .arg(what)
+        .arg(fileMb, 0, 'f', 1)
+        .arg(QString::fromLatin1(f.value(1)), QString::fromLatin1(f.value(3)))
+        .arg(peak, 0, 'f', 0)
+        .arg(peak / fileMb, 0, 'f', 1)
+        .arg(QString::fromLatin1(f.value(7)));
+}
+
+// A 20 MB page of GBK text and a 20 MB rich-text file in the folder.
+QStringList writeLargeFiles(const QString &dir)
+{
+    const qsizetype target = 20 * 1024 * 1024;
+    QString page;
+    page.reserve(target);
+    const QString line = QStringLiteral("<div class=\"effect\">一段网页特效代码 some page code here, line ");
+    for (int n = 0; page.size() * 1.1 < target; ++n)
+        page += line + QString::number(n) + QStringLiteral("</div>\r\n");
+    const QString pagePath = dir + QStringLiteral("/page.htm");
+    const QString rtfPath = dir + QStringLiteral("/page.rtf");
+    QFile pageFile(pagePath), rtfFile(rtfPath);
+    if (!pageFile.open(QIODevice::WriteOnly) || !rtfFile.open(QIODevice::WriteOnly))
+        return {};
+    pageFile.write(vex::toGbk(page));
+    rtfFile.write(vex::bench::generateRtfDocument(target));
+    return {pagePath, rtfPath};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], "--startup") == 0)
         return startupChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc >= 4 && qstrcmp(argv[1], "--load") == 0)
+        return loadChild(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 
     const QString start = startFigure(argv[0]);
 
@@ -228,6 +355,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot copy the program folder\n");
         return 1;
     }
+    QTemporaryDir largeFiles;
+    const QStringList large = writeLargeFiles(largeFiles.path());
+    const QString openPage = large.isEmpty() ? QStringLiteral("GOAL opening a 20 MB page: cannot write it")
+                                             : loadFigure(argv[0], folder.path(), QStringLiteral("a page of GBK text"),
+                                                          large.at(0));
+    const QString openRtf = large.isEmpty() ? QStringLiteral("GOAL opening a 20 MB rich-text file: cannot write it")
+                                            : loadFigure(argv[0], folder.path(), QStringLiteral("a rich-text file"),
+                                                         large.at(1));
+
     vex::prepareWebEngine();
     QApplication app(argc, argv);
     startApplication(folder.path());
@@ -244,8 +380,8 @@ int main(int argc, char **argv)
     // The handler runs as the slot of the editor's change signal, as always;
     // only a stopwatch is put around it.
     double handlerMs = 0;
-    QObject::disconnect(w->text1, &QTextEdit::textChanged, w, &frmTest::text1_Change);
-    QObject::connect(w->text1, &QTextEdit::textChanged, w, [&] {
+    QObject::disconnect(w->text1, &vex::RichTextBox::textChanged, w, &frmTest::text1_Change);
+    QObject::connect(w->text1, &vex::RichTextBox::textChanged, w, [&] {
         QElapsedTimer t;
         t.start();
         w->text1_Change();
@@ -308,7 +444,7 @@ int main(int argc, char **argv)
                 "%.3f ms median of %d (goal <= 2 ms)\n",
                 median(handler), keys);
     std::printf("GOAL per keystroke in a 1 MB text, the whole key press with the text box's own layout: %.3f ms median "
-                "of %d (goal <= 2 ms)\n",
+                "of %d (goal <= 1 ms)\n",
                 median(keystroke), keys);
     std::printf("GOAL undo in a 1 MB text: %.3f ms median of %d%s (goal < 10 ms)\n", median(undo), steps,
                 undoExact ? "" : ", NOT EXACT");
@@ -317,6 +453,7 @@ int main(int argc, char **argv)
     std::printf("GOAL memory for 1000 edits of a 1 MB text: %.2f MB (goal < 20 MB)\n",
                 (double(heapAfter) - double(heapBefore)) / (1024.0 * 1024.0));
     std::printf("GOAL start of brolvex to the chooser window, login off: %s (goal < 1000 ms)\n", qPrintable(start));
+    std::printf("%s\n%s\n", qPrintable(openPage), qPrintable(openRtf));
 
     w->setProgramEndHook({});
     delete w;

@@ -4,33 +4,72 @@
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+
+#include <memory>
 
 namespace vex {
 
 namespace {
 
 // Line breaks in any convention become the document's paragraph breaks.
-QString toLf(const QString &text)
+// One pass, in place when the text is not shared: a page of megabytes has
+// hundreds of thousands of them.
+QString toLf(QString text)
 {
     if (!text.contains(QLatin1Char('\r')))
         return text;
-    QString out = text;
-    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return out;
+    QChar *const begin = text.data();
+    QChar *to = begin;
+    const QChar *from = begin;
+    const QChar *const end = begin + text.size();
+    while (from != end) {
+        if (*from == QLatin1Char('\r')) {
+            *to++ = QLatin1Char('\n');
+            if (++from != end && *from == QLatin1Char('\n'))
+                ++from;
+        } else {
+            *to++ = *from++;
+        }
+    }
+    text.truncate(to - begin);
+    return text;
 }
 
+// The document's paragraph breaks as CR LF, widened in place from the end
+// in one pass.
 QString toBoxText(QString raw)
 {
-    raw.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    const qsizetype breaks = raw.count(QChar::ParagraphSeparator);
+    if (breaks == 0)
+        return raw;
+    const qsizetype oldSize = raw.size();
+    raw.resize(oldSize + breaks);
+    QChar *const begin = raw.data();
+    QChar *to = begin + raw.size();
+    for (const QChar *from = begin + oldSize; from != begin;) {
+        const QChar c = *--from;
+        if (c == QChar::ParagraphSeparator) {
+            *--to = QLatin1Char('\n');
+            *--to = QLatin1Char('\r');
+        } else {
+            *--to = c;
+        }
+    }
     return raw;
 }
 
@@ -51,14 +90,49 @@ private:
     bool m_was;
 };
 
+// From this size on a file is read into a document of its own on another
+// thread, so that the window goes on painting; smaller ones are read in less
+// time than a repaint takes.
+constexpr qsizetype backgroundLoadBytes = 1024 * 1024;
+
+// What a box's document carries over into one that takes its place.
+struct DocumentSettings
+{
+    QFont font;
+    QTextOption option;
+    qreal margin = 0;
+    bool undoRedo = false;
+};
+
+// Runs on the loading thread; the document is handed over to home. Plain
+// bytes are let go once decoded, to keep the peak of memory down.
+QTextDocument *buildDocument(QByteArray &bytes, RtfFileType type, const DocumentSettings &settings, QThread *home)
+{
+    auto *doc = new QTextDocument;
+    doc->setUndoRedoEnabled(false);
+    doc->setDefaultFont(settings.font);
+    doc->setDefaultTextOption(settings.option);
+    doc->setDocumentMargin(settings.margin);
+    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    if (type == RtfFileType::RichText) {
+        readRtf(bytes, doc);
+    } else {
+        QString text = decodeTextAuto(bytes);
+        bytes = QByteArray();
+        text = toLf(std::move(text));
+        QTextCursor cursor(doc);
+        cursor.insertText(text);
+    }
+    doc->setUndoRedoEnabled(settings.undoRedo);
+    doc->moveToThread(home);
+    return doc;
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(QWidget *parent)
-    : QTextEdit(parent)
+    : QPlainTextEdit(parent)
 {
-    // Pasted and dropped text arrives as plain text: a page's HTML must not
-    // turn into tables and images that have no place in the page code.
-    setAcceptRichText(false);
     // Page code reads left to right. Saying so spares the layout a scan of
     // every paragraph after an edit for its direction, which in a text of
     // many thousand lines is most of what a keystroke costs.
@@ -320,23 +394,81 @@ LoadResult RichTextBox::LoadFileEx(const QString &path, RtfFileType type, QStrin
             *error = file.errorString();
         return LoadResult::IoError;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         return LoadResult::IoError;
     }
-    if (type == RtfFileType::PlainText) {
-        setText(decodeTextAuto(bytes));
-        return LoadResult::Ok;
-    }
-    if (!isRichText(bytes)) {
+    if (type == RtfFileType::RichText && !isRichText(bytes)) {
         if (error)
             *error = QStringLiteral("invalid file format");
         return LoadResult::NotRichText;
     }
-    setTextRTF(bytes);
+    if (bytes.size() >= backgroundLoadBytes)
+        loadInBackground(std::move(bytes), type, QFileInfo(path).fileName());
+    else if (type == RtfFileType::PlainText)
+        setText(decodeTextAuto(bytes));
+    else
+        setTextRTF(bytes);
     return LoadResult::Ok;
+}
+
+void RichTextBox::loadInBackground(QByteArray bytes, RtfFileType type, const QString &fileName)
+{
+    const QTextDocument *doc = document();
+    const DocumentSettings settings{doc->defaultFont(), doc->defaultTextOption(), doc->documentMargin(),
+                                    doc->isUndoRedoEnabled()};
+    QTextDocument *built = nullptr;
+    QThread *home = thread();
+    const std::unique_ptr<QThread> loader(
+        QThread::create([&bytes, type, &settings, home, &built] { built = buildDocument(bytes, type, settings, home); }));
+    QEventLoop loop;
+    connect(loader.get(), &QThread::finished, &loop, &QEventLoop::quit);
+
+    // The window keeps painting meanwhile but takes no input, which would be
+    // lost when the loaded text takes the box's place; past half a second a
+    // busy bar says why.
+    QProgressDialog progress(window());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setWindowTitle(window()->windowTitle());
+    progress.setLabelText(fileName);
+    progress.setCancelButton(nullptr);
+    progress.setRange(0, 0);
+    progress.setMinimumDuration(500);
+    progress.setValue(0); // starts the half second
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    loader->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loader->wait();
+    bytes = QByteArray(); // not held while the new text is taken in
+    QGuiApplication::restoreOverrideCursor();
+    progress.reset();
+    adoptDocument(built);
+}
+
+void RichTextBox::adoptDocument(QTextDocument *doc)
+{
+    QPointer<QTextDocument> old = document();
+    disconnect(old, &QTextDocument::contentsChange, this, &RichTextBox::document_contentsChange);
+    doc->setParent(this);
+    {
+        // One whole change, announced once below like any other load.
+        const QSignalBlocker blocker(this);
+        setDocument(doc);
+        setTextCursor(QTextCursor(doc));
+    }
+    connect(doc, &QTextDocument::contentsChange, this, &RichTextBox::document_contentsChange);
+    if (old && old->parent() == this)
+        delete old;
+    if (m_tracking) {
+        // Nothing to follow it by: the caller reads the whole text.
+        m_changes.clear();
+        m_pendingCharacters = 0;
+        m_changesLost = true;
+        m_trackedLength = TextLength();
+    }
+    emit textChanged();
 }
 
 bool RichTextBox::LoadFile(const QString &path, RtfFileType type, QString *error)
@@ -356,6 +488,8 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
     return source->hasText();
 }
 
+// Pasted and dropped text arrives as plain text: a page's HTML must not turn
+// into tables and images that have no place in the page code.
 void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
     if (source->hasText())
@@ -370,11 +504,11 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
         && (event->modifiers() & Qt::ShiftModifier)) {
         QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
                         event->text(), event->isAutoRepeat(), ushort(event->count()));
-        QTextEdit::keyPressEvent(&plain);
+        QPlainTextEdit::keyPressEvent(&plain);
         event->setAccepted(plain.isAccepted());
         return;
     }
-    QTextEdit::keyPressEvent(event);
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 } // namespace vex

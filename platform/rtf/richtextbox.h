@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 class QMimeData;
 
@@ -26,13 +26,18 @@ struct BoxTextChange
     QString Inserted;
 };
 
-// The rich text box the programs were written against, over QTextEdit.
+// The rich text box the programs were written against, over QPlainTextEdit:
+// its text is page code, one line a paragraph, and its only formatting is
+// what a loaded rich-text file brings along. The document keeps every
+// character format (font, size, colour, bold, italic, underline) and the box
+// paints them; laying the text out line by line instead of as a rich page
+// keeps a keystroke in a text of megabytes as quick as in a plain editor.
 //
 // Positions and lengths count a line break as the two characters CR LF, as
 // Text() shows it; QTextCursor positions count a paragraph break as one.
 // Every whole change (setText, setSelText, setTextRTF, LoadFile) reaches
 // textChanged() exactly once; setSelColor() changes no text and emits none.
-class RichTextBox : public QTextEdit
+class RichTextBox : public QPlainTextEdit
 {
     Q_OBJECT
 
@@ -69,6 +74,9 @@ public:
 
     // RichText: our RTF reader (fails with NotRichText for other files);
     // PlainText: UTF-8 or GBK text, detected. The box is unchanged on failure.
+    // A large file is read on another thread while the event loop runs
+    // (user input excluded) and then takes the place of the box's document,
+    // so document() changes.
     LoadResult LoadFileEx(const QString &path, RtfFileType type, QString *error = nullptr);
     bool LoadFile(const QString &path, RtfFileType type, QString *error = nullptr);
     // RichText: our RTF writer; PlainText: GBK with CR LF line breaks, failing
@@ -97,6 +105,8 @@ protected:
 
 private:
     void replaceWithPlainText(const QString &text);
+    void loadInBackground(QByteArray bytes, RtfFileType type, const QString &fileName);
+    void adoptDocument(QTextDocument *doc);
     void document_contentsChange(int position, int charsRemoved, int charsAdded);
 
     bool m_tracking = false;

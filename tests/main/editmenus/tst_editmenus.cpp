@@ -266,6 +266,17 @@ void tst_EditMenus::openLoadsRichOrPlainText_data()
     QTest::addRow("GBK page") << vex::toGbk(gbkPage) << gbkPage;
     QTest::addRow("LF line breaks") << QByteArray("a\nb") << QStringLiteral("a\r\nb");
     QTest::addRow("rich text") << QByteArray(kRtf) << QStringLiteral("plain bold 中文\r\nnext");
+    // Large files are read while the window goes on painting.
+    QString large;
+    QByteArray largeRtf("{\\rtf1\\ansi\\ansicpg936 ");
+    QString largeRtfText;
+    for (int n = 0; large.size() < 2'000'000; ++n) {
+        large += QStringLiteral("<p>中文网页 %1</p>\r\n").arg(n);
+        largeRtf += "<p>\\'d6\\'d0\\'ce\\'c4 " + QByteArray::number(n) + "</p>\\par ";
+        largeRtfText += QStringLiteral("<p>中文 %1</p>\r\n").arg(n);
+    }
+    QTest::addRow("large GBK page") << vex::toGbk(large) << large;
+    QTest::addRow("large rich text") << largeRtf + "end}" << largeRtfText + QStringLiteral("end");
 }
 
 void tst_EditMenus::openLoadsRichOrPlainText()

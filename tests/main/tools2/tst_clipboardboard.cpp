@@ -258,7 +258,7 @@ void tst_ClipboardBoard::slotClickInsertsAtCaret()
     m_editor->setSelStart(selStart);
     m_editor->setSelLength(selLength);
     int changes = 0;
-    connect(m_editor.get(), &QTextEdit::textChanged, this, [&] { ++changes; });
+    connect(m_editor.get(), &vex::RichTextBox::textChanged, this, [&] { ++changes; });
     m_board->Text4->setPlainText(slotText);
     QTest::mouseClick(m_board->Text4->viewport(), Qt::LeftButton);
     QCOMPARE(m_editor->Text(), result);

@@ -1,16 +1,23 @@
 #include "platform/gbk.h"
 #include "platform/rtf/richtextbox.h"
+#include "platform/rtf/rtfreader.h"
+#include "tests/support/programfoldercopy.h"
 #include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using vex::LoadResult;
@@ -25,6 +32,53 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The character formats of a document as runs, one line each: where the run
+// starts and ends and what the library's files can set on it.
+QStringList formatRuns(const QTextDocument *doc)
+{
+    QStringList runs;
+    int runStart = 0;
+    int runEnd = 0;
+    QString runKey;
+    const auto flush = [&] {
+        if (runEnd > runStart)
+            runs << u"%1-%2 %3"_s.arg(runStart).arg(runEnd).arg(runKey);
+    };
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            const QString key = u"%1 %2pt w%3%4%5 %6"_s.arg(f.fontFamilies().toStringList().join(u','))
+                                    .arg(f.fontPointSize())
+                                    .arg(f.fontWeight())
+                                    .arg(f.fontItalic() ? u" italic"_s : QString())
+                                    .arg(f.fontUnderline() ? u" underline"_s : QString())
+                                    .arg(f.hasProperty(QTextFormat::ForegroundBrush)
+                                             ? f.foreground().color().name()
+                                             : u"no colour"_s);
+            if (key == runKey && fragment.position() == runEnd) {
+                runEnd += fragment.length();
+                continue;
+            }
+            flush();
+            runStart = fragment.position();
+            runEnd = runStart + fragment.length();
+            runKey = key;
+        }
+    }
+    flush();
+    return runs;
+}
+
+// Page code of about the size given, with Chinese text on every line.
+QString largePage(qsizetype size)
+{
+    QString page;
+    for (int n = 0; page.size() < size; ++n)
+        page += u"<div class=\"effect\">网页特效 line %1</div>\r\n"_s.arg(n);
+    return page;
 }
 
 } // namespace
@@ -57,6 +111,11 @@ private slots:
     void changesRebuildTheTextWhateverMakesThem_data();
     void changesRebuildTheTextWhateverMakesThem();
     void changesAreOnlyKeptWhenAsked();
+    void everyShippedEffectKeepsItsTextAndFormatsThroughSaveAndLoad_data();
+    void everyShippedEffectKeepsItsTextAndFormatsThroughSaveAndLoad();
+    void loadedFormatsArePainted();
+    void largeFileLoadsWhileTheEventLoopGoesOn_data();
+    void largeFileLoadsWhileTheEventLoopGoesOn();
 };
 
 void tst_RichTextBox::textUsesCrLfWhateverWasSet_data()
@@ -85,7 +144,7 @@ void tst_RichTextBox::setTextIsOneChange()
 {
     RichTextBox box;
     box.setText(u"old"_s);
-    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
     box.setText(u"one\r\ntwo\r\nthree"_s);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(box.Text(), u"one\r\ntwo\r\nthree"_s); // the handler sees the whole new text
@@ -145,7 +204,7 @@ void tst_RichTextBox::selTextReplacesAtCaretAndLeavesCaretAfter()
     box.setText(u"<p>\r\nold\r\n</p>"_s);
     box.setSelStart(5);
     box.setSelLength(3);
-    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
     box.setSelText(u"<b></b>"_s);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(box.Text(), u"<p>\r\n<b></b>\r\n</p>"_s);
@@ -163,7 +222,7 @@ void tst_RichTextBox::selTextAcrossLineBreaks()
     box.setText(u"ab\r\ncd"_s);
     box.setSelStart(1);
     box.setSelLength(4); // "b" CR LF "c"
-    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
     box.setSelText(u"1\r\n2\n3"_s);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(box.Text(), u"a1\r\n2\r\n3d"_s);
@@ -196,7 +255,7 @@ void tst_RichTextBox::selColorChangesNoText()
     box.setText(u"abc"_s);
     box.setSelStart(1);
     box.setSelLength(1);
-    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
     box.setSelColor(Qt::red);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(box.Text(), u"abc"_s);
@@ -232,7 +291,7 @@ void tst_RichTextBox::richTextFileRoundTrip()
     QVERIFY2(box.SaveFile(path, RtfFileType::RichText, &error), qPrintable(error));
 
     RichTextBox other;
-    QSignalSpy spy(&other, &QTextEdit::textChanged);
+    QSignalSpy spy(&other, &RichTextBox::textChanged);
     QCOMPARE(other.LoadFileEx(path, RtfFileType::RichText), LoadResult::Ok);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(other.Text(), box.Text());
@@ -249,7 +308,7 @@ void tst_RichTextBox::loadRichTextRefusesOtherFiles()
 {
     RichTextBox box;
     box.setText(u"keep"_s);
-    QSignalSpy spy(&box, &QTextEdit::textChanged);
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
     const QString page = QFINDTESTDATA("fixtures/page-gbk.htm");
     QCOMPARE(box.LoadFileEx(page, RtfFileType::RichText), LoadResult::NotRichText);
     QVERIFY(!box.LoadFile(page, RtfFileType::RichText));
@@ -323,7 +382,7 @@ void tst_RichTextBox::textRtfRoundTrip()
     const QString rtf = box.TextRTF();
     QVERIFY(rtf.startsWith(u"{\\rtf1\\ansi\\ansicpg936"_s));
     RichTextBox other;
-    QSignalSpy spy(&other, &QTextEdit::textChanged);
+    QSignalSpy spy(&other, &RichTextBox::textChanged);
     other.setTextRTF(rtf);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(other.Text(), box.Text());
@@ -441,6 +500,128 @@ void tst_RichTextBox::changesAreOnlyKeptWhenAsked()
     QCOMPARE(changes.first().Start, 100); // the caret was left at the start
     QCOMPARE(changes.first().RemovedLength, 0);
     QCOMPARE(changes.first().Inserted, u"y"_s);
+}
+
+void tst_RichTextBox::everyShippedEffectKeepsItsTextAndFormatsThroughSaveAndLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir html(vex::test::ProgramFolderCopy::buildAppDir() + u"/html"_s);
+    QDirIterator it(html.path(), QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QTest::addRow("%s", qPrintable(html.relativeFilePath(path))) << path;
+        ++files;
+    }
+    QVERIFY2(files > 100, "the program folder holds the shipped effects");
+}
+
+void tst_RichTextBox::everyShippedEffectKeepsItsTextAndFormatsThroughSaveAndLoad()
+{
+    QFETCH(QString, path);
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY(vex::isRichText(bytes));
+    // What the reader makes of the file on a document of its own.
+    QTextDocument read;
+    vex::readRtf(bytes, &read);
+    const QStringList runs = formatRuns(&read);
+
+    RichTextBox box;
+    QCOMPARE(box.LoadFileEx(path, RtfFileType::RichText), LoadResult::Ok);
+    QCOMPARE(formatRuns(box.document()), runs);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(u"saved.rtf"_s);
+    QVERIFY(box.SaveFile(saved, RtfFileType::RichText));
+    RichTextBox again;
+    QCOMPARE(again.LoadFileEx(saved, RtfFileType::RichText), LoadResult::Ok);
+    QCOMPARE(again.Text(), box.Text());
+    QCOMPARE(formatRuns(again.document()), runs);
+}
+
+void tst_RichTextBox::loadedFormatsArePainted()
+{
+    RichTextBox box;
+    box.resize(400, 200);
+    box.setTextRTF(QByteArray("{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}\\fs20 small\\par"
+                              "\\cf1\\b\\fs72 BIG\\par}"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage shot = box.viewport()->grab().toImage();
+    int top = shot.height();
+    int bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    QVERIFY2(bottom >= 0, "the red run is painted red");
+    // 36 points are taller than 25 pixels at any screen resolution.
+    QVERIFY2(bottom - top > 25, qPrintable(u"red glyphs %1 pixels tall"_s.arg(bottom - top)));
+}
+
+void tst_RichTextBox::largeFileLoadsWhileTheEventLoopGoesOn_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    const QString page = largePage(3'000'000);
+    QTest::addRow("GBK page") << vex::toGbk(page) << int(RtfFileType::PlainText) << page;
+    QByteArray rtf("{\\rtf1\\ansi\\ansicpg936{\\colortbl ;\\red255\\green0\\blue0;}\\cf1 red\\cf0 ");
+    QString text = u"red"_s;
+    for (int n = 0; rtf.size() < 3'000'000; ++n) {
+        rtf += "<p>\\'d6\\'d0\\'ce\\'c4 " + QByteArray::number(n) + "</p>\\par\r\n";
+        text += u"<p>中文 %1</p>\r\n"_s.arg(n);
+    }
+    rtf += "end}";
+    QTest::addRow("rich text") << rtf << int(RtfFileType::RichText) << text + u"end"_s;
+}
+
+void tst_RichTextBox::largeFileLoadsWhileTheEventLoopGoesOn()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"large.htm"_s);
+    QVERIFY(writeBytes(path, bytes));
+
+    RichTextBox box;
+    box.setText(u"before"_s);
+    box.setTracksTextChanges(true);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QSignalSpy spy(&box, &RichTextBox::textChanged);
+    // A timer due at once runs only if the event loop turns during the load,
+    // and then finds the old text still whole.
+    QString seenDuringLoad;
+    QTimer::singleShot(0, &box, [&] { seenDuringLoad = box.Text(); });
+    QCOMPARE(box.LoadFileEx(path, RtfFileType(type)), LoadResult::Ok);
+    QCOMPARE(seenDuringLoad, u"before"_s);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(box.Text(), text);
+    QCOMPARE(box.SelStart(), 0);
+    QList<vex::BoxTextChange> changes;
+    QVERIFY(!box.takeTextChanges(&changes)); // a whole new text: read it whole
+    if (RtfFileType(type) == RtfFileType::RichText) {
+        box.setSelLength(3);
+        QCOMPARE(box.SelColor(), QColor(255, 0, 0));
+        box.setSelStart(0);
+    }
+
+    // Typing goes on in the loaded text, followed change by change.
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(QApplication::focusWidget(), &box);
+    box.setSelStart(10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QCOMPARE(box.Text(), QString(text).insert(10, u'x'));
+    QVERIFY(box.takeTextChanges(&changes));
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().Start, 10);
+    QCOMPARE(changes.first().Inserted, u"x"_s);
 }
 
 QTEST_MAIN(tst_RichTextBox)
