@@ -376,7 +376,7 @@ void tst_Kelvaro::stopDuringSearchAllEndsItAtOnce()
     QCOMPARE(hitsUnder(form, first), (QStringList{".hidden.htm", "a.htm", "B.HTM", "link.htm", "readonly.htm"}));
     QCOMPARE(during, Qt::WaitCursor);
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(form.DriveIndex, 0);
+    QCOMPARE(form.DriveIndex, 255);
     QVERIFY(!form.StopRequested);
     QCOMPARE(form.Label1->text(), QStringLiteral("搜索结束"));
     QVERIFY(form.Label1->font().bold());
