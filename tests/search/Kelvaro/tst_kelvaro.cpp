@@ -150,6 +150,56 @@ void queueClick(QWidget *button)
                                                         Qt::NoButton, Qt::NoModifier));
 }
 
+// A folder at a path of any length, made (with its parents) one name at a
+// time relative to the one before, since the system takes no longer path at
+// once. Returns a descriptor for it, or -1.
+int makeFolderAnyLength(const QByteArray &path)
+{
+    int at = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (const QByteArray &name : path.split('/')) {
+        if (name.isEmpty() || at < 0)
+            continue;
+        ::mkdirat(at, name.constData(), 0755);
+        const int next = ::openat(at, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ::close(at);
+        at = next;
+    }
+    return at;
+}
+
+void writeFileAnyLength(const QByteArray &path, const QByteArray &bytes)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const int folder = makeFolderAnyLength(path.left(slash));
+    QVERIFY2(folder >= 0, path.left(200).constData());
+    const int fd = ::openat(folder, path.mid(slash + 1).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::close(folder);
+    QVERIFY2(fd >= 0, path.left(200).constData());
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+void setModeAnyLength(const QByteArray &path, mode_t mode)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const int folder = makeFolderAnyLength(path.left(slash));
+    QVERIFY(folder >= 0);
+    QCOMPARE(::fchmodat(folder, path.mid(slash + 1).constData(), mode, 0), 0);
+    ::close(folder);
+}
+
+// Removes a tree that may hold paths longer than QDir can remove, rights
+// given back first; by the system's own tools, which walk by descriptors.
+struct RemoveTree
+{
+    QString path;
+    ~RemoveTree()
+    {
+        QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+rwx"), path});
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), path});
+    }
+};
+
 // Whether the hits are the full list cut off where one folder's files end.
 bool isCutAtAFolder(const QStringList &hits, const QStringList &full)
 {
@@ -179,8 +229,9 @@ private slots:
     void stopDuringSearchAllEndsItAtOnce();
     void secondSearchCannotStartWhileOneRuns();
     void pendingStopDoesNotCutTheNextSearchShort();
-    void folderThatCannotBeReadEndsOnlyThatDrive_data();
     void folderThatCannotBeReadEndsOnlyThatDrive();
+    void closedFolderIsPassedOverAndTheWalkGoesOn_data();
+    void closedFolderIsPassedOverAndTheWalkGoesOn();
     void closingDuringSearchEndsItCleanly();
     void eventLoopSearchShowsHitsAsTheyComeInTheWalkOrder();
     void readersHeldBackStillKeepTheWalkOrder();
@@ -419,15 +470,6 @@ void tst_Kelvaro::pendingStopDoesNotCutTheNextSearchShort()
     QCOMPARE(form.List1->count(), 8);
 }
 
-void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive_data()
-{
-    QTest::addColumn<bool>("byPermission");
-    QTest::addColumn<bool>("withPump");
-    QTest::addRow("folder gone before it is opened") << false << true;
-    QTest::addRow("folder without read permission") << true << true;
-    QTest::addRow("folder without read permission, on the event loop") << true << false;
-}
-
 // Runs one row of this test again in a child process of this test program
 // that has given up the superuser's rights, and passes on its verdict.
 static void runRowUnprivileged()
@@ -461,13 +503,6 @@ static void runRowUnprivileged()
 
 void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive()
 {
-    QFETCH(bool, byPermission);
-    QFETCH(bool, withPump);
-    if (byPermission && ::geteuid() == 0) {
-        // Permissions do not bind the superuser: the row runs as nobody.
-        runRowUnprivileged();
-        return;
-    }
     const QString first = m_tmp->path() + QStringLiteral("/first");
     writeFile(first + QStringLiteral("/top.htm"), "t");
     writeFile(first + QStringLiteral("/a/x.htm"), "x");
@@ -475,25 +510,77 @@ void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive()
     writeFile(first + QStringLiteral("/c/z.htm"), "z");
     const QString second = m_tmp->path() + QStringLiteral("/second");
     writeFile(second + QStringLiteral("/w.htm"), "w");
-    if (byPermission)
-        QFile::setPermissions(first + QStringLiteral("/b"), QFileDevice::Permissions());
 
+    // A folder gone between its listing and its opening is no matter of
+    // rights: the drive's walk ends there.
     Form1 form;
     pointDrivesAt(form, {first, second});
-    if (withPump) {
-        form.setEventPump([&] {
-            if (!byPermission && hits(form).contains(first + QStringLiteral("/a/x.htm")))
-                QDir(first + QStringLiteral("/b")).removeRecursively();
-        });
-    }
+    form.setEventPump([&] {
+        if (hits(form).contains(first + QStringLiteral("/a/x.htm")))
+            QDir(first + QStringLiteral("/b")).removeRecursively();
+    });
     QCOMPARE(m_boxes->boxes().size(), 0);
     form.Command1->click();
-    if (byPermission)
-        QFile::setPermissions(first + QStringLiteral("/b"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(hits(form), (QStringList{first + "/top.htm", first + "/a/x.htm", second + "/w.htm"}));
     QCOMPARE(m_boxes->boxes().size(), 0);
     QCOMPARE(form.Label1->text(), QStringLiteral("搜索结束"));
+}
+
+void tst_Kelvaro::closedFolderIsPassedOverAndTheWalkGoesOn_data()
+{
+    QTest::addColumn<bool>("withPump");
+    QTest::addColumn<int>("depth"); // folders of 250-byte names above the tree
+    QTest::addRow("folder without read permission") << true << 0;
+    QTest::addRow("folder without read permission, on the event loop") << false << 0;
+    QTest::addRow("tree deeper than 4096 bytes of path, on the event loop") << false << 20;
+}
+
+void tst_Kelvaro::closedFolderIsPassedOverAndTheWalkGoesOn()
+{
+    QFETCH(bool, withPump);
+    QFETCH(int, depth);
+    if (::geteuid() == 0) {
+        // Permissions do not bind the superuser: the row runs as nobody.
+        runRowUnprivileged();
+        return;
+    }
+    const QString top = m_tmp->path() + QStringLiteral("/first");
+    const RemoveTree remove{top};
+    QString first = top;
+    for (int level = 0; level < depth; ++level)
+        first += u'/' + QString(250, QChar(u'a' + level));
+    const QString second = m_tmp->path() + QStringLiteral("/second");
+    for (const QString &file : {first + "/top.htm", first + "/a/x.htm", first + "/b/y.htm", first + "/b/in/v.htm",
+                                first + "/c/z.htm", first + "/c/d/u.htm", second + "/w.htm"})
+        writeFileAnyLength(QFile::encodeName(file), file.right(5).toLatin1());
+    setModeAnyLength(QFile::encodeName(first + "/b"), 0);
+    if (depth > 0)
+        QVERIFY(QFile::encodeName(first + "/c/d/u.htm").size() > 4096);
+
+    Form1 form;
+    form.show();
+    pointDrivesAt(form, {top, second});
+    if (withPump)
+        form.setEventPump([] {});
+    form.Command1->click();
+
+    QCOMPARE(hits(form), (QStringList{first + "/top.htm", first + "/a/x.htm", first + "/c/z.htm",
+                                      first + "/c/d/u.htm", second + "/w.htm"}));
+    QCOMPARE(m_boxes->boxes().size(), 0);
+    QCOMPARE(form.Label1->text(), QStringLiteral("搜索结束"));
+    QCOMPARE(form.DriveIndex, 2);
+
+    // The deepest find goes into the favourites like any other.
+    QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
+                      form.List1->visualItemRect(form.List1->item(3)).center());
+    QCOMPARE(form.List1->currentRow(), 3);
+    DialogScript script;
+    script.name = QStringLiteral("deep");
+    form.Command2->click();
+    QVERIFY(script.accepted);
+    QCOMPARE(m_boxes->boxes().size(), 0);
+    QCOMPARE(readFile(m_app->path() + QStringLiteral("/html/用户自添加/deep")), QByteArray("u.htm"));
 }
 
 void tst_Kelvaro::closingDuringSearchEndsItCleanly()
