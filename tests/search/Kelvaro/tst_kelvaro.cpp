@@ -37,6 +37,15 @@ using namespace kelvaro;
 
 namespace {
 
+// The program's words and the places of its copies, as its users know them.
+const QString kFavourites = QStringLiteral("html/用户自添加");
+const QString kPictureMaterials = QStringLiteral("动画图片/用户自添图片");
+const QString kPictureNotForFavourites = QStringLiteral("图片不能添加到“收藏”！请选择htm,html,txt,rtf,等文本文件导入！");
+const QString kOnlyPicturesForMaterials = QStringLiteral("只有图片才能添加到“素材”！请选择gif,jpg,jpeg,bmp,dib,等图片导入！");
+const QString kEmptyName = QStringLiteral("文件名称不能为空！");
+const QString kFavouriteCopyFailed = QStringLiteral("导入不成功！文件名称中不能有“ / \\ * < >  ? |等符号！");
+const QString kPictureCopyFailed = QStringLiteral("导入不成功！图片名称中不能有“ / \\ * < >  ? | 等符号！");
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -275,8 +284,8 @@ void tst_Kelvaro::init()
     m_app = std::make_unique<AppFolder>();
     QVERIFY(m_app->isValid());
     vex::setAppPath(m_app->path());
-    writeFile(m_app->file(texts::favouritesFolder()) + QStringLiteral("/收藏.htm"), "fav");
-    writeFile(m_app->file(texts::pictureMaterialsFolder()) + QStringLiteral("/素材.gif"), "pic");
+    writeFile(m_app->file(kFavourites) + QStringLiteral("/收藏.htm"), "fav");
+    writeFile(m_app->file(kPictureMaterials) + QStringLiteral("/素材.gif"), "pic");
     m_boxes = std::make_unique<vex::ScriptedBoxes>();
 }
 
@@ -842,7 +851,8 @@ void tst_Kelvaro::instructions()
     Form1 form;
     form.Command10->click();
     QCOMPARE(m_boxes->boxes().size(), 1);
-    QCOMPARE(m_boxes->boxes().at(0).prompt, texts::instructions());
+    QCOMPARE(m_boxes->boxes().at(0).prompt,
+             QStringLiteral("“Kelvaro”是“Vexaly”专用的文件和图片搜索工具。它可以方便快速的把搜索到的“东东”添加到“收藏”或“素材”里，以供用户使用！"));
     QCOMPARE(m_boxes->boxes().at(0).title, QStringLiteral("Kelvaro"));
     QCOMPARE(m_boxes->boxes().at(0).buttons, int(vex::vbOKOnly));
 }
@@ -860,19 +870,19 @@ void tst_Kelvaro::patternOfRecordDecidesWhereAFindGoes_data()
     const QString fav = QStringLiteral("html/用户自添加/");
     const QString pic = QStringLiteral("动画图片/用户自添图片/");
     QTest::addRow("all files: picture refused by the materials")
-        << "*.*" << true << "" << texts::onlyPicturesForMaterials() << "";
+        << "*.*" << true << "" << kOnlyPicturesForMaterials << "";
     QTest::addRow("all files: picture accepted by the favourites") << "*.*" << false << "mine" << "" << fav + "mine";
     QTest::addRow("upper-case pattern gives a lower-case extension") << "*.GIF" << true << "a" << "" << pic + "a.gif";
     QTest::addRow("picture search refused by the favourites")
-        << "*.gif" << false << "" << texts::pictureNotForFavourites() << "";
+        << "*.gif" << false << "" << kPictureNotForFavourites << "";
     QTest::addRow("jpeg keeps its long extension after a typed one")
         << "*.jpeg" << true << "x.png" << "" << pic + "x.png.jpeg";
     QTest::addRow("BMP") << "*.BMP" << true << "b" << "" << pic + "b.bmp";
     QTest::addRow("dib") << "*.dib" << true << "d" << "" << pic + "d.dib";
     QTest::addRow("mixed case is no picture pattern")
-        << "*.Gif" << true << "" << texts::onlyPicturesForMaterials() << "";
+        << "*.Gif" << true << "" << kOnlyPicturesForMaterials << "";
     QTest::addRow("a blank before the picture pattern: no picture search (materials)")
-        << " *.gif" << true << "" << texts::onlyPicturesForMaterials() << "";
+        << " *.gif" << true << "" << kOnlyPicturesForMaterials << "";
     QTest::addRow("a blank before the picture pattern: no picture search (favourites)")
         << " *.gif" << false << "p" << "" << fav + "p";
     QTest::addRow("pattern changed to pages after the search") << "*.htm" << false << "page" << "" << fav + "page";
@@ -903,7 +913,7 @@ void tst_Kelvaro::patternOfRecordDecidesWhereAFindGoes()
     if (!expectedMessage.isEmpty()) {
         QCOMPARE(script.shownDialog, QString());
         QCOMPARE(m_boxes->prompts(), QStringList{expectedMessage});
-        QCOMPARE(filesIn(m_app->file(texts::favouritesFolder())).contains(u"pic.gif"), false);
+        QCOMPARE(filesIn(m_app->file(kFavourites)).contains(u"pic.gif"), false);
         return;
     }
     QCOMPARE(script.shownDialog, toMaterials ? QStringLiteral("Form3") : QStringLiteral("Form2"));
@@ -917,12 +927,12 @@ void tst_Kelvaro::emptyNameKeepsTheDialogOpen()
 {
     const QString source = m_tmp->path() + QStringLiteral("/s.htm");
     writeFile(source, "s");
-    const QStringList before = filesIn(m_app->file(texts::favouritesFolder()));
+    const QStringList before = filesIn(m_app->file(kFavourites));
     Form2 dialog(nullptr, QFile::encodeName(source));
     dialog.Command1->click();
-    QCOMPARE(m_boxes->prompts(), QStringList{texts::emptyName()});
+    QCOMPARE(m_boxes->prompts(), QStringList{kEmptyName});
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(filesIn(m_app->file(texts::favouritesFolder())), before);
+    QCOMPARE(filesIn(m_app->file(kFavourites)), before);
 }
 
 void tst_Kelvaro::hostileNamesWriteNothing_data()
@@ -943,8 +953,8 @@ void tst_Kelvaro::hostileNamesWriteNothing()
     const QString source = m_tmp->path() + QStringLiteral("/s.gif");
     writeFile(source, "GIF89a");
     const QStringList appBefore = filesIn(m_app->path());
-    const QStringList favBefore = filesIn(m_app->file(texts::favouritesFolder()));
-    const QStringList picBefore = filesIn(m_app->file(texts::pictureMaterialsFolder()));
+    const QStringList favBefore = filesIn(m_app->file(kFavourites));
+    const QStringList picBefore = filesIn(m_app->file(kPictureMaterials));
     const QStringList parentBefore = filesIn(m_app->file(QStringLiteral("动画图片")));
 
     std::unique_ptr<NamingDialog> dialog;
@@ -955,11 +965,11 @@ void tst_Kelvaro::hostileNamesWriteNothing()
     dialog->Text1->setText(name);
     dialog->Command1->click();
 
-    QCOMPARE(m_boxes->prompts(), QStringList{toMaterials ? texts::pictureCopyFailed() : texts::favouriteCopyFailed()});
+    QCOMPARE(m_boxes->prompts(), QStringList{toMaterials ? kPictureCopyFailed : kFavouriteCopyFailed});
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(filesIn(m_app->path()), appBefore);
-    QCOMPARE(filesIn(m_app->file(texts::favouritesFolder())), favBefore);
-    QCOMPARE(filesIn(m_app->file(texts::pictureMaterialsFolder())), picBefore);
+    QCOMPARE(filesIn(m_app->file(kFavourites)), favBefore);
+    QCOMPARE(filesIn(m_app->file(kPictureMaterials)), picBefore);
     QCOMPARE(filesIn(m_app->file(QStringLiteral("动画图片"))), parentBefore);
     QVERIFY(!QFileInfo::exists(m_app->file(QStringLiteral("html/escape"))));
 }
@@ -971,7 +981,7 @@ void tst_Kelvaro::existingTargetIsReplacedByteForByte()
         bytes.append(char(i * 7 % 256));
     const QString source = m_tmp->path() + QStringLiteral("/big.htm");
     writeFile(source, bytes);
-    const QString target = m_app->file(texts::favouritesFolder()) + QStringLiteral("/旧的.htm");
+    const QString target = m_app->file(kFavourites) + QStringLiteral("/旧的.htm");
     writeFile(target, QByteArray(300000, 'o'));
 
     Form2 dialog(nullptr, QFile::encodeName(source));
@@ -986,13 +996,13 @@ void tst_Kelvaro::existingTargetIsReplacedByteForByte()
 
 void tst_Kelvaro::findThatIsTheTargetItselfIsLeftUntouched()
 {
-    const QString target = m_app->file(texts::favouritesFolder()) + QStringLiteral("/self.htm");
+    const QString target = m_app->file(kFavourites) + QStringLiteral("/self.htm");
     writeFile(target, "<p>self</p>");
     struct stat before {};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
 
     Form1 form;
-    pointDrivesAt(form, {m_app->file(texts::favouritesFolder())});
+    pointDrivesAt(form, {m_app->file(kFavourites)});
     form.Command6->click();
     selectHit(form, QStringLiteral("/self.htm"));
     DialogScript script;
@@ -1009,7 +1019,7 @@ void tst_Kelvaro::findThatIsTheTargetItselfIsLeftUntouched()
 
 void tst_Kelvaro::failedCopyLeavesTheOldTargetAndTheDialogOpen()
 {
-    const QString target = m_app->file(texts::pictureMaterialsFolder()) + QStringLiteral("/old.gif");
+    const QString target = m_app->file(kPictureMaterials) + QStringLiteral("/old.gif");
     writeFile(target, "old picture");
 
     // A find that vanished after the search, and no find selected at all.
@@ -1018,21 +1028,21 @@ void tst_Kelvaro::failedCopyLeavesTheOldTargetAndTheDialogOpen()
         Form3 dialog(nullptr, source, QStringLiteral(".gif"));
         dialog.Text1->setText(QStringLiteral("old"));
         dialog.Command1->click();
-        QCOMPARE(m_boxes->prompts(), QStringList{texts::pictureCopyFailed()});
+        QCOMPARE(m_boxes->prompts(), QStringList{kPictureCopyFailed});
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(readFile(target), QByteArray("old picture"));
     }
 
     // A missing target folder.
-    QDir(m_app->file(texts::favouritesFolder())).removeRecursively();
+    QDir(m_app->file(kFavourites)).removeRecursively();
     const QString source = m_tmp->path() + QStringLiteral("/s.htm");
     writeFile(source, "s");
     m_boxes->clear();
     Form2 dialog(nullptr, QFile::encodeName(source));
     dialog.Text1->setText(QStringLiteral("s.htm"));
     dialog.Command1->click();
-    QCOMPARE(m_boxes->prompts(), QStringList{texts::favouriteCopyFailed()});
-    QVERIFY(!QFileInfo::exists(m_app->file(texts::favouritesFolder())));
+    QCOMPARE(m_boxes->prompts(), QStringList{kFavouriteCopyFailed});
+    QVERIFY(!QFileInfo::exists(m_app->file(kFavourites)));
 }
 
 QTEST_MAIN(tst_Kelvaro)
