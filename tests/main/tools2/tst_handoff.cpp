@@ -463,8 +463,8 @@ void tst_HandOff::advancedSettingsStoresDefault()
     d->Command1->click();
     d->Combo1->setEditText(QStringLiteral("MS 记事本"));
     d->Command12->click();
-    QCOMPARE(setting(DefaultEditorKey()), QStringLiteral("MS 记事本"));
-    QCOMPARE(setting(UseDefaultEditorKey()), QStringLiteral("1"));
+    QCOMPARE(setting(QStringLiteral("默认编辑")), QStringLiteral("MS 记事本"));
+    QCOMPARE(setting(QStringLiteral("指定默认编辑")), QStringLiteral("1"));
     QCOMPARE(m_boxes->prompts(), QStringList{QStringLiteral("设置完成，即刻生效！")});
     QCOMPARE(d->result(), int(QDialog::Accepted));
 }
@@ -517,8 +517,8 @@ void tst_HandOff::advancedEditStartsDefaultDirectly()
     for (const QString &k : {QStringLiteral("FrontPage"), QStringLiteral("Dreamweaver"), QStringLiteral("MS Word"),
                              QStringLiteral("NOTEPAD")})
         store(k, k == key ? program + QLatin1Char(' ') : QStringLiteral("/nonexistent "));
-    store(DefaultEditorKey(), defaultEditor);
-    store(UseDefaultEditorKey(), QStringLiteral("1"));
+    store(QStringLiteral("默认编辑"), defaultEditor);
+    store(QStringLiteral("指定默认编辑"), QStringLiteral("1"));
     m_editor->setText(QStringLiteral("代码"));
     const QString chosen = m_home->path() + QStringLiteral("/a page.htm");
     m_dialogs->queueFile(chosen);
@@ -544,7 +544,7 @@ void tst_HandOff::advancedEditStartsDefaultDirectly()
 
 void tst_HandOff::advancedEditCancelledSaveDoesNothing()
 {
-    store(UseDefaultEditorKey(), QStringLiteral("1"));
+    store(QStringLiteral("指定默认编辑"), QStringLiteral("1"));
     CommonDialogState state{QStringLiteral("dlgRTFDialogs"), QStringLiteral("/earlier.htm")};
     m_dialogs->queueFile(std::nullopt);
     AdvancedEdit(m_editor.get(), state, nullptr);
@@ -556,7 +556,7 @@ void tst_HandOff::advancedEditCancelledSaveDoesNothing()
 
 void tst_HandOff::advancedEditWithoutDefaultShowsDialog()
 {
-    store(UseDefaultEditorKey(), QStringLiteral("0"));
+    store(QStringLiteral("指定默认编辑"), QStringLiteral("0"));
     QString shown;
     bool modal = false;
     QTimer::singleShot(0, [&] {
