@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +29,13 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -241,6 +248,8 @@ private slots:
     void folderThatCannotBeReadEndsOnlyThatDrive();
     void closedFolderIsPassedOverAndTheWalkGoesOn_data();
     void closedFolderIsPassedOverAndTheWalkGoesOn();
+    void walkDoesNotEnterMountsInsideTheTree_data();
+    void walkDoesNotEnterMountsInsideTheTree();
     void closingDuringSearchEndsItCleanly();
     void eventLoopSearchShowsHitsAsTheyComeInTheWalkOrder();
     void readersHeldBackStillKeepTheWalkOrder();
@@ -479,35 +488,62 @@ void tst_Kelvaro::pendingStopDoesNotCutTheNextSearchShort()
     QCOMPARE(form.List1->count(), 8);
 }
 
-// Runs one row of this test again in a child process of this test program
-// that has given up the superuser's rights, and passes on its verdict.
+// Runs the current row of this test again in a child process of this test
+// program, set up by `prepare` before it starts (which ends the child with
+// 125 where the system does not allow it: the row is then skipped), and
+// passes on its verdict.
+static void runRowInChild(const std::function<void()> &prepare, QProcessEnvironment env)
+{
+    QProcess child;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier(prepare);
+    const QString row = QString::fromUtf8(QTest::currentTestFunction()) + u':'
+        + QString::fromUtf8(QTest::currentDataTag());
+    child.start(QCoreApplication::applicationFilePath(), {row});
+    QVERIFY2(child.waitForFinished(60000), "the child running the row did not end within a minute");
+    const QString output = QString::fromUtf8(child.readAll());
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 125)
+        QSKIP("the system refused to set up the child for this row");
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("PASS   : tst_Kelvaro::") + row.section(u':', 0, 0) + u'('
+                             + QString::fromUtf8(QTest::currentDataTag()) + u')'),
+             qPrintable(output));
+}
+
+// The current row again as nobody, since the superuser's rights ignore permissions.
 static void runRowUnprivileged()
 {
     QTemporaryDir shared;
     QVERIFY(shared.isValid());
     QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), shared.path());
     env.insert(QStringLiteral("HOME"), shared.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setChildProcessModifier([] {
-        const gid_t nogroup = 65534;
-        if (::setgroups(1, &nogroup) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::getuid() == 0)
-            ::_exit(126);
-    });
-    const QString row = QString::fromUtf8(QTest::currentTestFunction()) + u':'
-        + QString::fromUtf8(QTest::currentDataTag());
-    child.start(QCoreApplication::applicationFilePath(), {row});
-    QVERIFY(child.waitForFinished(60000));
-    const QString output = QString::fromUtf8(child.readAll());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("PASS   : tst_Kelvaro::") + row.section(u':', 0, 0) + u'('
-                             + QString::fromUtf8(QTest::currentDataTag()) + u')'),
-             qPrintable(output));
+    runRowInChild(
+        [] {
+            const gid_t nogroup = 65534;
+            if (::setgroups(1, &nogroup) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::getuid() == 0)
+                ::_exit(126);
+        },
+        env);
+}
+
+// The current row again in a mount namespace of its own, where it may mount
+// volumes that no one else sees and that end with it.
+const char kPrivateMounts[] = "KELVARO_TEST_PRIVATE_MOUNTS";
+static void runRowWithPrivateMounts()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kPrivateMounts), QStringLiteral("1"));
+    runRowInChild(
+        [] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                ::_exit(125);
+        },
+        env);
 }
 
 void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive()
@@ -590,6 +626,55 @@ void tst_Kelvaro::closedFolderIsPassedOverAndTheWalkGoesOn()
     QVERIFY(script.accepted);
     QCOMPARE(m_boxes->boxes().size(), 0);
     QCOMPARE(readFile(m_app->path() + QStringLiteral("/html/用户自添加/deep")), QByteArray("u.htm"));
+}
+
+void tst_Kelvaro::walkDoesNotEnterMountsInsideTheTree_data()
+{
+    QTest::addColumn<bool>("withPump");
+    QTest::addRow("folder by folder") << true;
+    QTest::addRow("on the event loop") << false;
+}
+
+void tst_Kelvaro::walkDoesNotEnterMountsInsideTheTree()
+{
+    QFETCH(bool, withPump);
+    if (!qEnvironmentVariableIsSet(kPrivateMounts)) {
+        if (::geteuid() != 0)
+            QSKIP("mounting a volume for the walk needs the superuser");
+        runRowWithPrivateMounts();
+        return;
+    }
+    const QString root = m_tmp->path() + QStringLiteral("/tree");
+    const QString elsewhere = m_tmp->path() + QStringLiteral("/elsewhere");
+    writeFile(root + QStringLiteral("/a.htm"), "a");
+    writeFile(root + QStringLiteral("/z/after.htm"), "z");
+    writeFile(elsewhere + QStringLiteral("/bound.htm"), "b");
+    // A volume of its own, and a bind mount of a folder of the same volume
+    // (same device: only the mount list tells it apart).
+    const QByteArray volume = QFile::encodeName(root + QStringLiteral("/m-volume"));
+    const QByteArray bound = QFile::encodeName(root + QStringLiteral("/m-bind"));
+    QVERIFY(QDir().mkpath(QFile::decodeName(volume)) && QDir().mkpath(QFile::decodeName(bound)));
+    QVERIFY2(::mount("kelvaro-test", volume.constData(), "tmpfs", 0, "size=1m") == 0, std::strerror(errno));
+    const auto unmount = qScopeGuard([&] {
+        ::umount2(bound.constData(), MNT_DETACH);
+        ::umount2(volume.constData(), MNT_DETACH);
+    });
+    QVERIFY2(::mount(QFile::encodeName(elsewhere).constData(), bound.constData(), nullptr, MS_BIND, nullptr) == 0,
+             std::strerror(errno));
+    writeFile(QFile::decodeName(volume) + QStringLiteral("/inside.htm"), "i");
+
+    Form1 form;
+    form.show();
+    pointDrivesAt(form, {root});
+    if (withPump)
+        form.setEventPump([] {});
+    form.Command6->click();
+    QCOMPARE(hitsUnder(form, root), (QStringList{"a.htm", "z/after.htm"}));
+
+    // Searched from its own root, a mounted volume is searched like any other.
+    pointDrivesAt(form, {QFile::decodeName(volume)});
+    form.Command6->click();
+    QCOMPARE(hits(form), QStringList{root + QStringLiteral("/m-volume/inside.htm")});
 }
 
 void tst_Kelvaro::closingDuringSearchEndsItCleanly()
