@@ -592,10 +592,13 @@ void tst_Frmfind::formatButtonsReplaceTheSelection_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("inserted");
-    for (const KeyedInsert &b : FormatTagButtons())
-        QTest::addRow("%s", qPrintable(b.key))
-            << b.key
-            << (b.text.isNull() ? QStringLiteral("<font face=\"宋体\" Size =\"2\" color=\"#000000\">") : b.text);
+    QTest::addRow("Bold") << "Bold" << "<B></B>";
+    QTest::addRow("Italic") << "Italic" << "<I></I>";
+    QTest::addRow("Underline") << "Underline" << "<U></U>";
+    QTest::addRow("Align Left") << "Align Left" << "<p align=\"left\">  </p>";
+    QTest::addRow("Center") << "Center" << "<p align=\"center\">  </p>";
+    QTest::addRow("Align Right") << "Align Right" << "<p align=\"right\">  </p>";
+    QTest::addRow("font") << "font" << QStringLiteral("<font face=\"宋体\" Size =\"2\" color=\"#000000\">");
 }
 
 void tst_Frmfind::formatButtonsReplaceTheSelection()
@@ -654,9 +657,21 @@ void tst_Frmfind::entityButtons_data()
     QTest::addColumn<QString>("inserted");
     QTest::addRow("trade mark") << "Image2" << "<SUP><FONT SIZE=\"-1\">TM</FONT></SUP>";
     QTest::addRow("pound") << "Image3" << "&pound;";
+    QTest::addRow("yen") << "Image4" << "&yen;";
     QTest::addRow("copy") << "Image5" << "&copy;";
+    QTest::addRow("sect") << "Image6" << "&sect;";
+    QTest::addRow("laquo") << "Image7" << "&laquo;";
+    QTest::addRow("reg") << "Image8" << "&reg;";
+    QTest::addRow("plusmn") << "Image9" << "&plusmn;";
     QTest::addRow("micro") << "Image10" << "&micro;";
-    QTest::addRow("last") << "Image18" << "&Aring;";
+    QTest::addRow("cent") << "Image11" << "&cent;";
+    QTest::addRow("para") << "Image12" << "&para;";
+    QTest::addRow("ordm") << "Image13" << "&ordm;";
+    QTest::addRow("frac14") << "Image14" << "&frac14;";
+    QTest::addRow("frac12") << "Image15" << "&frac12;";
+    QTest::addRow("frac34") << "Image16" << "&frac34;";
+    QTest::addRow("iquest") << "Image17" << "&iquest;";
+    QTest::addRow("Aring") << "Image18" << "&Aring;";
 }
 
 void tst_Frmfind::entityButtons()
