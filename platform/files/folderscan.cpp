@@ -1,5 +1,6 @@
 #include "platform/files/folderscan.h"
 
+#include "platform/files/longpath.h"
 #include "platform/files/wildcardmatcher.h"
 
 #include <QFile>
@@ -46,12 +47,16 @@ ScannedFolder scanFolder(const QByteArray &rawFolder, const WildcardMatcher &mat
 {
     ScannedFolder out;
     const QByteArray folder = rawFolder.isEmpty() ? QByteArray(".") : rawFolder;
-    const Fd dir{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW))};
-    if (dir.fd < 0)
+    const Fd dir{openLongPath(folder, O_RDONLY | O_DIRECTORY | (followLink ? 0 : O_NOFOLLOW))};
+    if (dir.fd < 0) {
+        out.error = errno;
         return out;
+    }
     struct stat own {};
-    if (::fstat(dir.fd, &own) != 0)
+    if (::fstat(dir.fd, &own) != 0) {
+        out.error = errno;
         return out;
+    }
     out.device = own.st_dev;
 
     // Large reads: a folder of a few hundred entries comes in one system call.
@@ -61,6 +66,7 @@ ScannedFolder scanFolder(const QByteArray &rawFolder, const WildcardMatcher &mat
         if (got < 0) {
             if (errno == EINTR)
                 continue;
+            out.error = errno;
             return out;
         }
         if (got == 0)

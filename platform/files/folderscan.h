@@ -21,11 +21,13 @@ class WildcardMatcher;
 struct ScannedFolder
 {
     bool ok = false;    // opened and read to its end
+    int error = 0;      // when not: the errno of the opening or reading
     dev_t device = 0;   // the volume the folder lives on
     QList<FolderEntry> files;
     QList<FolderEntry> subfolders;
 };
 
+// The folder's path may be of any length (openLongPath).
 // followLink: whether the folder may itself be reached through a link (the
 // start of a walk may; a subfolder met in a walk may not).
 ScannedFolder scanFolder(const QByteArray &rawFolder, const WildcardMatcher &matcher, bool followLink);

@@ -1,6 +1,7 @@
 #include "search/Kelvaro/findcopy.h"
 
 #include "platform/atomicfile.h"
+#include "platform/files/longpath.h"
 
 #include <QFile>
 
@@ -34,7 +35,8 @@ bool CopyFind(const QByteArray &rawSource, const QString &folder, const QString 
     const QString target = folder + u'/' + name;
 
     FileDescriptor source;
-    source.fd = ::open(rawSource.constData(), O_RDONLY | O_CLOEXEC);
+    // A find deep in a tree may have a path longer than one open takes.
+    source.fd = vex::openLongPath(rawSource, O_RDONLY);
     if (source.fd < 0)
         return false;
     struct stat from {};

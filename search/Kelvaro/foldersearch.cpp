@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <limits>
@@ -44,6 +45,7 @@ struct FolderSearch::Node
     // Set by whoever reads the folder, before `read`.
     bool ok = false;
     bool otherVolume = false;
+    bool closed = false; // this user may not read it
     QStringList hitPaths;
     QList<QByteArray> hitRaws;
     std::vector<std::unique_ptr<Node>> children;
@@ -92,8 +94,12 @@ struct FolderSearch::Shared
 void FolderSearch::Shared::readFolder(Node &node)
 {
     const vex::ScannedFolder scanned = vex::scanFolder(node.raw, matcher, node.root);
-    if (!scanned.ok)
+    if (!scanned.ok) {
+        // A folder kept from this user is no failure of the search: every
+        // tree of a shared machine has some. Anything else ends the walk.
+        node.closed = !node.root && (scanned.error == EACCES || scanned.error == EPERM);
         return;
+    }
     if (node.root) {
         rootDevice = scanned.device;
     } else if (scanned.device != rootDevice) {
@@ -289,9 +295,10 @@ std::optional<WalkEnd> FolderSearch::advance(qint64 budgetNanoseconds)
             if (!isRead(child, deadline))
                 return std::nullopt;
             ++frame.next;
-            if (child->otherVolume) {
+            if (child->otherVolume || child->closed) {
                 // Another volume mounted here without our mount list knowing
-                // it: no subfolder of this walk.
+                // it, or a folder this user may not read: no subfolder of
+                // this walk.
                 s.reported();
                 continue;
             }

@@ -17,7 +17,9 @@ namespace kelvaro {
 enum class WalkEnd {
     Finished, // every folder of the tree was searched
     Stopped,  // a stop was taken up, or the walk was abandoned
-    Failed,   // a folder could not be opened or read; the hits so far stand
+    Failed,   // a folder could not be opened or read for any reason but the
+              // user's rights (a drive not ready, a read error), or the start
+              // folder could not be read at all; the hits so far stand
 };
 
 // The walk behind a search: the files of a folder tree whose names match a
@@ -26,6 +28,8 @@ enum class WalkEnd {
 // The walk stays on the volume it starts on: it does not follow links to
 // folders and does not enter other mounts. Hidden, read-only and system files
 // are found like any other; FIFOs, sockets and devices are not files.
+// A folder the user may not read is passed over and the walk goes on. Paths
+// may be longer than the system takes at once: depth does not end a walk.
 //
 // Folders may be read ahead by reading threads (setReaders); what the walk
 // reports, and where a stop or a failure cuts it, stays that of a walk that

@@ -92,6 +92,8 @@ Form1::Form1(QWidget *parent)
         if (!StopRequested)
             return false;
         StopRequested = false;
+        // However the search was started: an index past every drive.
+        DriveIndex = 255;
         return true;
     };
     m_walk.abandoned = [this] { return m_closing; };

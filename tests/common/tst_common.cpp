@@ -30,6 +30,20 @@ private Q_SLOTS:
 
     void categoryTables()
     {
+        const auto rows = [](const QList<vex::EffectCategory> &categories) {
+            QStringList out;
+            for (const vex::EffectCategory &c : categories)
+                out << c.name + u'|' + c.folder + u'|' + c.refreshVia;
+            return out;
+        };
+        QCOMPARE(rows(vex::EffectCategories()),
+                 (QStringList{"最新特效|4.0|页面", "1.0版特效|1.0|页面", "菜单链接|菜单|页面", "图片特效|图片|其它",
+                              "文字特效|文字|其它", "鼠标特效|鼠标|其它", "超链接类|链接|其它", "时间特效|时间|其它",
+                              "页面特效|页面|其它", "窗口特效|窗口|其它", "娱乐特效|娱乐|页面", "其它特效|其它|页面"}));
+        QCOMPARE(rows(vex::MoveDialogCategories()).mid(9),
+                 (QStringList{"窗口特效|窗口|其它", "其它特效|其它|页面", "娱乐特效|娱乐|页面"}));
+        QCOMPARE(vex::effectRelativeFolder(vex::EffectCategories().at(3)), QStringLiteral("html/最新/图片"));
+        QCOMPARE(vex::userCategoryRelativeFolder(), QStringLiteral("html/用户自添加"));
         QCOMPARE(vex::EffectCategories().size(), 12);
         QCOMPARE(vex::EffectCategories().first().folder, QStringLiteral("4.0"));
         const auto move = vex::MoveDialogCategories();

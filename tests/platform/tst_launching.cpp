@@ -88,7 +88,7 @@ bool tst_Launching::start(const QString &kind, const QString &name, const QStrin
     if (kind == u"external editor")
         return StartEditorCommand(name + u' ', argument); // stored with its blank
     if (kind == u"picture editor") {
-        if (!vex::writeGbkFile(vex::IniPath(), u"[%1]\r\nFLASH=%2 \r\n"_s.arg(PictureEditorSection(), name)))
+        if (!vex::writeGbkFile(vex::IniPath(), u"[%1]\r\nFLASH=%2 \r\n"_s.arg(u"图片编辑器"_s, name)))
             return false;
         return StartPictureEditor(*findPictureEditor(u"Option2"_s), argument);
     }

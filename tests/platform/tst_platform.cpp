@@ -2,6 +2,7 @@
 #include "platform/launcher.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/twips.h"
 
 #include <QDir>
@@ -75,6 +76,25 @@ private Q_SLOTS:
     void crLf()
     {
         QCOMPARE(vex::toCrLf(QStringLiteral("a\nb\r\nc\rd")), QStringLiteral("a\r\nb\r\nc\r\nd"));
+    }
+
+    void fixedPathsHangFromTheProgramFolder_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("expected"); // after the program folder
+        QTest::addRow("preview file") << "system\\心情.html" << "/system/心情.html";
+        QTest::addRow("already with slashes") << "动画图片/ico/7/2.wav" << "/动画图片/ico/7/2.wav";
+        QTest::addRow("leading backslash") << "\\html\\用户自添加" << "/html/用户自添加";
+    }
+    void fixedPathsHangFromTheProgramFolder()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QString, expected);
+        const QString before = vex::AppPath();
+        const auto restore = qScopeGuard([&] { vex::setAppPath(before); });
+        vex::setAppPath(QStringLiteral("/opt/程序"));
+        QCOMPARE(vex::AppFile(relative), QStringLiteral("/opt/程序") + expected);
+        QCOMPARE(vex::IniPath(), QStringLiteral("/opt/程序/system.ini"));
     }
 
     void twipsConvertOnce()

@@ -190,7 +190,7 @@ void tst_MaterialDialogs::importCopiesThePictureAndRereadsTheList()
     QVERIFY(boxes.boxes().isEmpty());
     // Still open for the next picture; the tab's list shows the folder afresh.
     QVERIFY(d.isVisible());
-    QCOMPARE(m.w->Dir3->Path(), PictureMaterialFolder());
+    QCOMPARE(m.w->Dir3->Path(), vex::AppPath() + QStringLiteral("/动画图片/用户自添图片"));
     QVERIFY(DialogsFixture::listed(m.w->File3).contains(QStringLiteral("a.gif")));
     QCOMPARE(m.w->File3->ListIndex(), -1);
 }
@@ -304,7 +304,7 @@ void tst_MaterialDialogs::musicImportTakesMidiAndAvi()
              QByteArray("MThd tune"));
     QCOMPARE(DialogsFixture::contents(JoinLibraryPath(MusicMaterialFolder(), QStringLiteral("clip.avi"))),
              QByteArray("RIFF clip"));
-    QCOMPARE(m.w->Dir3->Path(), MusicMaterialFolder());
+    QCOMPARE(m.w->Dir3->Path(), vex::AppPath() + QStringLiteral("/song/音乐素材"));
     QStringList listed = DialogsFixture::listed(m.w->File3);
     QVERIFY(listed.contains(QStringLiteral("tune.mid")));
     QVERIFY(listed.contains(QStringLiteral("clip.avi")));

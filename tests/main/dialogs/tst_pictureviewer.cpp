@@ -37,7 +37,7 @@ bool makeExecutable(const QString &path)
 
 QString pictureEditorKey(const char *key)
 {
-    return ReadIniValue(vex::IniPath(), PictureEditorSection(), QString::fromLatin1(key));
+    return ReadIniValue(vex::IniPath(), QStringLiteral("图片编辑器"), QString::fromLatin1(key));
 }
 
 } // namespace
@@ -178,7 +178,7 @@ void tst_PictureViewer::startsTheChosenEditorWithThePictureAsOneArgument()
     if (editor->isPaintProgram())
         setPaintProgramCandidates({m_programs.filePath(QStringLiteral("not there")), programPath});
     else
-        WriteIniValue(vex::IniPath(), PictureEditorSection(), editor->key, programPath + QLatin1Char(' '));
+        WriteIniValue(vex::IniPath(), QStringLiteral("图片编辑器"), editor->key, programPath + QLatin1Char(' '));
     selectPicture(picture);
 
     vex::RecordingLauncher launcher;
@@ -210,7 +210,7 @@ void tst_PictureViewer::missingEditorIsReported()
     if (editor->isPaintProgram())
         setPaintProgramCandidates({m_programs.filePath(QStringLiteral("no paint here"))});
     else
-        WriteIniValue(vex::IniPath(), PictureEditorSection(), editor->key, stored);
+        WriteIniValue(vex::IniPath(), QStringLiteral("图片编辑器"), editor->key, stored);
     selectPicture(kPicture);
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
@@ -218,7 +218,7 @@ void tst_PictureViewer::missingEditorIsReported()
     viewer.show();
     viewer.findChild<QRadioButton *>(option)->setChecked(true);
     viewer.Command5->click();
-    QCOMPARE(boxes.prompts(), QStringList{PictureEditorFailedMessage()});
+    QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("无法调用！原因有以下可能：1你没有安装此软件。2此软件的路径不对，请设置路径。")});
     QCOMPARE(boxes.boxes().first().buttons, int(vex::vbOKOnly));
     QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
     QVERIFY(viewer.isVisible());
@@ -252,7 +252,7 @@ void tst_PictureViewer::viewerFromTheImportDialogStartsTheEditorOnTheSelectedMat
 {
     const QString programPath = m_programs.filePath(QStringLiteral("photoshop"));
     QVERIFY(makeExecutable(programPath));
-    WriteIniValue(vex::IniPath(), PictureEditorSection(), QStringLiteral("Photoshop"), programPath + QLatin1Char(' '));
+    WriteIniValue(vex::IniPath(), QStringLiteral("图片编辑器"), QStringLiteral("Photoshop"), programPath + QLatin1Char(' '));
     selectPicture(kPicture);
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.filePath(QStringLiteral("outside.gif"));

@@ -24,13 +24,13 @@ void writeBackup(const QString &text)
 {
     vex::RichTextBox box;
     box.setText(text);
-    QVERIFY(box.SaveFile(frmTest::AutoBackupFile(), vex::RtfFileType::RichText));
+    QVERIFY(box.SaveFile(vex::AppFile(QStringLiteral("system/自动备份.rtf")), vex::RtfFileType::RichText));
 }
 
 QString backupText()
 {
     vex::RichTextBox box;
-    if (!box.LoadFile(frmTest::AutoBackupFile(), vex::RtfFileType::RichText))
+    if (!box.LoadFile(vex::AppFile(QStringLiteral("system/自动备份.rtf")), vex::RtfFileType::RichText))
         return QStringLiteral("<no backup>");
     return box.Text();
 }
@@ -60,7 +60,7 @@ private slots:
     void init()
     {
         m.restoreSettings();
-        QFile::remove(frmTest::AutoBackupFile());
+        QFile::remove(vex::AppFile(QStringLiteral("system/自动备份.rtf")));
         frmTest::setRecoveryHook([](frmTest *w) { w->RecoverFromAutoBackup(); });
     }
     void cleanup()
@@ -172,7 +172,7 @@ void tst_AutoBackup::backupTimerRunsFromCreationAtOneMinute()
     QCOMPARE(w->Timer3->interval(), 60000);
     frmTest::Load();
     QVERIFY(w->Timer3->isActive());
-    QVERIFY(!QFileInfo::exists(frmTest::AutoBackupFile()));
+    QVERIFY(!QFileInfo::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf"))));
 }
 
 void tst_AutoBackup::backupSavesOnlyWhileTicked_data()
@@ -193,14 +193,14 @@ void tst_AutoBackup::backupSavesOnlyWhileTicked()
     w->text1->setText(QStringLiteral("<p>中文 ü 😀</p>\r\nmore"));
     w->Timer3->setInterval(10);
     if (saves) {
-        QTRY_VERIFY(QFileInfo::exists(frmTest::AutoBackupFile()));
+        QTRY_VERIFY(QFileInfo::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf"))));
         QCOMPARE(backupText(), QStringLiteral("<p>中文 ü 😀</p>\r\nmore"));
         // Each tick overwrites the backup with the text of that moment.
         w->text1->setText(QStringLiteral("later"));
         QTRY_COMPARE(backupText(), QStringLiteral("later"));
     } else {
         QTest::qWait(150);
-        QVERIFY(!QFileInfo::exists(frmTest::AutoBackupFile()));
+        QVERIFY(!QFileInfo::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf"))));
     }
     QVERIFY(boxes.boxes().isEmpty());
 }
@@ -208,15 +208,15 @@ void tst_AutoBackup::backupSavesOnlyWhileTicked()
 void tst_AutoBackup::failedBackupDisturbsNothing()
 {
     // A folder where the backup should be: the save cannot replace it.
-    QVERIFY(QDir().mkpath(frmTest::AutoBackupFile()));
+    QVERIFY(QDir().mkpath(vex::AppFile(QStringLiteral("system/自动备份.rtf"))));
     vex::ScriptedBoxes boxes;
     frmTest *w = frmTest::Load();
     w->text1->setText(QStringLiteral("work"));
     w->Timer3_Timer();
     QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(w->text1->Text(), QStringLiteral("work"));
-    QVERIFY(QFileInfo(frmTest::AutoBackupFile()).isDir());
-    QVERIFY(QDir(frmTest::AutoBackupFile()).removeRecursively());
+    QVERIFY(QFileInfo(vex::AppFile(QStringLiteral("system/自动备份.rtf"))).isDir());
+    QVERIFY(QDir(vex::AppFile(QStringLiteral("system/自动备份.rtf"))).removeRecursively());
 }
 
 void tst_AutoBackup::switchingAutoBackup()

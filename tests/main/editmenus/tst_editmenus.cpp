@@ -1,4 +1,5 @@
 #include "tests/main/frmtestfixture.h"
+#include "tests/support/htmltagtemplates.h"
 
 #include "main/form6.h"
 #include "main/htmltagtemplates.h"
@@ -504,9 +505,12 @@ void tst_EditMenus::templateBoxListsThePlaceholderAndTheTemplates()
     QVERIFY(!w->Combo3->isEditable());
     QCOMPARE(w->Combo3->itemText(0), QStringLiteral("插入HTML标记"));
     QCOMPARE(w->Combo3->currentText(), QStringLiteral("插入HTML标记"));
-    QCOMPARE(HtmlTagTemplates().size(), 108);
-    for (int i = 0; i < 108; ++i)
-        QCOMPARE(w->Combo3->itemText(i + 1), HtmlTagTemplates().at(i));
+    QStringList templates;
+    for (int i = 1; i < w->Combo3->count(); ++i)
+        templates << w->Combo3->itemText(i);
+    QVERIFY2(vex::test::isMailLinkTemplate(templates.value(60)), qPrintable(templates.value(60)));
+    templates[60] = QString();
+    QCOMPARE(templates, vex::test::expectedHtmlTagTemplates());
 }
 
 void tst_EditMenus::templateBoxInsertsAtTheCaret()

@@ -790,29 +790,66 @@ void tst_Settings::passwordThatCannotBeStoredClosesTheWindow()
 
 void tst_Settings::presetStoresAndApplies_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < ColorSchemePresets().size(); ++i)
-        QTest::newRow(qPrintable(ColorSchemePresets().at(i).caption)) << i;
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<qint32>("textColor");
+    QTest::addColumn<qint32>("controlColor");
+    QTest::addColumn<qint32>("buttonColor");
+    QTest::addColumn<QString>("buttonPicture");
+    QTest::addColumn<QString>("panelPicture");
+    struct Row { const char *option, *caption; qint32 text, control, button; const char *buttonPicture, *panelPicture; };
+    const Row rows[] = {
+        {"Option12", "系统", 14872060, 12768753, 12768753, "123.jpg", "123.jpg"},
+        {"Option13", "青春", 16710110, 16313282, 16710110, "qingchun111.jpg", "qingchun.jpg"},
+        {"Option14", "古典", 9547989, 6523072, 6523072, "gudian.jpg", "gudian.jpg"},
+        {"Option15", "浪漫", 15399419, 14740216, 12634842, "BCG_009.JPG", "langmang.jpg"},
+        {"Option16", "淡雅", 15269880, 13106416, 15269880, "danya.jpg", "danya.jpg"},
+        {"Option17", "温馨", 11263727, 10079470, 11263727, "wenxin111.jpg", "wenxin.jpg"},
+        {"Option18", "热情", 13159935, 10455000, 13159935, "reqing.jpg", "reqing.jpg"},
+        {"Option19", "文静", 15394027, 14735586, 15394027, "wenjing.jpg", "wenjing.jpg"},
+        {"Option20", "纯洁", 14351610, 11988981, 11988981, "dianya.jpg", "dianya.jpg"},
+        {"Option21", "典雅", 15455975, 14200782, 14200782, "xxx1.jpg", "xxx1.jpg"},
+        {"Option22", "NET式", 12497315, 10191471, 10191471, "congyu.jpg", "congyu.jpg"},
+        {"Option23", "冰石", 14408368, 14537122, 14537122, "bingshi.jpg", "bingshi.jpg"},
+        {"Option24", "瀑布", 14018272, 12373963, 12373963, "pubu.jpg", "pubu.jpg"},
+        {"Option25", "XP式", 14267293, 13671291, 13671291, "nvhai.jpg", "nvhai.jpg"},
+        {"Option26", "ME式", 14598816, 13607540, 13607540, "me.jpg", "me.jpg"},
+        {"Option37", "草绿", 12712408, 8840121, 8840121, "cl.jpg", "cl.jpg"},
+        {"Option38", "银色", 15196895, 15196896, 15196896, "xxx2.jpg", "xxx2.jpg"},
+    };
+    for (const Row &r : rows)
+        QTest::addRow("%s", r.caption) << QString::fromUtf8(r.option) << QString::fromUtf8(r.caption) << r.text
+                                       << r.control << r.button << QString::fromUtf8(r.buttonPicture)
+                                       << QString::fromUtf8(r.panelPicture);
 }
 
 void tst_Settings::presetStoresAndApplies()
 {
-    QFETCH(int, index);
-    const ColorSchemePreset &p = ColorSchemePresets().at(index);
+    QFETCH(QString, option);
+    QFETCH(QString, caption);
+    QFETCH(qint32, textColor);
+    QFETCH(qint32, controlColor);
+    QFETCH(qint32, buttonColor);
+    QFETCH(QString, buttonPicture);
+    QFETCH(QString, panelPicture);
     vex::ScriptedBoxes boxes;
     Form2 f;
     f.Form_Load();
-    f.presetOption(p)->setChecked(true);
-    QCOMPARE(f.presetOption(p)->objectName(), p.option);
-    QCOMPARE(get("文本背景颜色", "文本背景颜色"), QString::number(p.textColor));
-    QCOMPARE(get("文本背景颜色", "控件背景颜色"), QString::number(p.controlColor));
-    QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QString::number(p.buttonColor));
+    QRadioButton *o = f.findChild<QRadioButton *>(option);
+    QVERIFY2(o, qPrintable(option));
+    QCOMPARE(o->text(), caption);
+    o->setChecked(true);
+    QCOMPARE(get("文本背景颜色", "文本背景颜色"), QString::number(textColor));
+    QCOMPARE(get("文本背景颜色", "控件背景颜色"), QString::number(controlColor));
+    QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QString::number(buttonColor));
     frmTest *w = frmTest::instance();
-    QCOMPARE(base(w->text1), colour(p.textColor));
-    QCOMPARE(window(w->Frame1), colour(p.controlColor));
-    QCOMPARE(buttonFace(w->Command1), colour(p.buttonColor));
-    QCOMPARE(w->Command11->property("Picture").toString(), p.buttonPicture);
-    QCOMPARE(w->Image2->property("Picture").toString(), p.panelPicture);
+    QCOMPARE(base(w->text1), colour(textColor));
+    QCOMPARE(window(w->Frame1), colour(controlColor));
+    QCOMPARE(buttonFace(w->Command1), colour(buttonColor));
+    QCOMPARE(w->Command11->property("Picture").toString(), buttonPicture);
+    QCOMPARE(w->Image2->property("Picture").toString(), panelPicture);
+    QVERIFY(QFile::exists(vex::AppFile(QStringLiteral("动画图片/ico/") + buttonPicture)));
+    QVERIFY(QFile::exists(vex::AppFile(QStringLiteral("动画图片/ico/") + panelPicture)));
     QVERIFY(boxes.boxes().isEmpty());
 }
 

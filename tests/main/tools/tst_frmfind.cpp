@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
+#include "tests/support/htmltagtemplates.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -230,6 +231,10 @@ void tst_Frmfind::templateTable()
     QCOMPARE(t[60], QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(HtmlTagTemplatesMailAddress()));
     QCOMPARE(t[62], QStringLiteral("<marquee  direction=left  behaviour= slide >text</marquee>"));
     QCOMPARE(t.last(), QStringLiteral("<xmp></xmp>"));
+    QVERIFY2(vex::test::isMailLinkTemplate(t.value(60)), qPrintable(t.value(60)));
+    QStringList written = t;
+    written[60] = QString();
+    QCOMPARE(written, vex::test::expectedHtmlTagTemplates());
     QCOMPARE(QSet<QString>(t.begin(), t.end()).size(), 108);
     QVERIFY(!t.contains(HtmlTagTemplatesPlaceholder()));
     QCOMPARE(HtmlTagTemplatesPlaceholder(), QStringLiteral("插入HTML标记"));
@@ -244,6 +249,28 @@ void tst_Frmfind::aspKeywordTable()
                                        QStringLiteral("<%"), QStringLiteral("="),
                                        QStringLiteral("Eof")}));
     QCOMPARE(k.last(), QStringLiteral("write"));
+    const QStringList rest{
+        "Eof", "Bof", "Loop", "abandon", "addheader", "all_http", "all_raw", "appendtolog", "appl_md_path",
+        "appl_physical_path", "application", "application_onend", "application_onstart", "auth_password",
+        "auth_type", "auth_user", "binarywrite", "browsertype", "buffer", "cachecontrol", "cert_cookie",
+        "cert_flags", "cert_issuer", "cert_keysize", "cert_secretkeysize", "cert_serialnumber",
+        "cert_server_issuer", "cert_server_subject", "cert_subject", "charset", "clear", "clientcertificate",
+        "codepage", "collection", "content_length", "content_type", "content_type", "contents", "contenttype",
+        "cookies", "createobject", "domain", "dsn", "enablesessionstate", "end", "expires", "expiresabsolute",
+        "false", "flush", "function", "gateway_interface", "haskeys", "htmlencode", "http_accept",
+        "http_accept_language", "http_connection", "http_cookie", "http_host", "http_language", "http_pragma",
+        "http_ua_color", "http_ua_cpu", "http_ua_os", "http_ua_pixels", "http_ua_useragent", "https",
+        "https_keysize", "https_secretkeysize", "https_server_issuer", "https_server_subject", "include",
+        "instance_id", "instance_meta_path", "isclientconnected", "javascript", "jscript", "language", "lcid",
+        "local_addr", "lock", "logon_user", "mappath", "mswc", "objectcontext", "ontransactionabort",
+        "ontransactioncommit", "path", "path_info", "path_translated", "pics", "procedure", "pw",
+        "query_string", "querystring", "redirect", "rem", "remote_addr", "remote_host", "remote_user",
+        "request", "request_method", "response", "runat", "script_map", "script_name", "script_name",
+        "scripttimeout", "secure", "server", "server_name", "server_port", "server_port_secure",
+        "server_protocol", "server_software", "servervariables", "session", "session_onend", "session_onstart",
+        "sessionid", "set", "setabort", "setcomplete", "staticobjects", "status", "sub", "timeout",
+        "transaction", "true", "uid", "unlock", "url", "urlencode", "virtual", "write"};
+    QCOMPARE(k.mid(6), rest);
     QCOMPARE(k.count(QStringLiteral("content_type")), 2);
     QCOMPARE(k.count(QStringLiteral("script_name")), 2);
     QCOMPARE(QSet<QString>(k.begin(), k.end()).size(), 138);
@@ -262,6 +289,7 @@ void tst_Frmfind::symbolPalette()
     QVERIFY(lines[1].split(QLatin1Char(' ')).contains(QStringLiteral("?")));
     QVERIFY(lines[1].startsWith(QStringLiteral("★ ☆")));
     QVERIFY(lines[2].endsWith(QStringLiteral("▽ ◎")));
+    QCOMPARE(p, QStringLiteral("\r\n★ ☆ ♀ ☉ ● ◇ ╬ 〖 〗 【 】 〇 ￥ ＊ ﹡ ¤ ? ℃ ← ↑ → ↓ ↖ \r\n↗ ↘ ↙ √ ═ ▇ █ ▓ ◆ ▲ △ ▼ ▽ ◎\r\n"));
 }
 
 void tst_Frmfind::formatTags_data()
@@ -409,7 +437,13 @@ void tst_Frmfind::loadState()
     QCOMPARE(w->Combo3->count(), 140);
     QCOMPARE(w->Combo5->currentText(), QStringLiteral("<!doctype>"));
     QCOMPARE(w->Combo5->count(), 108);
-    QString palette = SymbolPalette();
+    QStringList templates;
+    for (int i = 0; i < w->Combo5->count(); ++i)
+        templates << w->Combo5->itemText(i);
+    QVERIFY2(vex::test::isMailLinkTemplate(templates.value(60)), qPrintable(templates.value(60)));
+    templates[60] = QString();
+    QCOMPARE(templates, vex::test::expectedHtmlTagTemplates());
+    QString palette = QStringLiteral("\r\n★ ☆ ♀ ☉ ● ◇ ╬ 〖 〗 【 】 〇 ￥ ＊ ﹡ ¤ ? ℃ ← ↑ → ↓ ↖ \r\n↗ ↘ ↙ √ ═ ▇ █ ▓ ◆ ▲ △ ▼ ▽ ◎\r\n");
     palette.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QCOMPARE(w->Text8->toPlainText(), palette);
     QCOMPARE(w->unavailablePictures.size(), 14);
@@ -558,10 +592,13 @@ void tst_Frmfind::formatButtonsReplaceTheSelection_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("inserted");
-    for (const KeyedInsert &b : FormatTagButtons())
-        QTest::addRow("%s", qPrintable(b.key))
-            << b.key
-            << (b.text.isNull() ? QStringLiteral("<font face=\"宋体\" Size =\"2\" color=\"#000000\">") : b.text);
+    QTest::addRow("Bold") << "Bold" << "<B></B>";
+    QTest::addRow("Italic") << "Italic" << "<I></I>";
+    QTest::addRow("Underline") << "Underline" << "<U></U>";
+    QTest::addRow("Align Left") << "Align Left" << "<p align=\"left\">  </p>";
+    QTest::addRow("Center") << "Center" << "<p align=\"center\">  </p>";
+    QTest::addRow("Align Right") << "Align Right" << "<p align=\"right\">  </p>";
+    QTest::addRow("font") << "font" << QStringLiteral("<font face=\"宋体\" Size =\"2\" color=\"#000000\">");
 }
 
 void tst_Frmfind::formatButtonsReplaceTheSelection()
@@ -620,9 +657,21 @@ void tst_Frmfind::entityButtons_data()
     QTest::addColumn<QString>("inserted");
     QTest::addRow("trade mark") << "Image2" << "<SUP><FONT SIZE=\"-1\">TM</FONT></SUP>";
     QTest::addRow("pound") << "Image3" << "&pound;";
+    QTest::addRow("yen") << "Image4" << "&yen;";
     QTest::addRow("copy") << "Image5" << "&copy;";
+    QTest::addRow("sect") << "Image6" << "&sect;";
+    QTest::addRow("laquo") << "Image7" << "&laquo;";
+    QTest::addRow("reg") << "Image8" << "&reg;";
+    QTest::addRow("plusmn") << "Image9" << "&plusmn;";
     QTest::addRow("micro") << "Image10" << "&micro;";
-    QTest::addRow("last") << "Image18" << "&Aring;";
+    QTest::addRow("cent") << "Image11" << "&cent;";
+    QTest::addRow("para") << "Image12" << "&para;";
+    QTest::addRow("ordm") << "Image13" << "&ordm;";
+    QTest::addRow("frac14") << "Image14" << "&frac14;";
+    QTest::addRow("frac12") << "Image15" << "&frac12;";
+    QTest::addRow("frac34") << "Image16" << "&frac34;";
+    QTest::addRow("iquest") << "Image17" << "&iquest;";
+    QTest::addRow("Aring") << "Image18" << "&Aring;";
 }
 
 void tst_Frmfind::entityButtons()

@@ -29,8 +29,8 @@ namespace {
 
 using vex::test::fileBytes;
 
-QString setting(const QString &key) { return ReadIniValue(vex::IniPath(), EditorSection(), key); }
-void store(const QString &key, const QString &value) { WriteIniValue(vex::IniPath(), EditorSection(), key, value); }
+QString setting(const QString &key) { return ReadIniValue(vex::IniPath(), QStringLiteral("编辑器"), key); }
+void store(const QString &key, const QString &value) { WriteIniValue(vex::IniPath(), QStringLiteral("编辑器"), key, value); }
 
 const QString kFailed = QStringLiteral("无法导入！原因有以下可能：1你没有安装此软件。2此软件的路径不对，请设置路径。");
 
@@ -177,7 +177,7 @@ void tst_HandOff::storedCommandLosesItsBlankOnly()
 
 void tst_HandOff::loadShowsCustomNameAndShortWindow()
 {
-    store(CustomEditorNameKey(), QStringLiteral("Bluegriffon"));
+    store(QStringLiteral("myselfsetname"), QStringLiteral("Bluegriffon"));
     auto d = dialog();
     QCOMPARE(d->windowTitle(), QStringLiteral("编辑"));
     QCOMPARE(d->Option4->text(), QStringLiteral("自定义:Bluegriffon"));
@@ -196,8 +196,11 @@ void tst_HandOff::optionEnablesOnlyItsSetButton_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("setButton");
-    for (const ExternalEditor &e : ExternalEditors())
-        QTest::newRow(qPrintable(e.option)) << e.option << e.setButton;
+    QTest::newRow("FrontPage") << "Option1" << "Command2";
+    QTest::newRow("Dreamweaver") << "Option2" << "Command3";
+    QTest::newRow("MS Word") << "Option5" << "Command5";
+    QTest::newRow("MS 记事本") << "Option3" << "Command4";
+    QTest::newRow("自定义") << "Option4" << "Command6";
 }
 
 void tst_HandOff::optionEnablesOnlyItsSetButton()
@@ -348,10 +351,11 @@ void tst_HandOff::setButtonsOfFixedRows_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("name");
-    QTest::newRow("FrontPage") << "Option1" << "FrontPage" << "FrontPage";
-    QTest::newRow("Dreamweaver") << "Option2" << "Dreamweaver" << "Dreamweaver";
-    QTest::newRow("MS Word") << "Option5" << "MS Word" << "MS Word";
-    QTest::newRow("Notepad") << "Option3" << "NOTEPAD" << "NOTEPAD";
+    QTest::addColumn<QString>("setButton");
+    QTest::newRow("FrontPage") << "Option1" << "FrontPage" << "FrontPage" << "Command2";
+    QTest::newRow("Dreamweaver") << "Option2" << "Dreamweaver" << "Dreamweaver" << "Command3";
+    QTest::newRow("MS Word") << "Option5" << "MS Word" << "MS Word" << "Command5";
+    QTest::newRow("Notepad") << "Option3" << "NOTEPAD" << "NOTEPAD" << "Command4";
 }
 
 void tst_HandOff::setButtonsOfFixedRows()
@@ -359,10 +363,11 @@ void tst_HandOff::setButtonsOfFixedRows()
     QFETCH(QString, option);
     QFETCH(QString, key);
     QFETCH(QString, name);
+    QFETCH(QString, setButton);
     auto d = dialog();
     d->findChild<QRadioButton *>(option)->click();
     m_dialogs->queueFile(QStringLiteral("/opt/editors/%1").arg(name));
-    d->findChild<QPushButton *>(findExternalEditor(option)->setButton)->click();
+    d->findChild<QPushButton *>(setButton)->click();
 
     QCOMPARE(m_boxes->prompts(),
              QStringList{QStringLiteral("重新指定%1的所在位置，以便Vexaly将特效导入！").arg(name)});
@@ -404,7 +409,7 @@ void tst_HandOff::customEditorNameAndPath()
 {
     QFETCH(std::optional<QString>, typed);
     QFETCH(QString, name);
-    const QString pathBefore = setting(CustomEditorPathKey());
+    const QString pathBefore = setting(QStringLiteral("myselfsetlaod"));
     auto d = dialog();
     d->Option4->click();
     m_boxes->queueInput(typed);
@@ -412,22 +417,22 @@ void tst_HandOff::customEditorNameAndPath()
     d->Command6->click();
     QCOMPARE(m_boxes->boxes().first().kind, vex::RecordedBox::Input);
     QCOMPARE(m_boxes->boxes().first().prompt, QStringLiteral("请输入自定义编辑器的名称："));
-    QCOMPARE(setting(CustomEditorNameKey()), name);
+    QCOMPARE(setting(QStringLiteral("myselfsetname")), name);
     QCOMPARE(d->Option4->text(), QStringLiteral("自定义:") + name);
     QCOMPARE(m_dialogs->fileRequests().first().title, QStringLiteral("请选择自定义编辑器“%1”的所在位置").arg(name));
     QCOMPARE(m_dialogs->fileRequests().first().filter, QStringLiteral("自定义(*)"));
-    QCOMPARE(setting(CustomEditorPathKey()), pathBefore);
+    QCOMPARE(setting(QStringLiteral("myselfsetlaod")), pathBefore);
 
     m_boxes->queueInput(typed);
     m_dialogs->queueFile(QStringLiteral("/opt/own/editor"));
     d->Command6->click();
-    QCOMPARE(setting(CustomEditorPathKey()), QStringLiteral("/opt/own/editor "));
+    QCOMPARE(setting(QStringLiteral("myselfsetlaod")), QStringLiteral("/opt/own/editor "));
     QCOMPARE(m_boxes->boxes().size(), 2); // the two name questions, no failure
 }
 
 void tst_HandOff::resetStoresPresetsButNotCustom()
 {
-    store(CustomEditorPathKey(), QStringLiteral("/opt/own "));
+    store(QStringLiteral("myselfsetlaod"), QStringLiteral("/opt/own "));
     store(QStringLiteral("FrontPage"), QStringLiteral("/x "));
     auto d = dialog();
     d->Command9->click();
@@ -438,7 +443,7 @@ void tst_HandOff::resetStoresPresetsButNotCustom()
     QCOMPARE(setting(QStringLiteral("Dreamweaver")), QStringLiteral("/usr/bin/kompozer "));
     QCOMPARE(setting(QStringLiteral("MS Word")), QStringLiteral("/usr/bin/lowriter "));
     QCOMPARE(setting(QStringLiteral("NOTEPAD")), QStringLiteral("/usr/bin/gedit "));
-    QCOMPARE(setting(CustomEditorPathKey()), QStringLiteral("/opt/own "));
+    QCOMPARE(setting(QStringLiteral("myselfsetlaod")), QStringLiteral("/opt/own "));
     QVERIFY(d->isVisible());
 }
 
@@ -458,8 +463,8 @@ void tst_HandOff::advancedSettingsStoresDefault()
     d->Command1->click();
     d->Combo1->setEditText(QStringLiteral("MS 记事本"));
     d->Command12->click();
-    QCOMPARE(setting(DefaultEditorKey()), QStringLiteral("MS 记事本"));
-    QCOMPARE(setting(UseDefaultEditorKey()), QStringLiteral("1"));
+    QCOMPARE(setting(QStringLiteral("默认编辑")), QStringLiteral("MS 记事本"));
+    QCOMPARE(setting(QStringLiteral("指定默认编辑")), QStringLiteral("1"));
     QCOMPARE(m_boxes->prompts(), QStringList{QStringLiteral("设置完成，即刻生效！")});
     QCOMPARE(d->result(), int(QDialog::Accepted));
 }
@@ -512,8 +517,8 @@ void tst_HandOff::advancedEditStartsDefaultDirectly()
     for (const QString &k : {QStringLiteral("FrontPage"), QStringLiteral("Dreamweaver"), QStringLiteral("MS Word"),
                              QStringLiteral("NOTEPAD")})
         store(k, k == key ? program + QLatin1Char(' ') : QStringLiteral("/nonexistent "));
-    store(DefaultEditorKey(), defaultEditor);
-    store(UseDefaultEditorKey(), QStringLiteral("1"));
+    store(QStringLiteral("默认编辑"), defaultEditor);
+    store(QStringLiteral("指定默认编辑"), QStringLiteral("1"));
     m_editor->setText(QStringLiteral("代码"));
     const QString chosen = m_home->path() + QStringLiteral("/a page.htm");
     m_dialogs->queueFile(chosen);
@@ -539,7 +544,7 @@ void tst_HandOff::advancedEditStartsDefaultDirectly()
 
 void tst_HandOff::advancedEditCancelledSaveDoesNothing()
 {
-    store(UseDefaultEditorKey(), QStringLiteral("1"));
+    store(QStringLiteral("指定默认编辑"), QStringLiteral("1"));
     CommonDialogState state{QStringLiteral("dlgRTFDialogs"), QStringLiteral("/earlier.htm")};
     m_dialogs->queueFile(std::nullopt);
     AdvancedEdit(m_editor.get(), state, nullptr);
@@ -551,7 +556,7 @@ void tst_HandOff::advancedEditCancelledSaveDoesNothing()
 
 void tst_HandOff::advancedEditWithoutDefaultShowsDialog()
 {
-    store(UseDefaultEditorKey(), QStringLiteral("0"));
+    store(QStringLiteral("指定默认编辑"), QStringLiteral("0"));
     QString shown;
     bool modal = false;
     QTimer::singleShot(0, [&] {

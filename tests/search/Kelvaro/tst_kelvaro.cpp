@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +29,13 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +43,15 @@
 using namespace kelvaro;
 
 namespace {
+
+// The program's words and the places of its copies, as its users know them.
+const QString kFavourites = QStringLiteral("html/用户自添加");
+const QString kPictureMaterials = QStringLiteral("动画图片/用户自添图片");
+const QString kPictureNotForFavourites = QStringLiteral("图片不能添加到“收藏”！请选择htm,html,txt,rtf,等文本文件导入！");
+const QString kOnlyPicturesForMaterials = QStringLiteral("只有图片才能添加到“素材”！请选择gif,jpg,jpeg,bmp,dib,等图片导入！");
+const QString kEmptyName = QStringLiteral("文件名称不能为空！");
+const QString kFavouriteCopyFailed = QStringLiteral("导入不成功！文件名称中不能有“ / \\ * < >  ? |等符号！");
+const QString kPictureCopyFailed = QStringLiteral("导入不成功！图片名称中不能有“ / \\ * < >  ? | 等符号！");
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -150,6 +166,56 @@ void queueClick(QWidget *button)
                                                         Qt::NoButton, Qt::NoModifier));
 }
 
+// A folder at a path of any length, made (with its parents) one name at a
+// time relative to the one before, since the system takes no longer path at
+// once. Returns a descriptor for it, or -1.
+int makeFolderAnyLength(const QByteArray &path)
+{
+    int at = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (const QByteArray &name : path.split('/')) {
+        if (name.isEmpty() || at < 0)
+            continue;
+        ::mkdirat(at, name.constData(), 0755);
+        const int next = ::openat(at, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ::close(at);
+        at = next;
+    }
+    return at;
+}
+
+void writeFileAnyLength(const QByteArray &path, const QByteArray &bytes)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const int folder = makeFolderAnyLength(path.left(slash));
+    QVERIFY2(folder >= 0, path.left(200).constData());
+    const int fd = ::openat(folder, path.mid(slash + 1).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::close(folder);
+    QVERIFY2(fd >= 0, path.left(200).constData());
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+void setModeAnyLength(const QByteArray &path, mode_t mode)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const int folder = makeFolderAnyLength(path.left(slash));
+    QVERIFY(folder >= 0);
+    QCOMPARE(::fchmodat(folder, path.mid(slash + 1).constData(), mode, 0), 0);
+    ::close(folder);
+}
+
+// Removes a tree that may hold paths longer than QDir can remove, rights
+// given back first; by the system's own tools, which walk by descriptors.
+struct RemoveTree
+{
+    QString path;
+    ~RemoveTree()
+    {
+        QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+rwx"), path});
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), path});
+    }
+};
+
 // Whether the hits are the full list cut off where one folder's files end.
 bool isCutAtAFolder(const QStringList &hits, const QStringList &full)
 {
@@ -179,8 +245,11 @@ private slots:
     void stopDuringSearchAllEndsItAtOnce();
     void secondSearchCannotStartWhileOneRuns();
     void pendingStopDoesNotCutTheNextSearchShort();
-    void folderThatCannotBeReadEndsOnlyThatDrive_data();
     void folderThatCannotBeReadEndsOnlyThatDrive();
+    void closedFolderIsPassedOverAndTheWalkGoesOn_data();
+    void closedFolderIsPassedOverAndTheWalkGoesOn();
+    void walkDoesNotEnterMountsInsideTheTree_data();
+    void walkDoesNotEnterMountsInsideTheTree();
     void closingDuringSearchEndsItCleanly();
     void eventLoopSearchShowsHitsAsTheyComeInTheWalkOrder();
     void readersHeldBackStillKeepTheWalkOrder();
@@ -224,8 +293,8 @@ void tst_Kelvaro::init()
     m_app = std::make_unique<AppFolder>();
     QVERIFY(m_app->isValid());
     vex::setAppPath(m_app->path());
-    writeFile(m_app->file(texts::favouritesFolder()) + QStringLiteral("/收藏.htm"), "fav");
-    writeFile(m_app->file(texts::pictureMaterialsFolder()) + QStringLiteral("/素材.gif"), "pic");
+    writeFile(m_app->file(kFavourites) + QStringLiteral("/收藏.htm"), "fav");
+    writeFile(m_app->file(kPictureMaterials) + QStringLiteral("/素材.gif"), "pic");
     m_boxes = std::make_unique<vex::ScriptedBoxes>();
 }
 
@@ -376,7 +445,7 @@ void tst_Kelvaro::stopDuringSearchAllEndsItAtOnce()
     QCOMPARE(hitsUnder(form, first), (QStringList{".hidden.htm", "a.htm", "B.HTM", "link.htm", "readonly.htm"}));
     QCOMPARE(during, Qt::WaitCursor);
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(form.DriveIndex, 0);
+    QCOMPARE(form.DriveIndex, 255);
     QVERIFY(!form.StopRequested);
     QCOMPARE(form.Label1->text(), QStringLiteral("搜索结束"));
     QVERIFY(form.Label1->font().bold());
@@ -419,55 +488,66 @@ void tst_Kelvaro::pendingStopDoesNotCutTheNextSearchShort()
     QCOMPARE(form.List1->count(), 8);
 }
 
-void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive_data()
+// Runs the current row of this test again in a child process of this test
+// program, set up by `prepare` before it starts (which ends the child with
+// 125 where the system does not allow it: the row is then skipped), and
+// passes on its verdict.
+static void runRowInChild(const std::function<void()> &prepare, QProcessEnvironment env)
 {
-    QTest::addColumn<bool>("byPermission");
-    QTest::addColumn<bool>("withPump");
-    QTest::addRow("folder gone before it is opened") << false << true;
-    QTest::addRow("folder without read permission") << true << true;
-    QTest::addRow("folder without read permission, on the event loop") << true << false;
-}
-
-// Runs one row of this test again in a child process of this test program
-// that has given up the superuser's rights, and passes on its verdict.
-static void runRowUnprivileged()
-{
-    QTemporaryDir shared;
-    QVERIFY(shared.isValid());
-    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), shared.path());
-    env.insert(QStringLiteral("HOME"), shared.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setChildProcessModifier([] {
-        const gid_t nogroup = 65534;
-        if (::setgroups(1, &nogroup) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::getuid() == 0)
-            ::_exit(126);
-    });
+    child.setChildProcessModifier(prepare);
     const QString row = QString::fromUtf8(QTest::currentTestFunction()) + u':'
         + QString::fromUtf8(QTest::currentDataTag());
     child.start(QCoreApplication::applicationFilePath(), {row});
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.waitForFinished(60000), "the child running the row did not end within a minute");
     const QString output = QString::fromUtf8(child.readAll());
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 125)
+        QSKIP("the system refused to set up the child for this row");
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("PASS   : tst_Kelvaro::") + row.section(u':', 0, 0) + u'('
                              + QString::fromUtf8(QTest::currentDataTag()) + u')'),
              qPrintable(output));
 }
 
+// The current row again as nobody, since the superuser's rights ignore permissions.
+static void runRowUnprivileged()
+{
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), shared.path());
+    env.insert(QStringLiteral("HOME"), shared.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared.path());
+    runRowInChild(
+        [] {
+            const gid_t nogroup = 65534;
+            if (::setgroups(1, &nogroup) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::getuid() == 0)
+                ::_exit(126);
+        },
+        env);
+}
+
+// The current row again in a mount namespace of its own, where it may mount
+// volumes that no one else sees and that end with it.
+const char kPrivateMounts[] = "KELVARO_TEST_PRIVATE_MOUNTS";
+static void runRowWithPrivateMounts()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kPrivateMounts), QStringLiteral("1"));
+    runRowInChild(
+        [] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                ::_exit(125);
+        },
+        env);
+}
+
 void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive()
 {
-    QFETCH(bool, byPermission);
-    QFETCH(bool, withPump);
-    if (byPermission && ::geteuid() == 0) {
-        // Permissions do not bind the superuser: the row runs as nobody.
-        runRowUnprivileged();
-        return;
-    }
     const QString first = m_tmp->path() + QStringLiteral("/first");
     writeFile(first + QStringLiteral("/top.htm"), "t");
     writeFile(first + QStringLiteral("/a/x.htm"), "x");
@@ -475,25 +555,126 @@ void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive()
     writeFile(first + QStringLiteral("/c/z.htm"), "z");
     const QString second = m_tmp->path() + QStringLiteral("/second");
     writeFile(second + QStringLiteral("/w.htm"), "w");
-    if (byPermission)
-        QFile::setPermissions(first + QStringLiteral("/b"), QFileDevice::Permissions());
 
+    // A folder gone between its listing and its opening is no matter of
+    // rights: the drive's walk ends there.
     Form1 form;
     pointDrivesAt(form, {first, second});
-    if (withPump) {
-        form.setEventPump([&] {
-            if (!byPermission && hits(form).contains(first + QStringLiteral("/a/x.htm")))
-                QDir(first + QStringLiteral("/b")).removeRecursively();
-        });
-    }
+    form.setEventPump([&] {
+        if (hits(form).contains(first + QStringLiteral("/a/x.htm")))
+            QDir(first + QStringLiteral("/b")).removeRecursively();
+    });
     QCOMPARE(m_boxes->boxes().size(), 0);
     form.Command1->click();
-    if (byPermission)
-        QFile::setPermissions(first + QStringLiteral("/b"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(hits(form), (QStringList{first + "/top.htm", first + "/a/x.htm", second + "/w.htm"}));
     QCOMPARE(m_boxes->boxes().size(), 0);
     QCOMPARE(form.Label1->text(), QStringLiteral("搜索结束"));
+}
+
+void tst_Kelvaro::closedFolderIsPassedOverAndTheWalkGoesOn_data()
+{
+    QTest::addColumn<bool>("withPump");
+    QTest::addColumn<int>("depth"); // folders of 250-byte names above the tree
+    QTest::addRow("folder without read permission") << true << 0;
+    QTest::addRow("folder without read permission, on the event loop") << false << 0;
+    QTest::addRow("tree deeper than 4096 bytes of path, on the event loop") << false << 20;
+}
+
+void tst_Kelvaro::closedFolderIsPassedOverAndTheWalkGoesOn()
+{
+    QFETCH(bool, withPump);
+    QFETCH(int, depth);
+    if (::geteuid() == 0) {
+        // Permissions do not bind the superuser: the row runs as nobody.
+        runRowUnprivileged();
+        return;
+    }
+    const QString top = m_tmp->path() + QStringLiteral("/first");
+    const RemoveTree remove{top};
+    QString first = top;
+    for (int level = 0; level < depth; ++level)
+        first += u'/' + QString(250, QChar(u'a' + level));
+    const QString second = m_tmp->path() + QStringLiteral("/second");
+    for (const QString &file : {first + "/top.htm", first + "/a/x.htm", first + "/b/y.htm", first + "/b/in/v.htm",
+                                first + "/c/z.htm", first + "/c/d/u.htm", second + "/w.htm"})
+        writeFileAnyLength(QFile::encodeName(file), file.right(5).toLatin1());
+    setModeAnyLength(QFile::encodeName(first + "/b"), 0);
+    if (depth > 0)
+        QVERIFY(QFile::encodeName(first + "/c/d/u.htm").size() > 4096);
+
+    Form1 form;
+    form.show();
+    pointDrivesAt(form, {top, second});
+    if (withPump)
+        form.setEventPump([] {});
+    form.Command1->click();
+
+    QCOMPARE(hits(form), (QStringList{first + "/top.htm", first + "/a/x.htm", first + "/c/z.htm",
+                                      first + "/c/d/u.htm", second + "/w.htm"}));
+    QCOMPARE(m_boxes->boxes().size(), 0);
+    QCOMPARE(form.Label1->text(), QStringLiteral("搜索结束"));
+    QCOMPARE(form.DriveIndex, 2);
+
+    // The deepest find goes into the favourites like any other.
+    QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
+                      form.List1->visualItemRect(form.List1->item(3)).center());
+    QCOMPARE(form.List1->currentRow(), 3);
+    DialogScript script;
+    script.name = QStringLiteral("deep");
+    form.Command2->click();
+    QVERIFY(script.accepted);
+    QCOMPARE(m_boxes->boxes().size(), 0);
+    QCOMPARE(readFile(m_app->path() + QStringLiteral("/html/用户自添加/deep")), QByteArray("u.htm"));
+}
+
+void tst_Kelvaro::walkDoesNotEnterMountsInsideTheTree_data()
+{
+    QTest::addColumn<bool>("withPump");
+    QTest::addRow("folder by folder") << true;
+    QTest::addRow("on the event loop") << false;
+}
+
+void tst_Kelvaro::walkDoesNotEnterMountsInsideTheTree()
+{
+    QFETCH(bool, withPump);
+    if (!qEnvironmentVariableIsSet(kPrivateMounts)) {
+        if (::geteuid() != 0)
+            QSKIP("mounting a volume for the walk needs the superuser");
+        runRowWithPrivateMounts();
+        return;
+    }
+    const QString root = m_tmp->path() + QStringLiteral("/tree");
+    const QString elsewhere = m_tmp->path() + QStringLiteral("/elsewhere");
+    writeFile(root + QStringLiteral("/a.htm"), "a");
+    writeFile(root + QStringLiteral("/z/after.htm"), "z");
+    writeFile(elsewhere + QStringLiteral("/bound.htm"), "b");
+    // A volume of its own, and a bind mount of a folder of the same volume
+    // (same device: only the mount list tells it apart).
+    const QByteArray volume = QFile::encodeName(root + QStringLiteral("/m-volume"));
+    const QByteArray bound = QFile::encodeName(root + QStringLiteral("/m-bind"));
+    QVERIFY(QDir().mkpath(QFile::decodeName(volume)) && QDir().mkpath(QFile::decodeName(bound)));
+    QVERIFY2(::mount("kelvaro-test", volume.constData(), "tmpfs", 0, "size=1m") == 0, std::strerror(errno));
+    const auto unmount = qScopeGuard([&] {
+        ::umount2(bound.constData(), MNT_DETACH);
+        ::umount2(volume.constData(), MNT_DETACH);
+    });
+    QVERIFY2(::mount(QFile::encodeName(elsewhere).constData(), bound.constData(), nullptr, MS_BIND, nullptr) == 0,
+             std::strerror(errno));
+    writeFile(QFile::decodeName(volume) + QStringLiteral("/inside.htm"), "i");
+
+    Form1 form;
+    form.show();
+    pointDrivesAt(form, {root});
+    if (withPump)
+        form.setEventPump([] {});
+    form.Command6->click();
+    QCOMPARE(hitsUnder(form, root), (QStringList{"a.htm", "z/after.htm"}));
+
+    // Searched from its own root, a mounted volume is searched like any other.
+    pointDrivesAt(form, {QFile::decodeName(volume)});
+    form.Command6->click();
+    QCOMPARE(hits(form), QStringList{root + QStringLiteral("/m-volume/inside.htm")});
 }
 
 void tst_Kelvaro::closingDuringSearchEndsItCleanly()
@@ -755,7 +936,8 @@ void tst_Kelvaro::instructions()
     Form1 form;
     form.Command10->click();
     QCOMPARE(m_boxes->boxes().size(), 1);
-    QCOMPARE(m_boxes->boxes().at(0).prompt, texts::instructions());
+    QCOMPARE(m_boxes->boxes().at(0).prompt,
+             QStringLiteral("“Kelvaro”是“Vexaly”专用的文件和图片搜索工具。它可以方便快速的把搜索到的“东东”添加到“收藏”或“素材”里，以供用户使用！"));
     QCOMPARE(m_boxes->boxes().at(0).title, QStringLiteral("Kelvaro"));
     QCOMPARE(m_boxes->boxes().at(0).buttons, int(vex::vbOKOnly));
 }
@@ -773,19 +955,19 @@ void tst_Kelvaro::patternOfRecordDecidesWhereAFindGoes_data()
     const QString fav = QStringLiteral("html/用户自添加/");
     const QString pic = QStringLiteral("动画图片/用户自添图片/");
     QTest::addRow("all files: picture refused by the materials")
-        << "*.*" << true << "" << texts::onlyPicturesForMaterials() << "";
+        << "*.*" << true << "" << kOnlyPicturesForMaterials << "";
     QTest::addRow("all files: picture accepted by the favourites") << "*.*" << false << "mine" << "" << fav + "mine";
     QTest::addRow("upper-case pattern gives a lower-case extension") << "*.GIF" << true << "a" << "" << pic + "a.gif";
     QTest::addRow("picture search refused by the favourites")
-        << "*.gif" << false << "" << texts::pictureNotForFavourites() << "";
+        << "*.gif" << false << "" << kPictureNotForFavourites << "";
     QTest::addRow("jpeg keeps its long extension after a typed one")
         << "*.jpeg" << true << "x.png" << "" << pic + "x.png.jpeg";
     QTest::addRow("BMP") << "*.BMP" << true << "b" << "" << pic + "b.bmp";
     QTest::addRow("dib") << "*.dib" << true << "d" << "" << pic + "d.dib";
     QTest::addRow("mixed case is no picture pattern")
-        << "*.Gif" << true << "" << texts::onlyPicturesForMaterials() << "";
+        << "*.Gif" << true << "" << kOnlyPicturesForMaterials << "";
     QTest::addRow("a blank before the picture pattern: no picture search (materials)")
-        << " *.gif" << true << "" << texts::onlyPicturesForMaterials() << "";
+        << " *.gif" << true << "" << kOnlyPicturesForMaterials << "";
     QTest::addRow("a blank before the picture pattern: no picture search (favourites)")
         << " *.gif" << false << "p" << "" << fav + "p";
     QTest::addRow("pattern changed to pages after the search") << "*.htm" << false << "page" << "" << fav + "page";
@@ -816,7 +998,7 @@ void tst_Kelvaro::patternOfRecordDecidesWhereAFindGoes()
     if (!expectedMessage.isEmpty()) {
         QCOMPARE(script.shownDialog, QString());
         QCOMPARE(m_boxes->prompts(), QStringList{expectedMessage});
-        QCOMPARE(filesIn(m_app->file(texts::favouritesFolder())).contains(u"pic.gif"), false);
+        QCOMPARE(filesIn(m_app->file(kFavourites)).contains(u"pic.gif"), false);
         return;
     }
     QCOMPARE(script.shownDialog, toMaterials ? QStringLiteral("Form3") : QStringLiteral("Form2"));
@@ -830,12 +1012,12 @@ void tst_Kelvaro::emptyNameKeepsTheDialogOpen()
 {
     const QString source = m_tmp->path() + QStringLiteral("/s.htm");
     writeFile(source, "s");
-    const QStringList before = filesIn(m_app->file(texts::favouritesFolder()));
+    const QStringList before = filesIn(m_app->file(kFavourites));
     Form2 dialog(nullptr, QFile::encodeName(source));
     dialog.Command1->click();
-    QCOMPARE(m_boxes->prompts(), QStringList{texts::emptyName()});
+    QCOMPARE(m_boxes->prompts(), QStringList{kEmptyName});
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(filesIn(m_app->file(texts::favouritesFolder())), before);
+    QCOMPARE(filesIn(m_app->file(kFavourites)), before);
 }
 
 void tst_Kelvaro::hostileNamesWriteNothing_data()
@@ -856,8 +1038,8 @@ void tst_Kelvaro::hostileNamesWriteNothing()
     const QString source = m_tmp->path() + QStringLiteral("/s.gif");
     writeFile(source, "GIF89a");
     const QStringList appBefore = filesIn(m_app->path());
-    const QStringList favBefore = filesIn(m_app->file(texts::favouritesFolder()));
-    const QStringList picBefore = filesIn(m_app->file(texts::pictureMaterialsFolder()));
+    const QStringList favBefore = filesIn(m_app->file(kFavourites));
+    const QStringList picBefore = filesIn(m_app->file(kPictureMaterials));
     const QStringList parentBefore = filesIn(m_app->file(QStringLiteral("动画图片")));
 
     std::unique_ptr<NamingDialog> dialog;
@@ -868,11 +1050,11 @@ void tst_Kelvaro::hostileNamesWriteNothing()
     dialog->Text1->setText(name);
     dialog->Command1->click();
 
-    QCOMPARE(m_boxes->prompts(), QStringList{toMaterials ? texts::pictureCopyFailed() : texts::favouriteCopyFailed()});
+    QCOMPARE(m_boxes->prompts(), QStringList{toMaterials ? kPictureCopyFailed : kFavouriteCopyFailed});
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(filesIn(m_app->path()), appBefore);
-    QCOMPARE(filesIn(m_app->file(texts::favouritesFolder())), favBefore);
-    QCOMPARE(filesIn(m_app->file(texts::pictureMaterialsFolder())), picBefore);
+    QCOMPARE(filesIn(m_app->file(kFavourites)), favBefore);
+    QCOMPARE(filesIn(m_app->file(kPictureMaterials)), picBefore);
     QCOMPARE(filesIn(m_app->file(QStringLiteral("动画图片"))), parentBefore);
     QVERIFY(!QFileInfo::exists(m_app->file(QStringLiteral("html/escape"))));
 }
@@ -884,7 +1066,7 @@ void tst_Kelvaro::existingTargetIsReplacedByteForByte()
         bytes.append(char(i * 7 % 256));
     const QString source = m_tmp->path() + QStringLiteral("/big.htm");
     writeFile(source, bytes);
-    const QString target = m_app->file(texts::favouritesFolder()) + QStringLiteral("/旧的.htm");
+    const QString target = m_app->file(kFavourites) + QStringLiteral("/旧的.htm");
     writeFile(target, QByteArray(300000, 'o'));
 
     Form2 dialog(nullptr, QFile::encodeName(source));
@@ -899,13 +1081,13 @@ void tst_Kelvaro::existingTargetIsReplacedByteForByte()
 
 void tst_Kelvaro::findThatIsTheTargetItselfIsLeftUntouched()
 {
-    const QString target = m_app->file(texts::favouritesFolder()) + QStringLiteral("/self.htm");
+    const QString target = m_app->file(kFavourites) + QStringLiteral("/self.htm");
     writeFile(target, "<p>self</p>");
     struct stat before {};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
 
     Form1 form;
-    pointDrivesAt(form, {m_app->file(texts::favouritesFolder())});
+    pointDrivesAt(form, {m_app->file(kFavourites)});
     form.Command6->click();
     selectHit(form, QStringLiteral("/self.htm"));
     DialogScript script;
@@ -922,7 +1104,7 @@ void tst_Kelvaro::findThatIsTheTargetItselfIsLeftUntouched()
 
 void tst_Kelvaro::failedCopyLeavesTheOldTargetAndTheDialogOpen()
 {
-    const QString target = m_app->file(texts::pictureMaterialsFolder()) + QStringLiteral("/old.gif");
+    const QString target = m_app->file(kPictureMaterials) + QStringLiteral("/old.gif");
     writeFile(target, "old picture");
 
     // A find that vanished after the search, and no find selected at all.
@@ -931,21 +1113,21 @@ void tst_Kelvaro::failedCopyLeavesTheOldTargetAndTheDialogOpen()
         Form3 dialog(nullptr, source, QStringLiteral(".gif"));
         dialog.Text1->setText(QStringLiteral("old"));
         dialog.Command1->click();
-        QCOMPARE(m_boxes->prompts(), QStringList{texts::pictureCopyFailed()});
+        QCOMPARE(m_boxes->prompts(), QStringList{kPictureCopyFailed});
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(readFile(target), QByteArray("old picture"));
     }
 
     // A missing target folder.
-    QDir(m_app->file(texts::favouritesFolder())).removeRecursively();
+    QDir(m_app->file(kFavourites)).removeRecursively();
     const QString source = m_tmp->path() + QStringLiteral("/s.htm");
     writeFile(source, "s");
     m_boxes->clear();
     Form2 dialog(nullptr, QFile::encodeName(source));
     dialog.Text1->setText(QStringLiteral("s.htm"));
     dialog.Command1->click();
-    QCOMPARE(m_boxes->prompts(), QStringList{texts::favouriteCopyFailed()});
-    QVERIFY(!QFileInfo::exists(m_app->file(texts::favouritesFolder())));
+    QCOMPARE(m_boxes->prompts(), QStringList{kFavouriteCopyFailed});
+    QVERIFY(!QFileInfo::exists(m_app->file(kFavourites)));
 }
 
 QTEST_MAIN(tst_Kelvaro)
