@@ -5,6 +5,7 @@
 
 #include "search/Tassomy/browser.h"
 #include "search/Tassomy/form1.h"
+#include "search/Tassomy/hitlist.h"
 #include "common/previewfile.h"
 
 #include "common/moduleini.h"
@@ -50,7 +51,7 @@ QByteArray readAll(const QString &path)
 
 void clickHit(Form1 &form, int row)
 {
-    QTableWidgetItem *item = form.ListView1->item(row, 0);
+    const auto item = form.ListView1->item(row, 0);
     QVERIFY(item);
     const QPoint at = form.ListView1->visualItemRect(item).center();
     QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {}, at);
