@@ -277,6 +277,13 @@ int walkThreads()
     return count;
 }
 
+// A joined thread may stay listed for a moment while the kernel finishes its
+// exit, more so on a loaded machine.
+bool walkThreadsEnd()
+{
+    return QTest::qWaitFor([] { return walkThreads() == 0; }, 2000);
+}
+
 } // namespace
 
 void tst_Tassomy::searchOnItsThreadHandsOverWhatTheStepwiseSearchFinds_data()
@@ -327,7 +334,7 @@ void tst_Tassomy::searchOnItsThreadHandsOverWhatTheStepwiseSearchFinds()
     QCOMPARE(threaded.looked, stepwise.looked);
     QCOMPARE(threaded.end, stepwise.end);
     search.cancel();
-    QCOMPARE(walkThreads(), 0);
+    QVERIFY2(walkThreadsEnd(), "the walking thread outlived the search");
 }
 
 void tst_Tassomy::cancelledSearchLeavesNoThreadAndNothingToTake()
@@ -339,7 +346,7 @@ void tst_Tassomy::cancelledSearchLeavesNoThreadAndNothingToTake()
     KeywordSearch search;
     search.start(root, BuildSearchPatterns(QStringLiteral("htm")), [] {});
     search.cancel();
-    QCOMPARE(walkThreads(), 0);
+    QVERIFY2(walkThreadsEnd(), "the walking thread outlived the search");
     const SearchSlice left = search.take();
     QVERIFY(left.names.isEmpty());
     QVERIFY(!left.end);
