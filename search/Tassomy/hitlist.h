@@ -14,7 +14,10 @@ class HitListItem
 {
 public:
     HitListItem() = default;
-    HitListItem(int row, QString text, QString path) : m_row(row), m_text(std::move(text)), m_path(std::move(path)), m_valid(true) {}
+    HitListItem(int row, QString text, QString path)
+        : m_row(row), m_text(std::move(text)), m_path(std::move(path)), m_valid(true)
+    {
+    }
 
     explicit operator bool() const { return m_valid; }
     // Lets an item be used where a pointer to one was.
