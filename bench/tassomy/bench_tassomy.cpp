@@ -1,8 +1,10 @@
 // Generates a category of effect files (one name in ten holds 背景, one in a
 // hundred lies in a subfolder) and times, for a few keywords:
 // - the bare walk of both passes (names compared, nothing shown);
-// - the search window's whole search: status panels, the hit list and the
-//   message loop run after every file, with the window shown.
+// - the search window's whole search, from the click on 搜索 until both
+//   passes are shown: the walk on its own thread, the status panels and the
+//   hit list filled in slices while the window's event loop runs, with the
+//   window shown.
 //
 //   bench_tassomy [files = 20000] [runs = 3] [keyword,keyword,...]
 // Runs on the display when there is one; QT_QPA_PLATFORM=offscreen is set
@@ -10,6 +12,7 @@
 
 #include "search/Tassomy/findfile.h"
 #include "search/Tassomy/form1.h"
+#include "search/Tassomy/hitlist.h"
 
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
@@ -23,7 +26,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -124,7 +126,7 @@ int main(int argc, char **argv)
         std::printf("keyword %-6s  walk %7.3f s (%d hits)   window %7.3f s (%d listed, \"%s\"%s)\n",
                     qPrintable(keyword), bestWalk, walkHits, bestWindow, listed, qPrintable(panel3),
                     failures ? ", ended with 无法搜索！" : "");
-        std::printf("GOAL Tassomy search for %s over %d files with its window: %.3f s, %.2fx the bare walk (goal none set)\n",
+        std::printf("GOAL Tassomy search for %s over %d files with its window: %.3f s, %.2fx the bare walk (goal <= 2x)\n",
                     qPrintable(keyword), files, bestWindow, bestWindow / bestWalk);
     }
     return 0;

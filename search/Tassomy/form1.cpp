@@ -2,6 +2,9 @@
 
 #include "search/Tassomy/browser.h"
 #include "search/Tassomy/findfile.h"
+#include "search/Tassomy/hitlist.h"
+#include "search/Tassomy/hitlistmodel.h"
+#include "search/Tassomy/keywordsearch.h"
 #include "common/previewfile.h"
 #include "search/Tassomy/startpermit.h"
 
@@ -17,7 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,13 +30,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
 
 namespace tassomy {
 
 namespace {
-
-constexpr int kPathRole = Qt::UserRole;
 
 // Clears a flag when the search that set it ends, however it ends.
 class SearchingMark
@@ -51,8 +51,6 @@ public:
             return;
         m_flag = false;
         m_button->setEnabled(true);
-        m_form->ListView1->setUpdatesEnabled(true);
-        m_form->StatusBar1->setUpdatesEnabled(true);
     }
 
 private:
@@ -75,7 +73,11 @@ Form1::Form1(QWidget *parent)
     buildControls();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    if (m_searchLoop)
+        m_searchLoop->quit();
+}
 
 void Form1::buildControls()
 {
@@ -109,22 +111,9 @@ void Form1::buildControls()
     Command4 = vex::button(Frame2, "Command4", QStringLiteral("！"), vex::twipsRect(5235, 60, 285, 285));
     Command3 = vex::button(Frame2, "Command3", QStringLiteral("？"), vex::twipsRect(5520, 60, 285, 285));
 
-    // A report-style list of one column. A table keeps no per-row layout, so
-    // a hit inserted anywhere costs the same however long the list is.
-    ListView1 = new QTableWidget(0, 1, this);
+    ListView1 = new HitList(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(vex::twipsRect(60, 1140, 5850, 1695));
-    ListView1->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("文件名称")));
-    ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ListView1->horizontalHeader()->setStretchLastSection(true);
-    ListView1->verticalHeader()->hide();
-    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListView1->verticalHeader()->setDefaultSectionSize(ListView1->fontMetrics().height() + 4);
-    ListView1->setShowGrid(false);
-    ListView1->setWordWrap(false);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->viewport()->installEventFilter(this);
 
     Text = new vex::RichTextBox(this);
@@ -175,10 +164,7 @@ QLabel *Form1::Panels(int index) const
 
 QStringList Form1::hitPaths() const
 {
-    QStringList paths;
-    for (int i = 0; i < ListView1->rowCount(); ++i)
-        paths.append(ListView1->item(i, 0)->data(kPathRole).toString());
-    return paths;
+    return ListView1->hits()->paths();
 }
 
 void Form1::setPanel(int index, const QString &text)
@@ -206,8 +192,11 @@ void Form1::resizeEvent(QResizeEvent *event)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // A search in progress sees this after the file it is at and stops.
+    // A search in progress ends at once: its walk is left after the file it
+    // is at, and nothing it found later reaches the list.
     m_closing = true;
+    if (m_searchLoop)
+        m_searchLoop->quit();
     if (m_browser)
         m_browser->close();
     event->accept();
@@ -236,17 +225,17 @@ void Form1::CmdSearch_Click()
         const QString folder = vex::AppFile(QStringLiteral("html\\最新\\") + Combo1->currentData().toString());
         Text2->setText(folder);
         if (Check2->isChecked())
-            ListView1->setRowCount(0);
+            ListView1->hits()->clear();
         m_hitIndex = 1;
         const SearchPatterns patterns = BuildSearchPatterns(Text1->text());
         if (!vex::isReadableFolder(QFile::encodeName(folder)))
             throw SearchError("no category folder");
         SearchingMark mark(this, m_searching, CmdSearch);
-        m_paintPace.invalidate();
-        if (!findfile(folder, patterns.extension) || !self)
+        const SearchEnd end = onFileLooked ? searchFileByFile(folder, patterns) : searchOffThread(folder, patterns);
+        if (!self || m_closing || end == SearchEnd::Abandoned)
             return;
-        if (!findfile(folder, patterns.name) || !self)
-            return;
+        if (end == SearchEnd::Failed)
+            throw SearchError("search failed");
         setPanel(3, QStringLiteral("已搜索到") + QString::number(ListView1->rowCount())
                         + QStringLiteral("个文件"));
         setPanel(1, QStringLiteral("就绪"));
@@ -257,63 +246,72 @@ void Form1::CmdSearch_Click()
     }
 }
 
-bool Form1::findfile(const QString &folder, const QString &pattern)
-{
-    FileFinder finder;
-    finder.onLook = [this](const QString &name) {
-        setPanel(2, name);
-        setPanel(1, QStringLiteral("请稍候,正在搜索..."));
-    };
-    finder.onHit = [this](const QString &name, const QString &path) { addHit(name, path); };
-    finder.afterFile = [this] { return yieldAfterFile(); };
-    return finder.findfile(folder, pattern);
-}
-
-void Form1::addHit(const QString &name, const QString &path)
-{
-    auto *item = new QTableWidgetItem(name);
-    // The hit may lie in a subfolder, and an older hit in another category:
-    // the item knows its own file.
-    item->setData(kPathRole, path);
-    const int row = qMin<int>(m_hitIndex - 1, ListView1->rowCount());
-    ListView1->insertRow(row);
-    ListView1->setItem(row, 0, item);
-    setPanel(3, QStringLiteral("搜索到") + QString::number(ListView1->rowCount()) + QStringLiteral("个文件"));
-    if (m_hitIndex == 32767)
-        throw SearchError("too many hits");
-    ++m_hitIndex;
-}
-
-bool Form1::yieldAfterFile()
+SearchEnd Form1::searchFileByFile(const QString &folder, const SearchPatterns &patterns)
 {
     QPointer<Form1> self(this);
-    // Pending messages run after every file; the hit list and the status bar
-    // redraw at most every 40 ms meanwhile, since a redraw per file would
-    // cost more than the search itself.
-    const bool repaint = !m_paintPace.isValid() || m_paintPace.elapsed() >= 40;
-    if (repaint) {
-        ListView1->setUpdatesEnabled(true);
-        StatusBar1->setUpdatesEnabled(true);
-        m_paintPace.start();
-    }
-    QCoreApplication::processEvents();
+    const SearchSlice last = KeywordSearch::run(folder, patterns, [&](SearchSlice &&file) {
+        showSlice(file);
+        if (onFileLooked)
+            onFileLooked();
+        return self && !m_closing;
+    });
     if (!self)
-        return false;
-    if (repaint && m_searching) {
-        ListView1->setUpdatesEnabled(false);
-        StatusBar1->setUpdatesEnabled(false);
+        return SearchEnd::Abandoned;
+    showSlice(last);
+    return *last.end;
+}
+
+SearchEnd Form1::searchOffThread(const QString &folder, const SearchPatterns &patterns)
+{
+    // The walk hands over what it found a few times a second; the window
+    // shows each slice as one insertion and meanwhile answers every click
+    // and repaints as usual.
+    QPointer<Form1> self(this);
+    QEventLoop loop;
+    std::optional<SearchEnd> end;
+    KeywordSearch walk;
+    auto showWaiting = [&] {
+        if (!self || end || m_closing)
+            return;
+        const SearchSlice slice = walk.take();
+        showSlice(slice);
+        if (slice.end) {
+            end = slice.end;
+            loop.quit();
+        }
+    };
+    walk.start(folder, patterns, [&] { QMetaObject::invokeMethod(&loop, showWaiting, Qt::QueuedConnection); });
+    m_searchLoop = &loop;
+    loop.exec();
+    if (!self)
+        return SearchEnd::Abandoned;
+    m_searchLoop = nullptr;
+    walk.cancel();
+    return end.value_or(SearchEnd::Abandoned);
+}
+
+void Form1::showSlice(const SearchSlice &slice)
+{
+    if (!slice.looked.isNull()) {
+        setPanel(2, slice.looked);
+        setPanel(1, QStringLiteral("请稍候,正在搜索..."));
     }
-    if (self && onFileLooked)
-        onFileLooked();
-    return self && !m_closing;
+    if (slice.names.isEmpty())
+        return;
+    // A hit may lie in a subfolder, and an older hit in another category:
+    // each row keeps its own file.
+    ListView1->hits()->insertHits(m_hitIndex - 1, slice.names, slice.paths);
+    setPanel(3, QStringLiteral("搜索到") + QString::number(ListView1->rowCount()) + QStringLiteral("个文件"));
+    // The walk ends a search at its limit: the index stays at the last hit.
+    m_hitIndex = qint16(qMin<int>(kHitLimit, m_hitIndex + int(slice.names.size())));
 }
 
 void Form1::ListView1_Click()
 {
     if (m_browser)
         m_browser->close();
-    if (QTableWidgetItem *item = ListView1->currentItem())
-        Text->LoadFile(item->data(kPathRole).toString(), vex::RtfFileType::RichText);
+    if (const HitListItem item = ListView1->currentItem())
+        Text->LoadFile(item.data(HitListModel::kPathRole).toString(), vex::RtfFileType::RichText);
     Command1_Click();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -14,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
-class QTableWidget;
+class QEventLoop;
 
 namespace vex {
 class RichTextBox;
@@ -23,6 +22,10 @@ class RichTextBox;
 namespace tassomy {
 
 class Browser;
+class HitList;
+struct SearchPatterns;
+struct SearchSlice;
+enum class SearchEnd;
 
 // The search window: a category, a keyword, the hits, the picked hit's code.
 class Form1 : public QWidget
@@ -48,7 +51,7 @@ public:
     QPushButton *Command1 = nullptr;
     QPushButton *Command3 = nullptr;
     QPushButton *Command4 = nullptr;
-    QTableWidget *ListView1 = nullptr;
+    HitList *ListView1 = nullptr;
     vex::RichTextBox *Text = nullptr;
     QPushButton *Command2 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
@@ -65,7 +68,9 @@ public:
     Browser *previewWindow() const;
 
     // Runs once after every file a search looks at (tests use it to act in
-    // the middle of a search).
+    // the middle of a search). While it is set, a search walks on the
+    // window's thread and shows every file as it comes; otherwise the walk
+    // runs on a thread of its own and the event loop runs meanwhile.
     std::function<void()> onFileLooked;
 
 signals:
@@ -79,9 +84,9 @@ protected:
 private:
     void buildControls();
     void sizePanels();
-    bool findfile(const QString &folder, const QString &pattern);
-    void addHit(const QString &name, const QString &path);
-    bool yieldAfterFile();
+    SearchEnd searchFileByFile(const QString &folder, const SearchPatterns &patterns);
+    SearchEnd searchOffThread(const QString &folder, const SearchPatterns &patterns);
+    void showSlice(const SearchSlice &slice);
     void setPanel(int index, const QString &text);
 
     void CmdSearch_Click();
@@ -95,8 +100,8 @@ private:
     QPointer<Browser> m_browser;
     qint16 m_hitIndex = 1;
     bool m_searching = false;
-    QElapsedTimer m_paintPace;
     bool m_closing = false;
+    QEventLoop *m_searchLoop = nullptr; // while a search runs off the thread
 };
 
 } // namespace tassomy

@@ -4,6 +4,7 @@
 #include "tassomyfixture.h"
 
 #include "search/Tassomy/findfile.h"
+#include "search/Tassomy/keywordsearch.h"
 #include "search/Tassomy/likepattern.h"
 #include "search/Tassomy/startpermit.h"
 
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QProcess>
+
+#include <atomic>
 #include <QtTest>
 
 using namespace tassomy;
@@ -37,6 +40,10 @@ private slots:
     void walkListsFilesBeforeSubfolders();
     void walkStopsWhenAsked();
     void walkErrors();
+
+    void searchOnItsThreadHandsOverWhatTheStepwiseSearchFinds_data();
+    void searchOnItsThreadHandsOverWhatTheStepwiseSearchFinds();
+    void cancelledSearchLeavesNoThreadAndNothingToTake();
 };
 
 void tst_Tassomy::likePattern_data()
@@ -254,6 +261,95 @@ void tst_Tassomy::walkErrors()
     finder.onLook = [&](const QString &name) { looked << name; };
     QVERIFY_THROWS_EXCEPTION(SearchError, finder.findfile(root, QStringLiteral("*[*")));
     QCOMPARE(looked, QStringList{QStringLiteral("a.htm")});
+}
+
+namespace {
+
+int walkThreads()
+{
+    int count = 0;
+    const QString tasks = QStringLiteral("/proc/self/task/");
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "tassomy-walk")
+            ++count;
+    }
+    return count;
+}
+
+// A joined thread may stay listed for a moment while the kernel finishes its
+// exit, more so on a loaded machine.
+bool walkThreadsEnd()
+{
+    return QTest::qWaitFor([] { return walkThreads() == 0; }, 2000);
+}
+
+} // namespace
+
+void tst_Tassomy::searchOnItsThreadHandsOverWhatTheStepwiseSearchFinds_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("end");
+    QTest::addRow("both passes") << "htm" << int(SearchEnd::Finished);
+    QTest::addRow("name") << "背景" << int(SearchEnd::Finished);
+    QTest::addRow("nothing") << "zzz" << int(SearchEnd::Finished);
+    QTest::addRow("invalid pattern") << "[" << int(SearchEnd::Failed);
+}
+
+void tst_Tassomy::searchOnItsThreadHandsOverWhatTheStepwiseSearchFinds()
+{
+    QFETCH(QString, keyword);
+    QFETCH(int, end);
+    SearchFolder folder;
+    const QString root = folder.category(QStringLiteral("4.0"));
+    for (int i = 0; i < 600; ++i) {
+        const QString name = (i % 3 ? QStringLiteral("%1背景.htm") : QStringLiteral("%1.txt")).arg(i);
+        const QString sub = i % 7 == 0 ? QStringLiteral("/子%1/").arg(i % 4) : QStringLiteral("/");
+        QVERIFY(SearchFolder::writeBytes(root + sub + name, "x"));
+    }
+    const SearchPatterns patterns = BuildSearchPatterns(keyword);
+
+    SearchSlice stepwise;
+    int files = 0;
+    stepwise.append(KeywordSearch::run(root, patterns, [&](SearchSlice &&file) {
+        ++files;
+        stepwise.append(std::move(file));
+        return true;
+    }));
+    QCOMPARE(stepwise.end, std::optional<SearchEnd>(SearchEnd(end)));
+    QVERIFY(files > 0 || end == int(SearchEnd::Failed));
+
+    KeywordSearch search;
+    SearchSlice threaded;
+    std::atomic<int> wakes{0};
+    search.start(root, patterns, [&] { ++wakes; });
+    QVERIFY2(QTest::qWaitFor([&] {
+                 threaded.append(search.take());
+                 return threaded.end.has_value();
+             }, 20000),
+             "the search on its thread did not end");
+    QVERIFY(wakes > 0);
+    QCOMPARE(threaded.names, stepwise.names);
+    QCOMPARE(threaded.paths, stepwise.paths);
+    QCOMPARE(threaded.looked, stepwise.looked);
+    QCOMPARE(threaded.end, stepwise.end);
+    search.cancel();
+    QVERIFY2(walkThreadsEnd(), "the walking thread outlived the search");
+}
+
+void tst_Tassomy::cancelledSearchLeavesNoThreadAndNothingToTake()
+{
+    SearchFolder folder;
+    const QString root = folder.category(QStringLiteral("4.0"));
+    for (int i = 0; i < 2000; ++i)
+        QVERIFY(SearchFolder::writeBytes(root + QStringLiteral("/%1.htm").arg(i), "x"));
+    KeywordSearch search;
+    search.start(root, BuildSearchPatterns(QStringLiteral("htm")), [] {});
+    search.cancel();
+    QVERIFY2(walkThreadsEnd(), "the walking thread outlived the search");
+    const SearchSlice left = search.take();
+    QVERIFY(left.names.isEmpty());
+    QVERIFY(!left.end);
 }
 
 int main(int argc, char **argv)

@@ -5,6 +5,7 @@
 
 #include "search/Tassomy/browser.h"
 #include "search/Tassomy/form1.h"
+#include "search/Tassomy/hitlist.h"
 #include "common/previewfile.h"
 
 #include "common/moduleini.h"
@@ -25,6 +26,7 @@
 #include <QStatusBar>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -48,9 +50,61 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The search's walking threads alive in this process, to see that a search
+// leaves none behind.
+int walkThreads()
+{
+    int count = 0;
+    const QString tasks = QStringLiteral("/proc/self/task/");
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "tassomy-walk")
+            ++count;
+    }
+    return count;
+}
+
+// A joined thread may stay listed for a moment while the kernel finishes its
+// exit, more so on a loaded machine.
+bool walkThreadsEnd()
+{
+    return QTest::qWaitFor([] { return walkThreads() == 0; }, 2000);
+}
+
+// 16384 empty effects 00000.htm and up in the category 时间特效: "htm" makes
+// a search of 32767 hits that takes many turns of the event loop.
+bool makeBigCategory(const SearchFolder &folder)
+{
+    const QString root = folder.category(QStringLiteral("时间"));
+    for (int i = 0; i < 16384; ++i) {
+        QFile f(root + QStringLiteral("/%1.htm").arg(i, 5, 10, QLatin1Char('0')));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
+// The window as the screen has it, that is as it was last painted.
+QImage onScreen(QWidget *window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// Whether anything dark (text) is drawn in the part of the window's picture
+// that child's rect covers (in child's coordinates).
+bool hasInk(const QImage &picture, const QWidget *child, const QRect &rect)
+{
+    const QRect area = QRect(child->mapTo(child->window(), rect.topLeft()), rect.size()).intersected(picture.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+
 void clickHit(Form1 &form, int row)
 {
-    QTableWidgetItem *item = form.ListView1->item(row, 0);
+    const auto item = form.ListView1->item(row, 0);
     QVERIFY(item);
     const QPoint at = form.ListView1->visualItemRect(item).center();
     QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {}, at);
@@ -84,6 +138,9 @@ private slots:
     void previewFileBytes();
     void copyPutsTheCodeOnTheClipboard();
     void helpAndAbout();
+
+    void hitsAndCounterShowWhileTheSearchRuns();
+    void closingMidSearchEndsTheWalkAtOnce();
 
 private:
     // A category 最新特效 (folder 4.0) of a few effects and other files.
@@ -437,6 +494,90 @@ void tst_TassomyForm::helpAndAbout()
         QCOMPARE(box.title, QStringLiteral("Tassomy"));
         QCOMPARE(box.buttons, int(vex::vbOKOnly));
     }
+}
+
+void tst_TassomyForm::hitsAndCounterShowWhileTheSearchRuns()
+{
+    QVERIFY(makeBigCategory(*m_folder));
+    auto form = loadedForm();
+    QVERIFY(form);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Combo1->setCurrentIndex(form->Combo1->findText(QStringLiteral("时间特效")));
+    form->Text1->setText(QStringLiteral("htm"));
+    const QRect firstRow(0, 0, form->ListView1->viewport()->width(),
+                         form->ListView1->verticalHeader()->defaultSectionSize());
+    QVERIFY2(!hasInk(onScreen(form.get()), form->ListView1->viewport(), firstRow), "the list shows a row at start");
+
+    // What the screen shows at each turn of the event loop while the search
+    // runs with hits listed; the last such picture is looked at.
+    QImage during;
+    QString counterDuring;
+    int turns = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, form.get(), [&] {
+        if (!form->isSearching() || form->ListView1->rowCount() == 0)
+            return;
+        ++turns;
+        during = onScreen(form.get());
+        counterDuring = form->Panels(3)->text();
+    });
+    watch.start();
+    form->CmdSearch->click();
+    watch.stop();
+
+    QVERIFY2(turns > 1, "the event loop did not run while hits were listed");
+    QVERIFY2(hasInk(during, form->ListView1->viewport(), firstRow), "no hit was drawn while the search ran");
+    QVERIFY2(counterDuring.startsWith(QStringLiteral("搜索到")), qPrintable(counterDuring));
+    QVERIFY2(hasInk(during, form->Panels(3), form->Panels(3)->contentsRect()), "the counter was not drawn");
+    QVERIFY2(walkThreadsEnd(), "the walking thread outlived the search");
+    // The search itself ended as it always does at its limit.
+    QCOMPARE(form->ListView1->rowCount(), 32767);
+    QCOMPARE(m_boxes->prompts(), QStringList{QStringLiteral("无法搜索！")});
+}
+
+void tst_TassomyForm::closingMidSearchEndsTheWalkAtOnce()
+{
+    QVERIFY(makeBigCategory(*m_folder));
+    auto form = loadedForm();
+    QVERIFY(form);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Combo1->setCurrentIndex(form->Combo1->findText(QStringLiteral("时间特效")));
+    form->Text1->setText(QStringLiteral("htm"));
+    QSignalSpy unloaded(form.get(), &Form1::Unloaded);
+    QElapsedTimer sinceClose;
+    int rowsAtClose = -1;
+    connect(form.get(), &Form1::Unloaded, form.get(), [&] {
+        sinceClose.start();
+        rowsAtClose = form->ListView1->rowCount();
+    });
+    // As soon as the first hits show, the close is queued for the next turn
+    // of the event loop, as the window system would queue it.
+    bool queued = false;
+    QTimer trigger;
+    trigger.setInterval(0);
+    connect(&trigger, &QTimer::timeout, form.get(), [&] {
+        if (queued || !form->isSearching() || form->ListView1->rowCount() == 0)
+            return;
+        queued = true;
+        QMetaObject::invokeMethod(form.get(), &QWidget::close, Qt::QueuedConnection);
+    });
+    trigger.start();
+    form->CmdSearch->click();
+    const qint64 took = sinceClose.isValid() ? sinceClose.elapsed() : -1;
+    trigger.stop();
+
+    QVERIFY2(sinceClose.isValid(), "the window was closed only after the search");
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms from the close to the end of the search").arg(took)));
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->isSearching());
+    QVERIFY2(walkThreadsEnd(), "the walking thread outlived the search");
+    QVERIFY2(form->ListView1->rowCount() < 32767, "the search ran to its end");
+    QCOMPARE(form->ListView1->rowCount(), rowsAtClose);
+    QCOMPARE(m_boxes->boxes().size(), 0);
 }
 
 int main(int argc, char **argv)
