@@ -1,8 +1,11 @@
 #include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+
+#include <algorithm>
 
 namespace vex {
 
@@ -18,6 +21,17 @@ QString startPath(const FileDialogRequest &r)
     if (r.initialDir.isEmpty())
         return r.fileName;
     return r.initialDir + QLatin1Char('/') + r.fileName;
+}
+
+// A window manager keeps an always-on-top window above every ordinary one,
+// the dialogs of other windows included: a dialog opened while such a window
+// is shown must stay on top as well, or it can open beneath it.
+bool topmostWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
+        return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
 }
 } // namespace
 
@@ -62,7 +76,12 @@ std::optional<QColor> ShowColor(QWidget *parent, const QColor &initial)
     // none from one call to the next.
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QColor(0, 0, 0));
-    const QColor c = QColorDialog::getColor(initial, parent);
+    QColorDialog dialog(initial, parent);
+    if (topmostWindowShown())
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor c = dialog.selectedColor();
     if (!c.isValid())
         return std::nullopt;
     return c;
