@@ -150,9 +150,9 @@ void frmAbout::Label1_MouseDown()
 }
 
 void frmAbout::Label11_MouseMove() { setTextColor(Label11, kRed); }
-void frmAbout::Label11_Click() { vex::ShellOpen(vex::HomePageAddress()); }
+void frmAbout::Label11_Click() { vex::ShellOpenOrSay(vex::HomePageAddress()); }
 void frmAbout::Label8_MouseMove() { setTextColor(Label8, kRed); }
-void frmAbout::Label8_Click() { vex::ShellOpen(mailLinkTarget()); }
+void frmAbout::Label8_Click() { vex::ShellOpenOrSay(mailLinkTarget()); }
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {

@@ -751,6 +751,12 @@ void tst_Library::rightButtonOpensTheEditorTextOutside()
     QCOMPARE(launcher.launches().first().program, PreviewFilePath());
     QCOMPARE(fileBytes(PreviewFilePath()), PreviewFileContent(QStringLiteral("<p>外部</p>")));
     QCOMPARE(list->ListIndex(), -1);
+    QVERIFY(boxes->boxes().isEmpty());
+
+    launcher.shellSucceeds = false;
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, QPoint(5, list->viewport()->height() - 3));
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, QPoint(5, list->viewport()->height() - 3));
+    QCOMPARE(boxes->prompts(), QStringList{vex::NoOpenerMessage(PreviewFilePath())});
 }
 
 void tst_Library::doubleClickPreviewsLocally_data()

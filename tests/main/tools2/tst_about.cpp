@@ -2,6 +2,7 @@
 #include "main/tools/frmabout.h"
 #include "platform/fonts.h"
 #include "platform/launcher.h"
+#include "platform/msgbox.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -156,6 +157,7 @@ void tst_About::pressOnOkClosesWithAnyButton()
 
 void tst_About::linksOpenThroughTheShell()
 {
+    vex::ScriptedBoxes boxes;
     QTest::mouseClick(m_box->Label11, Qt::LeftButton);
     QTest::mouseClick(m_box->Label8, Qt::LeftButton);
     QTest::mouseClick(m_box->Label8, Qt::RightButton);
@@ -163,6 +165,14 @@ void tst_About::linksOpenThroughTheShell()
     QCOMPARE(m_launcher->launches().at(0).kind, vex::LaunchRecord::Shell);
     QCOMPARE(m_launcher->launches().at(0).program, vex::HomePageAddress());
     QCOMPARE(m_launcher->launches().at(1).program, QStringLiteral("mailto:vexaly@example.org"));
+    QVERIFY(m_box->isVisible());
+    QVERIFY(boxes.boxes().isEmpty());
+
+    m_launcher->shellSucceeds = false;
+    QTest::mouseClick(m_box->Label11, Qt::LeftButton);
+    QTest::mouseClick(m_box->Label8, Qt::LeftButton);
+    QCOMPARE(boxes.prompts(), (QStringList{vex::NoOpenerMessage(vex::HomePageAddress()),
+                                           vex::NoOpenerMessage(QStringLiteral("mailto:vexaly@example.org"))}));
     QVERIFY(m_box->isVisible());
 }
 
