@@ -16,3 +16,8 @@ bool IsPlainFileName(const QString &name)
     }
     return true;
 }
+
+bool IsListedFileName(const QString &name)
+{
+    return IsPlainFileName(name) && !name.startsWith(QLatin1Char('.'));
+}

@@ -7,3 +7,7 @@
 // and none of / \ : * ? " < > |. Blanks and any other character are allowed;
 // nothing is trimmed.
 bool IsPlainFileName(const QString &name);
+
+// A plain file name that a folder's listing shows again: a leading "." hides
+// the file from every list, so the user could never reach it there.
+bool IsListedFileName(const QString &name);

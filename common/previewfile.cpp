@@ -52,5 +52,5 @@ bool WritePreviewFileOrSay(const QString &text)
 void OpenPreviewInDefaultBrowser(const QString &text)
 {
     if (WritePreviewFileOrSay(text))
-        vex::ShellOpen(PreviewFilePath());
+        vex::ShellOpenOrSay(PreviewFilePath());
 }

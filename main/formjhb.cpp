@@ -433,7 +433,7 @@ void Formjhb::CurtButton2_Click()
 void Formjhb::CurtButton3_Click()
 {
     PlayWindowSound();
-    vex::ShellOpen(vex::HomePageAddress());
+    vex::ShellOpenOrSay(vex::HomePageAddress());
 }
 
 void Formjhb::CurtButton4_Click()

@@ -1,5 +1,7 @@
 #include "main/frmtest.h"
 
+#include "main/titleclearstyle.h"
+
 #include "common/effectcategories.h"
 #include "common/moduleini.h"
 #include "main/browser.h"
@@ -185,6 +187,12 @@ void frmTest::createOperationBar(QWidget *client)
     Picture3->setPixmap(style()->standardPixmap(QStyle::SP_TitleBarMaxButton));
     Picture1->setPixmap(style()->standardPixmap(QStyle::SP_TitleBarMinButton));
     Picture9 = picture(Frame1, "Picture9", 11040, 120, 720, 525);
+    // The counts written into the frame's title begin right of the small
+    // pictures on its top line: the two fixed ones and the walking one at
+    // the start of its walk (where it goes on from is its own business).
+    auto *titleStyle = new TitleClearStyle(Picture1->geometry().right() + 1 + 3);
+    titleStyle->setParent(this); // outlives the frame, which is destroyed with the window's client
+    Frame1->setStyle(titleStyle);
 
     ProgressBar1 = named(new QProgressBar(Frame1), "ProgressBar1");
     ProgressBar1->setGeometry(twipsRect(11640, 120, 175, 520));

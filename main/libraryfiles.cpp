@@ -68,7 +68,7 @@ int RenameWithoutReplacing(const QByteArray &from, const QByteArray &to)
 
 RenameResult RenameLibraryFile(const QString &oldPath, const QString &folder, const QString &newName)
 {
-    if (!IsPlainFileName(newName))
+    if (!IsListedFileName(newName))
         return RenameResult::InvalidName;
     const QByteArray from = QFile::encodeName(oldPath);
     if (oldPath.isEmpty() || !isRegularFile(from))

@@ -34,7 +34,7 @@ QString JoinLibraryPath(const QString &folder, const QString &name);
 
 enum class RenameResult {
     Renamed,
-    InvalidName,   // IsPlainFileName says no
+    InvalidName,   // IsListedFileName says no
     NameTaken,     // a file (or folder) of the new name is there already; nothing changed
     SourceMissing, // the old file is gone or is no regular file
     Failed,        // the file system refused (permissions, another volume, ...)

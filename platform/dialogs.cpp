@@ -2,9 +2,12 @@
 
 #include "platform/filedialogcolumns.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+
+#include <algorithm>
 
 namespace vex {
 
@@ -22,6 +25,17 @@ QString startPath(const FileDialogRequest &r)
     return r.initialDir + QLatin1Char('/') + r.fileName;
 }
 
+// A window manager keeps an always-on-top window above every ordinary one,
+// the dialogs of other windows included: a dialog opened while such a window
+// is shown must stay on top as well, or it can open beneath it.
+bool topmostWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
+        return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, r.title, startPath(r), r.filter);
@@ -30,6 +44,8 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
     // on; the caller's open then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setProxyModel(new FileDialogColumns(&dialog));
+    if (topmostWindowShown())
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
@@ -37,6 +53,7 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
         return std::nullopt;
     return path;
 }
+
 } // namespace
 
 void setDialogResponder(DialogResponder *responder) { g_dialogs = responder; }
@@ -67,7 +84,12 @@ std::optional<QColor> ShowColor(QWidget *parent, const QColor &initial)
     // none from one call to the next.
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QColor(0, 0, 0));
-    const QColor c = QColorDialog::getColor(initial, parent);
+    QColorDialog dialog(initial, parent);
+    if (topmostWindowShown())
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor c = dialog.selectedColor();
     if (!c.isValid())
         return std::nullopt;
     return c;

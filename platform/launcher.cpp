@@ -1,5 +1,9 @@
 #include "platform/launcher.h"
 
+#include "platform/msgbox.h"
+
+#include <QCoreApplication>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -64,20 +68,66 @@ bool StartProgram(const QString &program, const QStringList &arguments)
     return QProcess::startDetached(r.program, arguments);
 }
 
-bool ShellOpen(const QString &target)
+bool ShellOpen(const QString &target, std::function<void()> onFailure)
 {
     LaunchRecord r;
     r.kind = LaunchRecord::Shell;
     r.program = target;
+    const auto failedAtOnce = [&onFailure] {
+        if (onFailure)
+            onFailure();
+        return false;
+    };
     if (g_launcher)
-        return g_launcher->answerLaunch(r);
+        return g_launcher->answerLaunch(r) || failedAtOnce();
     // The desktop's own opener, whatever the window platform: Qt's offscreen
     // and minimal platforms open nothing.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     const QUrl url = targetUrl(target);
-    if (!opener.isEmpty())
-        return QProcess::startDetached(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
-    return QDesktopServices::openUrl(url);
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url) || failedAtOnce();
+    const QString argument = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    if (!onFailure)
+        return QProcess::startDetached(opener, {argument});
+
+    // Only the opener's exit code says whether anything took the page. It can
+    // run as long as the browser it hands the page to, so it must outlive this
+    // program: the process object is never destroyed (which would kill it)
+    // before it has ended, and it shares no pipe with us.
+    auto *process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    const auto failedLater = [onFailure] {
+        if (onFailure)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), onFailure, Qt::QueuedConnection);
+    };
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0)
+                             failedLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failedLater](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        failedLater();
+    });
+    process->start(opener, {argument});
+    return true;
+}
+
+QString NoOpenerMessage(const QString &target)
+{
+    const QUrl url = targetUrl(target);
+    const QString shown = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : target;
+    return QStringLiteral("没有找到可以打开这个网页或地址的程序：\n") + shown;
+}
+
+void ShellOpenOrSay(const QString &target)
+{
+    const QString message = NoOpenerMessage(target);
+    ShellOpen(target, [message] { MsgBox(message, vbOKOnly | vbExclamation); });
 }
 
 RecordingLauncher::RecordingLauncher()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace vex {
 
 // Starts a program of the program folder by its bare file name, as the old
@@ -15,8 +17,17 @@ bool StartProgramByName(const QString &name);
 bool StartProgram(const QString &program, const QStringList &arguments);
 
 // Asks the desktop to open a page, file or mail address; a relative file
-// name is one of the working folder.
-bool ShellOpen(const QString &target);
+// name is one of the working folder. When nothing can open it, onFailure
+// runs: at once when no opener is there, or from the event loop once the
+// desktop's opener has ended in failure. False when it failed at once.
+bool ShellOpen(const QString &target, std::function<void()> onFailure = {});
+
+// ShellOpen that tells the user in a message box when nothing could open the
+// target, naming it.
+void ShellOpenOrSay(const QString &target);
+
+// The message of that box.
+QString NoOpenerMessage(const QString &target);
 
 // One start or open as the seam saw it.
 struct LaunchRecord

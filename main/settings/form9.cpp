@@ -117,30 +117,31 @@ Form9::Form9(QWidget *parent)
         m_captions[n] = caption;
     };
 
-    // Basic record: two columns. The right column's labels run to five
-    // characters and its left edge clears the birthday row's second spin bar.
-    const int l1 = 120, l2 = 2160, lw = 720, lw2 = 960, w = 1020, w2 = 960;
+    // Basic record: two columns, and the birthday's two spin fields on a row
+    // of their own below them, where numbers and units have room. The right
+    // column's labels run to five characters.
+    const int l1 = 120, l2 = 2130, lw = 720, lw2 = 900, w = 1020, w2 = 960, spinField2 = 840;
     auto row = [](int r) { return 300 + r * 420; };
     text(1, Text1, "Text1", Frame1, QStringLiteral("姓名"), l1, row(0), lw, w);
     text(2, Text2, "Text2", Frame1, QStringLiteral("英文名"), l1, row(1), lw, w);
     list(3, text3, "text3", Frame1, QStringLiteral("性别"), items({u"男", u"女"}), l1, row(2), lw, w);
-    text(4, Text4, "Text4", Frame1, QStringLiteral("年龄"), l1, row(3), lw, w - 240);
-    VScroll1 = spinBar(Frame1, "VScroll1", 100, 12, 100, l1 + lw + w - 240, row(3));
-    text(5, Text5, "Text5", Frame1, QStringLiteral("生日"), l1, row(4), lw, 420);
-    VScroll4 = spinBar(Frame1, "VScroll4", 12, 1, 12, l1 + lw + 420, row(4));
+    text(4, Text4, "Text4", Frame1, QStringLiteral("年龄"), l1, row(3), lw, w);
+    VScroll1 = spinBar(Frame1, "VScroll1", 100, 12, 100, l1 + lw + w, row(3));
+    text(6, Text6, "Text6", Frame1, QStringLiteral("出生地"), l1, row(4), lw, w);
+    text(7, Text7, "Text7", Frame1, QStringLiteral("特长"), l1, row(5), lw, w);
+    list(8, text8, "text8", Frame1, QStringLiteral("学历"),
+         items({u"本科", u"专科", u"高中", u"中专", u"初中", u"小学", u"----"}), l1, row(6), lw, w);
+    text(5, Text5, "Text5", Frame1, QStringLiteral("生日"), l1, row(7), lw, 600);
+    VScroll4 = spinBar(Frame1, "VScroll4", 12, 1, 12, l1 + lw + 600, row(7));
     Text28 = named(new QLineEdit(Frame1), QStringLiteral("Text28"));
-    Text28->setGeometry(twipsRect(l1 + lw + 660, row(4), 360, 300));
+    Text28->setGeometry(twipsRect(l1 + lw + 900, row(7), 600, 300));
     m_fields[28] = Text28;
     m_captions[28] = m_captions[5]; // the day shares the birthday's label
-    VScroll5 = spinBar(Frame1, "VScroll5", 31, 1, 1, l1 + lw + 1020, row(4));
-    text(6, Text6, "Text6", Frame1, QStringLiteral("出生地"), l1, row(5), lw, w);
-    text(7, Text7, "Text7", Frame1, QStringLiteral("特长"), l1, row(6), lw, w);
-    list(8, text8, "text8", Frame1, QStringLiteral("学历"),
-         items({u"本科", u"专科", u"高中", u"中专", u"初中", u"小学", u"----"}), l1, row(7), lw, w);
-    text(9, Text9, "Text9", Frame1, QStringLiteral("体重"), l2, row(0), lw2, w2 - 240);
-    VScroll3 = spinBar(Frame1, "VScroll3", 200, 30, 200, l2 + lw2 + w2 - 240, row(0));
-    text(10, Text10, "Text10", Frame1, QStringLiteral("身高"), l2, row(1), lw2, w2 - 240);
-    VScroll2 = spinBar(Frame1, "VScroll2", 215, 80, 215, l2 + lw2 + w2 - 240, row(1));
+    VScroll5 = spinBar(Frame1, "VScroll5", 31, 1, 1, l1 + lw + 1500, row(7));
+    text(9, Text9, "Text9", Frame1, QStringLiteral("体重"), l2, row(0), lw2, spinField2);
+    VScroll3 = spinBar(Frame1, "VScroll3", 200, 30, 200, l2 + lw2 + spinField2, row(0));
+    text(10, Text10, "Text10", Frame1, QStringLiteral("身高"), l2, row(1), lw2, spinField2);
+    VScroll2 = spinBar(Frame1, "VScroll2", 215, 80, 215, l2 + lw2 + spinField2, row(1));
     text(11, Text11, "Text11", Frame1, QStringLiteral("喜欢的艺人"), l2, row(2), lw2, w2);
     list(12, text12, "text12", Frame1, QStringLiteral("喜欢的颜色"),
          items({u"棕色", u"红色", u"橙色", u"黄色", u"绿色", u"兰色", u"紫色", u"灰色", u"白色", u"黑色", u"金色",

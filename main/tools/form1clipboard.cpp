@@ -301,7 +301,7 @@ void Form1::Command2_Click()
 {
     PlayWindowSound();
     showMinimized();
-    vex::ShellOpen(vex::AppFile(QStringLiteral("help\\粘贴板.htm")));
+    vex::ShellOpenOrSay(vex::AppFile(QStringLiteral("help\\粘贴板.htm")));
 }
 
 void Form1::Command4_Click()

@@ -84,7 +84,7 @@ bool Form7::saveNewEffect()
     const QString folder = TargetFolder(Combo1->currentText());
     const QString name = Text1->text();
     // The name is taken as typed, but only as one file of the chosen folder.
-    if (!m_main || folder.isEmpty() || !IsPlainFileName(name))
+    if (!m_main || folder.isEmpty() || !IsListedFileName(name))
         return false;
     if (!m_main->text1->SaveFile(JoinLibraryPath(folder, name), vex::RtfFileType::RichText))
         return false;

@@ -339,7 +339,7 @@ void Formgjbj::Combo1_Click() { PlayRefreshSound(); }
 void Formgjbj::Command11_Click()
 {
     PlayWindowSound();
-    vex::ShellOpen(vex::AppFile(QStringLiteral("help\\高级编辑.htm")));
+    vex::ShellOpenOrSay(vex::AppFile(QStringLiteral("help\\高级编辑.htm")));
 }
 
 void Formgjbj::Command8_Click()

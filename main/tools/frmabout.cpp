@@ -1,6 +1,7 @@
 #include "main/tools/frmabout.h"
 
 #include "common/addresses.h"
+#include "platform/programfolder.h"
 #include "platform/launcher.h"
 #include "platform/twips.h"
 #include "platform/formcontrols.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 using vex::twipsRect;
 
@@ -78,6 +80,7 @@ frmAbout::frmAbout(QWidget *parent)
     setFixedSize(vex::twipsSize(5895, 3870));
     move(vex::twipsPoint(3240, 2235));
     setMouseTracking(true);
+    m_picture.load(vex::AppFile(QStringLiteral("system\\about.png")));
 
     Shape1 = named(new QFrame(this), "Shape1");
     Shape1->setGeometry(twipsRect(0, 0, 5895, 3855));
@@ -150,9 +153,9 @@ void frmAbout::Label1_MouseDown()
 }
 
 void frmAbout::Label11_MouseMove() { setTextColor(Label11, kRed); }
-void frmAbout::Label11_Click() { vex::ShellOpen(vex::HomePageAddress()); }
+void frmAbout::Label11_Click() { vex::ShellOpenOrSay(vex::HomePageAddress()); }
 void frmAbout::Label8_MouseMove() { setTextColor(Label8, kRed); }
-void frmAbout::Label8_Click() { vex::ShellOpen(mailLinkTarget()); }
+void frmAbout::Label8_Click() { vex::ShellOpenOrSay(mailLinkTarget()); }
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
@@ -195,24 +198,11 @@ void frmAbout::mouseMoveEvent(QMouseEvent *)
     Form_MouseMove();
 }
 
-// The picture: the product's name on the box's colour.
+// The box's colour under its picture, which fills the window.
 void frmAbout::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), kBackground);
-    QLinearGradient glow(0, 0, 0, height());
-    glow.setColorAt(0, QColor(0xFF, 0xE8, 0xE8));
-    glow.setColorAt(1, kBackground);
-    p.fillRect(QRect(0, 0, width(), height() * 2 / 3), glow);
-    QFont title(QStringLiteral("黑体"));
-    title.setPixelSize(48);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(QColor(0x80, 0x20, 0x40));
-    p.drawText(QRect(0, vex::twips(600), width(), vex::twips(1200)), Qt::AlignCenter, QStringLiteral("Vexaly"));
-    QFont sub(QStringLiteral("宋体"));
-    sub.setPixelSize(14);
-    p.setFont(sub);
-    p.drawText(QRect(0, vex::twips(1800), width(), vex::twips(450)), Qt::AlignCenter,
-               QStringLiteral("网页特效编写助手"));
+    if (!m_picture.isNull())
+        p.drawPixmap(rect(), m_picture);
 }

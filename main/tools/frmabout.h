@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 class QFrame;
 class QLabel;
@@ -45,5 +46,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPixmap m_picture; // the name and the ground the links read on
     void setButtonLook(const QColor &leftTop, const QColor &bottomRight);
 };

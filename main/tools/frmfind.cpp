@@ -247,7 +247,9 @@ void Frmfind::createSymbolTab(QWidget *tab)
 
     Text8 = named(new QPlainTextEdit(tab), "Text8");
     Text8->setGeometry(twipsRect(60, 600, 5100, 1000));
-    Text8->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The symbol lines wrap at their blanks: a line wider than the box would
+    // leave its last symbols out of reach.
+    Text8->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QString palette = SymbolPalette();
     palette.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Text8->setPlainText(palette);

@@ -123,6 +123,35 @@ def splash():
     return png_rgb_bytes(c)
 
 
+def about_picture():
+    """The about box's picture, 391 x 261 pixels: the name on a pale pink
+    ground, and a deep plum band under the two yellow links at the lower
+    left (twips 120, 2760 and 120, 3120 are pixels 8, 184 and 8, 208), dark
+    enough that yellow reads on it. The drawn OK button at the lower right
+    keeps the pale ground its blue and red text read on."""
+    w, h = 391, 261
+    c = Canvas(w, h)
+    c.gradient((255, 236, 236), (255, 200, 200))
+    for i in range(24):  # soft bubbles
+        x = (i * 89) % w
+        y = (i * 41 + 11) % 160
+        c.disc(x, y, 4 + (i * 5) % 14, (255, 255, 255), 0.18 + 0.02 * (i % 4))
+    title = "Vexaly"
+    scale = 8
+    c.text(title, (w - Canvas.text_width(title, scale)) // 2, 48, scale, (128, 32, 64), shadow=(200, 140, 150))
+    sub = "WEB EFFECTS"
+    c.text(sub, (w - Canvas.text_width(sub, 3)) // 2, 124, 3, (150, 60, 90))
+    band_top, band_bottom, band_right = 174, 236, 300
+    for y in range(band_top, band_bottom):
+        f = (y - band_top) / (band_bottom - band_top)
+        rgb = (int(70 - 20 * f), int(22 - 8 * f), int(56 - 14 * f))
+        for x in range(0, band_right):
+            c.set(x, y, rgb + (255,))
+    # A rounded right end for the band.
+    c.disc(band_right, (band_top + band_bottom) / 2, (band_bottom - band_top) / 2, (62, 18, 50))
+    return png_rgb_bytes(c)
+
+
 # The colour-scheme pictures: button colour of the preset -> (button
 # picture, panel picture). The .jpg names are fixed; the content is PNG,
 # which the picture loader recognises by its signature, not by its name.

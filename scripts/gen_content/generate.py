@@ -81,6 +81,7 @@ def build():
     files.update(artwork.toolbar_icons())
     files["system/vexaly.png"] = artwork.app_icon()
     files["system/splash.png"] = artwork.splash()
+    files["system/about.png"] = artwork.about_picture()
 
     # pages
     files["system/1.html"] = gbk(pages.START_PAGE)

@@ -157,6 +157,7 @@ void tst_Preview::externalPreviewAsksTheShell()
 {
     frmTest *w = frmTest::Load();
     vex::RecordingLauncher launcher;
+    vex::ScriptedBoxes boxes;
     w->text1->setText(QStringLiteral("<p>outside</p>"));
     w->menuIEwbyl->trigger();
     QCOMPARE(launcher.launches().size(), 1);
@@ -164,6 +165,12 @@ void tst_Preview::externalPreviewAsksTheShell()
     QCOMPARE(launcher.launches().first().program, PreviewFilePath());
     QCOMPARE(fileBytes(PreviewFilePath()), QByteArray("<p>outside</p>\r\n"));
     QVERIFY(w->text1->isVisible());
+    QVERIFY(boxes.boxes().isEmpty());
+
+    // When nothing on the desktop can open the page, the user is told which.
+    launcher.shellSucceeds = false;
+    w->menuIEwbyl->trigger();
+    QCOMPARE(boxes.prompts(), QStringList{vex::NoOpenerMessage(PreviewFilePath())});
 }
 
 void tst_Preview::fullScreenViewerShowsThePage()

@@ -2,10 +2,12 @@
 // file saying which copy of it ran and with what. Programs are taken from
 // the working folder; a same-named program that only lies along PATH is
 // never the one started.
+#include "common/previewfile.h"
 #include "main/tools/externaleditors.h"
 #include "main/tools/pictureeditors.h"
 #include "platform/gbk.h"
 #include "platform/launcher.h"
+#include "platform/msgbox.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -47,6 +49,8 @@ private slots:
     void startsTheWorkingFolderProgram();
     void programOnlyOnPathIsNotStarted_data();
     void programOnlyOnPathIsNotStarted();
+    void externalPreviewSaysSoWhenNothingOpensThePage_data();
+    void externalPreviewSaysSoWhenNothingOpensThePage();
 
 private:
     bool start(const QString &kind, const QString &name, const QString &argument);
@@ -133,6 +137,43 @@ void tst_Launching::programOnlyOnPathIsNotStarted()
     QVERIFY(!start(kind, u"tool"_s, u"/tmp/x"_s));
     QTest::qWait(300); // long enough for a wrongly started script to write
     QVERIFY(!QFile::exists(m_marker));
+}
+
+void tst_Launching::externalPreviewSaysSoWhenNothingOpensThePage_data()
+{
+    QTest::addColumn<bool>("openerOnPath");
+    QTest::newRow("the desktop's opener fails") << true;
+    QTest::newRow("no opener at all") << false;
+}
+
+void tst_Launching::externalPreviewSaysSoWhenNothingOpensThePage()
+{
+    QFETCH(bool, openerOnPath);
+    const QString opener = m_onPath.filePath(u"xdg-open"_s);
+    QFile::remove(opener);
+    if (openerOnPath) {
+        // As xdg-open ends when it finds no program for the page.
+        QFile f(opener);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(u"#!/bin/sh\necho \"$*\" > '%1.tmp' && mv '%1.tmp' '%1'\nexit 3\n"_s.arg(m_marker).toUtf8());
+        f.close();
+        QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+    } else {
+        qputenv("PATH", QFile::encodeName(m_onPath.path()));
+    }
+    QVERIFY(QDir(m_work.path()).mkpath(u"system"_s));
+    vex::ScriptedBoxes boxes;
+
+    OpenPreviewInDefaultBrowser(u"<p>x</p>"_s);
+
+    QVERIFY2(QTest::qWaitFor([&] { return !boxes.boxes().isEmpty(); }, 20000),
+             "no box said that nothing could open the page");
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().first().prompt, vex::NoOpenerMessage(PreviewFilePath()));
+    QVERIFY(boxes.boxes().first().prompt.contains(QDir::toNativeSeparators(PreviewFilePath())));
+    QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
+    if (openerOnPath)
+        QCOMPARE(readMarker(m_marker), PreviewFilePath());
 }
 
 QTEST_MAIN(tst_Launching)

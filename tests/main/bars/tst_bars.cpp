@@ -3,6 +3,8 @@
 #include "main/decorationsteps.h"
 #include "main/form6.h"
 #include "main/layoutmodel.h"
+#include "main/libraryfiles.h"
+#include "platform/fonts.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/web/webengine.h"
@@ -39,6 +41,8 @@ private slots:
     void dockingRightStaysAtTheNextStart();
     void menuHidesTheEffectBarForTheNextStartToo();
     void operationBarPicturesCompactAndRestore();
+    void operationBarTitleStartsRightOfItsPictures_data();
+    void operationBarTitleStartsRightOfItsPictures();
 
     // Decorations
     void clockShowsTheTimeWithoutTimeZone();
@@ -130,6 +134,48 @@ void tst_Bars::menuHidesTheEffectBarForTheNextStartToo()
     QVERIFY(w->Frame6->isVisible());
     QCOMPARE(w->text1->geometry(), twipsRect(1635, 600, 10260, 6495));
     QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("0"));
+}
+
+void tst_Bars::operationBarTitleStartsRightOfItsPictures_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addRow("effects") << LibraryCountText(3);
+    QTest::addRow("materials") << QStringLiteral("      本类共收藏了3个素材！");
+    QTest::addRow("many effects") << LibraryCountText(1234);
+}
+
+void tst_Bars::operationBarTitleStartsRightOfItsPictures()
+{
+    QFETCH(QString, title);
+    vex::InstallFontSubstitutions();
+    frmTest *w = frmTest::Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QList<QWidget *> pictures{w->Picture7, w->Picture3, w->Picture1};
+    int clear = 0;
+    for (QWidget *p : pictures)
+        clear = std::max(clear, p->geometry().right());
+    // The pictures would hide what runs under them: paint without them.
+    for (QWidget *p : pictures)
+        p->hide();
+    w->Frame1->setTitle(title);
+    const QImage withTitle = w->Frame1->grab().toImage();
+    // The same frame with the title's blanks only, so that only the
+    // characters differ.
+    qsizetype blanks = 0;
+    while (title.at(blanks).isSpace())
+        ++blanks;
+    w->Frame1->setTitle(title.left(blanks));
+    const QImage without = w->Frame1->grab().toImage();
+    for (QWidget *p : pictures)
+        p->show();
+    int first = -1;
+    for (int x = 0; x < withTitle.width() && first < 0; ++x)
+        for (int y = 0; y < w->Frame1->fontMetrics().height() + 4 && first < 0; ++y)
+            if (withTitle.pixel(x, y) != without.pixel(x, y))
+                first = x;
+    QVERIFY2(first >= 0, "the title painted nothing");
+    QVERIFY2(first > clear, qPrintable(QStringLiteral("the title starts at x %1, under the pictures up to x %2")
+                                           .arg(first).arg(clear)));
 }
 
 void tst_Bars::operationBarPicturesCompactAndRestore()

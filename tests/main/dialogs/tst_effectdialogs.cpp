@@ -273,6 +273,7 @@ void tst_EffectDialogs::newEffectRefusesNames_data()
     QTest::newRow("sub folder") << QStringLiteral("a/b") << invalid;
     QTest::newRow("backslash") << QStringLiteral("a\\b") << invalid;
     QTest::newRow("dot dot") << QStringLiteral("..") << invalid;
+    QTest::newRow("hidden by a leading dot") << QStringLiteral(".x") << invalid;
     QTest::newRow("dot") << QStringLiteral(".") << invalid;
     QTest::newRow("colon") << QStringLiteral("a:b") << invalid;
     QTest::newRow("star") << QStringLiteral("a*") << invalid;

@@ -418,6 +418,7 @@ void tst_MaterialDialogs::renamePicture_data()
     QTest::newRow("abc .dib") << "abc" << "Option4" << "abc.dib" << QString();
     QTest::newRow("Chinese .gif") << "新的名字" << "Option1" << "新的名字.gif" << QString();
     QTest::newRow("empty") << "" << "Option1" << QString() << QStringLiteral("图片名称不能为空！");
+    QTest::newRow("hidden by a leading dot") << ".x" << "Option3" << QString() << invalid;
     QTest::newRow("taken") << "彩色方块" << "Option1" << QString() << invalid;
     QTest::newRow("itself") << "小花" << "Option1" << QString() << invalid;
     QTest::newRow("up and out") << "../../abc" << "Option1" << QString() << invalid;

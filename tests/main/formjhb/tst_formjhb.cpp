@@ -455,11 +455,17 @@ void tst_Formjhb::colourTools()
 void tst_Formjhb::homePageGoesThroughTheShell()
 {
     vex::RecordingLauncher launcher;
+    vex::ScriptedBoxes boxes;
     Formjhb *w = Formjhb::Load();
     w->CurtButton3->click();
     QCOMPARE(launcher.launches().size(), 1);
     QCOMPARE(launcher.launches().first().kind, vex::LaunchRecord::Shell);
     QCOMPARE(launcher.launches().first().program, vex::HomePageAddress());
+    QVERIFY(boxes.boxes().isEmpty());
+
+    launcher.shellSucceeds = false;
+    w->CurtButton3->click();
+    QCOMPARE(boxes.prompts(), QStringList{vex::NoOpenerMessage(vex::HomePageAddress())});
 }
 
 void tst_Formjhb::viewerPages_data()

@@ -420,6 +420,7 @@ void tst_Library::effectRename_data()
     QTest::addRow("over another by path") << std::optional<QString>(QStringLiteral("./a.htm")) << kInvalidName << untouched;
     QTest::addRow("dot dot") << std::optional<QString>(QStringLiteral("..")) << kInvalidName << untouched;
     QTest::addRow("question mark") << std::optional<QString>(QStringLiteral("x?.htm")) << kInvalidName << untouched;
+    QTest::addRow("hidden by a leading dot") << std::optional<QString>(QStringLiteral(".x")) << kInvalidName << untouched;
 }
 
 void tst_Library::effectRename()
@@ -642,6 +643,7 @@ void tst_Library::favouriteRename_data()
     QTest::addRow("existing name") << std::optional<QString>(QStringLiteral("收藏二.txt")) << kInvalidName << untouched;
     QTest::addRow("out of the folder") << std::optional<QString>(QStringLiteral("../最新/x")) << kInvalidName << untouched;
     QTest::addRow("pipe") << std::optional<QString>(QStringLiteral("a|b")) << kInvalidName << untouched;
+    QTest::addRow("hidden by a leading dot") << std::optional<QString>(QStringLiteral(".x")) << kInvalidName << untouched;
 }
 
 void tst_Library::favouriteRename()
@@ -751,6 +753,12 @@ void tst_Library::rightButtonOpensTheEditorTextOutside()
     QCOMPARE(launcher.launches().first().program, PreviewFilePath());
     QCOMPARE(fileBytes(PreviewFilePath()), PreviewFileContent(QStringLiteral("<p>外部</p>")));
     QCOMPARE(list->ListIndex(), -1);
+    QVERIFY(boxes->boxes().isEmpty());
+
+    launcher.shellSucceeds = false;
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, QPoint(5, list->viewport()->height() - 3));
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, QPoint(5, list->viewport()->height() - 3));
+    QCOMPARE(boxes->prompts(), QStringList{vex::NoOpenerMessage(PreviewFilePath())});
 }
 
 void tst_Library::doubleClickPreviewsLocally_data()

@@ -110,6 +110,8 @@ void tst_LibraryFiles::renameRefused_data()
     QTest::addRow("pipe") << QStringLiteral("a|rm") << invalid;
     QTest::addRow("line feed") << QStringLiteral("a\nb") << invalid;
     QTest::addRow("empty") << QString() << invalid;
+    QTest::addRow("hidden by a leading dot") << QStringLiteral(".a.htm") << invalid;
+    QTest::addRow("a leading dot alone") << QStringLiteral(".x") << invalid;
 }
 
 void tst_LibraryFiles::renameRefused()

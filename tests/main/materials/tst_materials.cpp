@@ -260,6 +260,7 @@ void tst_Materials::musicRename_data()
     QTest::addRow("empty") << "卡农.mid" << false << "" << "" << "文件名不能为空";
     QTest::addRow("cancelled") << "卡农.mid" << true << "" << "" << "文件名不能为空";
     QTest::addRow("existing name") << "伦敦桥.mid" << false << "卡农" << "" << invalid;
+    QTest::addRow("hidden by a leading dot") << "卡农.mid" << false << ".x" << "" << invalid;
     QTest::addRow("climbing out") << "伦敦桥.mid" << false << "../../逃出" << "" << invalid;
     QTest::addRow("into a subfolder") << "伦敦桥.mid" << false << "子/歌" << "" << invalid;
     QTest::addRow("backslash") << "伦敦桥.mid" << false << "a\\b" << "" << invalid;

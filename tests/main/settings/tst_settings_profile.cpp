@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "platform/fonts.h"
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/textfit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,6 +59,7 @@ private slots:
     void initTestCase()
     {
         vex::MciPlayer::setMuted(true);
+        vex::InstallFontSubstitutions();
         m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
         QVERIFY(m_folder->isValid());
         vex::setAppPath(m_folder->path());
@@ -102,6 +105,34 @@ private slots:
         for (const QWidget *w : f.findChildren<QWidget *>()) {
             if (!w->isHidden() && !w->isWindow() && w->parentWidget() && w->parentWidget()->inherits("QGroupBox"))
                 QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        }
+    }
+
+    // Every number a spin bar can give, with its unit, shows whole in its field.
+    void spinFieldsShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("field");
+        QTest::addRow("age") << "VScroll1" << "Text4";
+        QTest::addRow("height") << "VScroll2" << "Text10";
+        QTest::addRow("weight") << "VScroll3" << "Text9";
+        QTest::addRow("month") << "VScroll4" << "Text5";
+        QTest::addRow("day") << "VScroll5" << "Text28";
+    }
+    void spinFieldsShowTheirWholeText()
+    {
+        QFETCH(QString, bar);
+        QFETCH(QString, field);
+        Form9 f;
+        f.Form_Load();
+        f.show();
+        auto *spin = f.findChild<QScrollBar *>(bar);
+        auto *edit = f.findChild<QLineEdit *>(field);
+        QVERIFY(spin && edit);
+        for (int v = spin->minimum(); v <= spin->maximum(); ++v) {
+            spin->setValue(v);
+            const QString clipped = vex::test::lineEditClipping(edit);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
         }
     }
 

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QToolBar>
@@ -94,6 +95,7 @@ private slots:
     void entityButtons_data();
     void entityButtons();
     void symbolBoxInsertsItsSelection();
+    void symbolBoxShowsEverySymbolWithinItsWidth();
     void builderFramesOpenBuildAndClose();
     void tabChangeCollapsesAndFieldsSurvive();
     void listsInsertTheChosenEntry();
@@ -718,6 +720,33 @@ void tst_Frmfind::symbolBoxInsertsItsSelection()
     w->Text8->moveCursor(QTextCursor::Start);
     w->Command5->click();
     QCOMPARE(editor->Text(), QStringLiteral("↖ \r\n↗c"));
+}
+
+void tst_Frmfind::symbolBoxShowsEverySymbolWithinItsWidth()
+{
+    Frmfind *w = openTool();
+    w->findChild<QTabWidget *>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->Text8->isVisible());
+    // No line runs past the right edge: the box wraps instead.
+    QCOMPARE(w->Text8->horizontalScrollBar()->maximum(), 0);
+    const QString text = w->Text8->toPlainText();
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace())
+            continue;
+        QTextCursor c(w->Text8->document());
+        c.setPosition(i);
+        c.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor);
+        w->Text8->setTextCursor(c);
+        w->Text8->ensureCursorVisible();
+        QTextCursor before(w->Text8->document());
+        before.setPosition(i);
+        const QRect from = w->Text8->cursorRect(before);
+        const QRect to = w->Text8->cursorRect(c);
+        QVERIFY2(w->Text8->viewport()->rect().contains(from) && w->Text8->viewport()->rect().contains(to)
+                     && to.left() >= from.left(),
+                 qPrintable(QStringLiteral("%1 (character %2) cannot be seen").arg(text.at(i)).arg(i)));
+    }
 }
 
 void tst_Frmfind::builderFramesOpenBuildAndClose()

@@ -2,6 +2,8 @@
 #include "main/tools/frmabout.h"
 #include "platform/fonts.h"
 #include "platform/launcher.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -37,6 +40,23 @@ const QColor kYellow(255, 255, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
+// Relative luminance and contrast ratio as the web's accessibility rules
+// define them.
+double luminance(QRgb rgb)
+{
+    auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 class tst_About : public QObject
@@ -55,6 +75,7 @@ private slots:
     void pressOnOkClosesWithAnyButton_data();
     void pressOnOkClosesWithAnyButton();
     void linksOpenThroughTheShell();
+    void yellowLinksReadOnThePicture();
     void helpMenuShowsItModally();
 
 private:
@@ -64,6 +85,8 @@ private:
 
 void tst_About::init()
 {
+    // The shipped program folder, only read: the box's picture lies there.
+    vex::setAppPath(QString::fromLocal8Bit(qgetenv("VEX_APP_DIR")));
     m_launcher = std::make_unique<vex::RecordingLauncher>();
     m_box = std::make_unique<frmAbout>();
     m_box->show();
@@ -154,8 +177,35 @@ void tst_About::pressOnOkClosesWithAnyButton()
     QVERIFY(m_launcher->launches().isEmpty());
 }
 
+void tst_About::yellowLinksReadOnThePicture()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    for (QLabel *link : {m_box->Label11, m_box->Label8}) {
+        QCOMPARE(textOf(link), kYellow);
+        const QRect place = link->geometry();
+        const QImage shown = m_box->grab().toImage();
+        // The picture alone where the link lies, at its lightest.
+        link->hide();
+        const QImage ground = m_box->grab().toImage();
+        link->show();
+        double worst = 1e9;
+        int yellowPixels = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                worst = std::min(worst, contrast(kYellow.rgb(), ground.pixel(x, y)));
+                yellowPixels += QColor(shown.pixel(x, y)) == kYellow;
+            }
+        }
+        QVERIFY2(yellowPixels > 20, qPrintable(link->objectName() + QStringLiteral(" paints no yellow")));
+        QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("%1: yellow on the picture reaches only %2:1")
+                                              .arg(link->objectName())
+                                              .arg(worst, 0, 'f', 2)));
+    }
+}
+
 void tst_About::linksOpenThroughTheShell()
 {
+    vex::ScriptedBoxes boxes;
     QTest::mouseClick(m_box->Label11, Qt::LeftButton);
     QTest::mouseClick(m_box->Label8, Qt::LeftButton);
     QTest::mouseClick(m_box->Label8, Qt::RightButton);
@@ -163,6 +213,14 @@ void tst_About::linksOpenThroughTheShell()
     QCOMPARE(m_launcher->launches().at(0).kind, vex::LaunchRecord::Shell);
     QCOMPARE(m_launcher->launches().at(0).program, vex::HomePageAddress());
     QCOMPARE(m_launcher->launches().at(1).program, QStringLiteral("mailto:vexaly@example.org"));
+    QVERIFY(m_box->isVisible());
+    QVERIFY(boxes.boxes().isEmpty());
+
+    m_launcher->shellSucceeds = false;
+    QTest::mouseClick(m_box->Label11, Qt::LeftButton);
+    QTest::mouseClick(m_box->Label8, Qt::LeftButton);
+    QCOMPARE(boxes.prompts(), (QStringList{vex::NoOpenerMessage(vex::HomePageAddress()),
+                                           vex::NoOpenerMessage(QStringLiteral("mailto:vexaly@example.org"))}));
     QVERIFY(m_box->isVisible());
 }
 

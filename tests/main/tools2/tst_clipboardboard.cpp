@@ -314,6 +314,12 @@ void tst_ClipboardBoard::helpAndMinimise()
     QVERIFY(m_board->isMinimized());
     QVERIFY(m_board->Timer1->isActive()); // still polls
     QCOMPARE(m_launcher->launches().size(), 1);
+    QVERIFY(m_boxes->boxes().isEmpty());
+
+    m_board->showNormal();
+    m_launcher->shellSucceeds = false;
+    m_board->Command2->click();
+    QCOMPARE(m_boxes->prompts(), QStringList{vex::NoOpenerMessage(m_folder->file(QStringLiteral("help/粘贴板.htm")))});
 }
 
 void tst_ClipboardBoard::showBoardReusesOpenBoardAndCloseDiscardsIt()

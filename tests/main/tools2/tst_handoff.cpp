@@ -496,6 +496,11 @@ void tst_HandOff::helpOpensShippedPage()
     QCOMPARE(page, m_folder->file(QStringLiteral("help/高级编辑.htm")));
     QVERIFY(QFile::exists(page));
     QVERIFY(d->isVisible());
+    QVERIFY(m_boxes->boxes().isEmpty());
+
+    m_launcher->shellSucceeds = false;
+    d->Command11->click();
+    QCOMPARE(m_boxes->prompts(), QStringList{vex::NoOpenerMessage(page)});
 }
 
 void tst_HandOff::advancedEditStartsDefaultDirectly_data()
