@@ -51,7 +51,9 @@ void frmTest::connectAutoBackup()
 
 void frmTest::Timer3_Timer()
 {
-    if (!menuZDBF->isChecked())
+    // The recovery question runs its own event loop, so ticks arrive while
+    // it waits for the user.
+    if (m_backupOnHold || !menuZDBF->isChecked())
         return;
     // The save goes through a scratch file, so a failed backup keeps the
     // previous one; the user's work is not interrupted for it.
