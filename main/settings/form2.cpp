@@ -691,7 +691,7 @@ void Form2::Command2_Click()
             vex::MsgBox(QStringLiteral("新密码两次输入不一致，请重试!"), vex::vbExclamation, title);
             selectFocusedText();
         }
-    } catch (const vex::IniWriteError &) {
+    } catch (const std::exception &) { // the settings writer or the digest
         passwordStoreFailed();
     }
 }
@@ -711,7 +711,7 @@ void Form2::Command3_Click()
         Text1->clear();
         Text2->clear();
         Text3->clear();
-    } catch (const vex::IniWriteError &) {
+    } catch (const std::exception &) { // the settings writer or the digest
         passwordStoreFailed();
     }
 }
