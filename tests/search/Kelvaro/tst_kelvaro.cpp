@@ -9,6 +9,7 @@
 #include "platform/files/drivelistbox.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "tests/support/unprivileged.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -428,44 +429,13 @@ void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive_data()
     QTest::addRow("folder without read permission, on the event loop") << true << false;
 }
 
-// Runs one row of this test again in a child process of this test program
-// that has given up the superuser's rights, and passes on its verdict.
-static void runRowUnprivileged()
-{
-    QTemporaryDir shared;
-    QVERIFY(shared.isValid());
-    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), shared.path());
-    env.insert(QStringLiteral("HOME"), shared.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setChildProcessModifier([] {
-        const gid_t nogroup = 65534;
-        if (::setgroups(1, &nogroup) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::getuid() == 0)
-            ::_exit(126);
-    });
-    const QString row = QString::fromUtf8(QTest::currentTestFunction()) + u':'
-        + QString::fromUtf8(QTest::currentDataTag());
-    child.start(QCoreApplication::applicationFilePath(), {row});
-    QVERIFY(child.waitForFinished(60000));
-    const QString output = QString::fromUtf8(child.readAll());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("PASS   : tst_Kelvaro::") + row.section(u':', 0, 0) + u'('
-                             + QString::fromUtf8(QTest::currentDataTag()) + u')'),
-             qPrintable(output));
-}
-
 void tst_Kelvaro::folderThatCannotBeReadEndsOnlyThatDrive()
 {
     QFETCH(bool, byPermission);
     QFETCH(bool, withPump);
     if (byPermission && ::geteuid() == 0) {
         // Permissions do not bind the superuser: the row runs as nobody.
-        runRowUnprivileged();
+        vex::test::runRowUnprivileged("tst_Kelvaro");
         return;
     }
     const QString first = m_tmp->path() + QStringLiteral("/first");
