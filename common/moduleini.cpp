@@ -1,9 +1,8 @@
 #include "common/moduleini.h"
 
+#include "platform/atomicfile.h"
 #include "platform/gbk.h"
 #include "platform/msgbox.h"
-
-#include "platform/atomicfile.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
