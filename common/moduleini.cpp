@@ -1,5 +1,6 @@
 #include "common/moduleini.h"
 
+#include "platform/atomicfile.h"
 #include "platform/gbk.h"
 #include "platform/msgbox.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -168,12 +170,23 @@ bool isKeyLine(const QString &line, const QString &key)
     return t.startsWith(key + QLatin1Char('=')) && !key.isEmpty();
 }
 
+QString headerOf(const QString &section)
+{
+    return QLatin1Char('[') + section.trimmed() + QLatin1Char(']');
+}
+
+bool hasHeader(const QStringList &lines, const QString &section)
+{
+    const QString header = headerOf(section);
+    return std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.trimmed() == header; });
+}
+
 // The lines with key of section set to value: its line is replaced where it
 // stands, a missing key is added at the very end of the file (a section's
 // region runs to the end of the file). No header, nothing changes.
 QStringList withKey(const QStringList &lines, const vex::IniEntry &e)
 {
-    const QString header = QLatin1Char('[') + e.section.trimmed() + QLatin1Char(']');
+    const QString header = headerOf(e.section);
     const QString k = e.key.trimmed();
     QStringList out;
     out.reserve(lines.size() + 1);
@@ -193,13 +206,58 @@ QStringList withKey(const QStringList &lines, const vex::IniEntry &e)
     return out;
 }
 
+void (*g_beforeRename)() = nullptr;
+
+// The copies a writer puts beside the two files it replaces. Every writer
+// makes them only while it holds the settings lock, so the one that holds
+// it now finds none of a live writer: whatever is there was left by a writer
+// that was killed before its rename, each a whole settings file.
+void removeAbandonedCopies(const QString &iniPath)
+{
+    const QFileInfo ini(iniPath);
+    const QByteArray folder = QFile::encodeName(ini.absolutePath());
+    const QByteArray fronts[] = {'.' + QFile::encodeName(ini.fileName()) + '.', QByteArrayLiteral(".system.tmp.")};
+    // Every write passes here: a plain walk of the folder's names, without
+    // looking at the files themselves.
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.endsWith(".tmp"))
+            continue;
+        for (const QByteArray &front : fronts) {
+            if (!name.startsWith(front))
+                continue;
+            // What AtomicFile puts between the target's name and ".tmp".
+            const QByteArray tag = name.mid(front.size(), name.size() - front.size() - 4);
+            const bool isCopy = !tag.isEmpty() && std::all_of(tag.begin(), tag.end(), [](char c) {
+                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+            });
+            if (isCopy && (entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN))
+                ::unlinkat(dirFd, entry->d_name, 0);
+            break;
+        }
+    }
+    ::closedir(dir);
+}
+
 } // namespace
 
-QString ReadIniValue(const QString &path, const QString &section, const QString &key)
+namespace {
+
+enum class ReadFailure { None, NoNode, NotFound };
+
+// The reader without its boxes: which box the failure calls for.
+QString readValue(const QString &path, const QString &section, const QString &key, ReadFailure *failure)
 {
+    *failure = ReadFailure::None;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return nodeNotFound();
+    if (!f.open(QIODevice::ReadOnly)) {
+        *failure = ReadFailure::NoNode;
+        return QString();
+    }
     const QString text = vex::fromGbk(f.readAll());
     f.close();
 
@@ -215,15 +273,18 @@ QString ReadIniValue(const QString &path, const QString &section, const QString 
         }
         if (header == section) {
             QChar crlf;
-            if (!in.get(crlf) || !in.get(crlf))
-                return nodeNotFound();
+            if (!in.get(crlf) || !in.get(crlf)) {
+                *failure = ReadFailure::NoNode;
+                return QString();
+            }
             inKeys = true;
             break;
         }
         header.clear();
     }
+    *failure = ReadFailure::NotFound;
     if (!inKeys)
-        return notFound(); // the key phase starts at the end of the file
+        return QString(); // the key phase starts at the end of the file
 
     for (;;) {
         QString candidate;
@@ -236,13 +297,38 @@ QString ReadIniValue(const QString &path, const QString &section, const QString 
             candidate += c;
         }
         if (!sawEquals)
-            return notFound();
-        if (candidate == key)
+            return QString();
+        if (candidate == key) {
+            *failure = ReadFailure::None;
             return in.restOfLine();
+        }
         if (in.atEnd())
-            return notFound();
+            return QString();
         in.restOfLine();
     }
+}
+
+} // namespace
+
+QString ReadIniValue(const QString &path, const QString &section, const QString &key)
+{
+    ReadFailure failure;
+    const QString value = readValue(path, section, key, &failure);
+    switch (failure) {
+    case ReadFailure::None: return value;
+    case ReadFailure::NoNode: return nodeNotFound();
+    case ReadFailure::NotFound: return notFound();
+    }
+    return QString();
+}
+
+std::optional<QString> vex::ReadIniValueSilently(const QString &path, const QString &section, const QString &key)
+{
+    ReadFailure failure;
+    const QString value = readValue(path, section, key, &failure);
+    if (failure != ReadFailure::None)
+        return std::nullopt;
+    return value;
 }
 
 void WriteIniValue(const QString &path, const QString &section, const QString &key, const QString &value)
@@ -298,6 +384,12 @@ void WriteIniValues(const QString &path, const QList<vex::IniEntry> &entries, co
         throw vex::IniWriteError(QStringLiteral("the settings file is read-only"));
 
     QStringList lines = splitLines(vex::fromGbk(bytes));
+    // A key without its section's header would not be stored anywhere: the
+    // file stays as it is, and the caller learns that nothing was saved.
+    for (const vex::IniEntry &e : entries) {
+        if (!hasHeader(lines, e.section))
+            throw vex::IniWriteError(QStringLiteral("the settings file has no section ") + headerOf(e.section));
+    }
     for (const vex::IniEntry &e : entries)
         lines = withKey(lines, e);
 
@@ -309,12 +401,26 @@ void WriteIniValues(const QString &path, const QList<vex::IniEntry> &entries, co
     if (!encodable)
         throw vex::IniWriteError(QStringLiteral("the settings file holds characters that GBK cannot store"));
 
+    removeAbandonedCopies(path);
+
     // Both files are only ever replaced by a rename, never written in place,
     // so a program reading at any moment sees a whole file.
     const QString scratch = QFileInfo(path).absolutePath() + QStringLiteral("/system.tmp");
-    QString error;
-    if (!vex::writeFileAtomically(scratch, newBytes, &error))
-        throw vex::IniWriteError(error);
-    if (!vex::writeFileAtomically(path, newBytes, &error))
-        throw vex::IniWriteError(error);
+    vex::AtomicFile scratchFile(QFile::encodeName(scratch));
+    vex::AtomicFile iniFile(QFile::encodeName(path));
+    if (!scratchFile.open() || !scratchFile.write(newBytes))
+        throw vex::IniWriteError(scratchFile.errorString());
+    if (!iniFile.open() || !iniFile.write(newBytes))
+        throw vex::IniWriteError(iniFile.errorString());
+    if (g_beforeRename)
+        g_beforeRename();
+    if (!scratchFile.commit())
+        throw vex::IniWriteError(scratchFile.errorString());
+    if (!iniFile.commit())
+        throw vex::IniWriteError(iniFile.errorString());
+}
+
+void vex::setIniBeforeRenameHook(void (*hook)())
+{
+    g_beforeRename = hook;
 }

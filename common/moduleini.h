@@ -3,11 +3,19 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <stdexcept>
 
 namespace vex {
 
 // A write of the settings file that could not be carried out.
+//
+// No error may leave a slot or an event handler: Qt's signal dispatch and the
+// loops of exec() cannot be unwound through, so an error that escapes ends
+// the program instead of telling the user. Every handler that calls code
+// which throws (this writer, the password digest) catches at its own
+// boundary and shows its message there.
 class IniWriteError : public std::runtime_error
 {
 public:
@@ -50,6 +58,15 @@ private:
     int m_fd = -1; // the lock file, while the lock is held
 };
 
+// ReadIniValue without its boxes, for a caller that must not wait for the
+// user while it holds the lock: nullopt where ReadIniValue would report a
+// failure (and return the empty text).
+std::optional<QString> ReadIniValueSilently(const QString &path, const QString &section, const QString &key);
+
+// Test seam: called by every write once both new files are complete and
+// before either is put in place. nullptr (the default) calls nothing.
+void setIniBeforeRenameHook(void (*hook)());
+
 } // namespace vex
 
 // The value of key in section of the settings file at path, or the empty
@@ -57,7 +74,8 @@ private:
 QString ReadIniValue(const QString &path, const QString &section, const QString &key);
 
 // Sets key of section to value. Throws vex::IniWriteError when the file
-// cannot be read or replaced, when the lock is not free within
+// cannot be read or replaced, when it has no header line of the section,
+// when the lock is not free within
 // vex::IniLock::kDefaultWaitMs, or when GBK cannot hold the value; the file
 // is then left as it was.
 void WriteIniValue(const QString &path, const QString &section, const QString &key, const QString &value);

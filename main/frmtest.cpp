@@ -585,6 +585,7 @@ void frmTest::Form_Load()
 
     if (g_recoveryHook)
         g_recoveryHook(this);
+    m_backupOnHold = false;
 
     FitMainWindowToScreen();
 

@@ -532,6 +532,9 @@ private:
 
     UndoStack m_undo;
     bool m_loaded = false;
+    // Until the start has offered the previous run's backup (and, when the
+    // user took it, loaded it), a tick would save this run's editor over it.
+    bool m_backupOnHold = true;
     bool m_closeConfirmed = false;
     bool m_closed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "common/moduleini.h"
 #include "main/formqd.h"
+#include "main/settings/storesetting.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
@@ -51,7 +52,9 @@ void frmTest::connectAutoBackup()
 
 void frmTest::Timer3_Timer()
 {
-    if (!menuZDBF->isChecked())
+    // The recovery question runs its own event loop, so ticks arrive while
+    // it waits for the user.
+    if (m_backupOnHold || !menuZDBF->isChecked())
         return;
     // The save goes through a scratch file, so a failed backup keeps the
     // previous one; the user's work is not interrupted for it.
@@ -85,7 +88,6 @@ void frmTest::RecoverFromAutoBackup()
 
 void frmTest::menuZDBF_Click()
 {
-    const QString ini = vex::IniPath();
     if (menuZDBF->isChecked()) {
         const int answer = vex::MsgBox(
             QStringLiteral("你确定不要自动备份吗？说明：自动备份可以每隔1分钟时间，备份一次主窗体的文本。（在发生意外情况，没有来得及保存的文本可以从自动备份中恢复！只能恢复发生意外前一分钟的文本）"),
@@ -93,11 +95,11 @@ void frmTest::menuZDBF_Click()
         if (answer != vex::vbOK)
             return;
         menuZDBF->setChecked(false);
-        WriteIniValueIfPossible(ini, section(), section(), QStringLiteral("0"));
+        StoreSetting(section(), section(), QStringLiteral("0"));
         return;
     }
     menuZDBF->setChecked(true);
-    WriteIniValueIfPossible(ini, section(), section(), QStringLiteral("1"));
+    StoreSetting(section(), section(), QStringLiteral("1"));
 }
 
 void frmTest::meundrzdbf_Click()

@@ -4,6 +4,7 @@
 #include "main/eventwatcher.h"
 #include "main/layoutmodel.h"
 #include "main/module1.h"
+#include "main/settings/storesetting.h"
 #include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
@@ -138,8 +139,8 @@ void frmTest::adoptLayoutSetElsewhere()
 void frmTest::storeEffectBarPosition(const QString &value)
 {
     // A settings file that cannot be written keeps the last place; the bar
-    // still moves now.
-    WriteIniValueIfPossible(vex::IniPath(), QStringLiteral("窗体位置"), QStringLiteral("特效栏位置"), value);
+    // still moves now, and the user hears that it will not stay there.
+    StoreSetting(QStringLiteral("窗体位置"), QStringLiteral("特效栏位置"), value);
 }
 
 void frmTest::PlaceEffectBar(const QString &storedPosition)

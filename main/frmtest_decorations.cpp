@@ -5,6 +5,7 @@
 #include "main/eventwatcher.h"
 #include "main/layoutmodel.h"
 #include "main/module1.h"
+#include "main/settings/storesetting.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 
@@ -119,8 +120,7 @@ void frmTest::menuchuangtidonghaun_Click()
     const bool on = !menuchuangtidonghaun->isChecked();
     menuchuangtidonghaun->setChecked(on);
     // The switch still works for this run; the next start finds the old value.
-    WriteIniValueIfPossible(vex::IniPath(), QStringLiteral("窗体动画"), QStringLiteral("窗体动画"),
-                            on ? QStringLiteral("1") : QStringLiteral("0"));
+    StoreSetting(QStringLiteral("窗体动画"), QStringLiteral("窗体动画"), on ? QStringLiteral("1") : QStringLiteral("0"));
     if (on) {
         Timer1->start();
         Timer2->start();

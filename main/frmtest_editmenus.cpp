@@ -129,16 +129,6 @@ QIcon drawToolPicture(ToolPicture kind)
     return QIcon(pm);
 }
 
-// A command a button lends from another topic may fail in any way; the
-// button ignores that, as the toolbar always did.
-void triggerIgnoringFailure(QAction *action)
-{
-    try {
-        action->trigger();
-    } catch (const std::exception &) {
-    }
-}
-
 } // namespace
 
 void frmTest::connectEditMenus()
@@ -332,8 +322,9 @@ void frmTest::asPopup4_Click() { menucut_Click(); }
 void frmTest::asPopup5_Click() { menucopy_Click(); }
 void frmTest::asPopup6_Click() { menuZhante_Click(); }
 void frmTest::asPopup7_Click() { meunDelelt_Click(); }
-void frmTest::asPopup8_Click() { triggerIgnoringFailure(menuGrzl); }
-void frmTest::asPopup11_Click() { triggerIgnoringFailure(menuSet); }
+// The windows these open report their own failures.
+void frmTest::asPopup8_Click() { menuGrzl->trigger(); }
+void frmTest::asPopup11_Click() { menuSet->trigger(); }
 
 void frmTest::asPopup12_Click()
 {

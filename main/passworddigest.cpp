@@ -16,10 +16,13 @@ constexpr int kSaltBytes = 16;
 constexpr int kDigestBytes = 32;
 const char kAlgorithm[] = "PBKDF2-SHA256";
 
+bool g_digestFails = false;
+
 QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterations)
 {
     QByteArray out(kDigestBytes, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+    if (g_digestFails
+        || PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
                           reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), iterations,
                           EVP_sha256(), int(out.size()), reinterpret_cast<unsigned char *>(out.data()))
         != 1)
@@ -40,6 +43,8 @@ bool isUpperHex(const QString &s)
 } // namespace
 
 int passwordDigestIterations() { return kIterations; }
+
+void setPasswordDigestFails(bool fails) { g_digestFails = fails; }
 
 QString PasswordDigest(const QString &password)
 {

@@ -11,6 +11,7 @@
 #include "main/passworddigest.h"
 #include "main/settings/colorscheme.h"
 #include "main/settings/colorschemepresets.h"
+#include "main/settings/storesetting.h"
 #include "platform/modal.h"
 #include "main/settings/toolbarbuttons.h"
 #include "main/settings/wrappingcheckbox.h"
@@ -591,7 +592,7 @@ bool Form2::storeAll(const QList<vex::IniEntry> &entries)
                             + QStringLiteral("”里有设置文件不能保存的字符。"),
                         vex::vbExclamation);
         else
-            vex::MsgBox(QStringLiteral("设置没有能保存！设置文件不能写入。"), vex::vbExclamation);
+            ReportSettingsNotSaved();
         return false;
     }
 }
@@ -691,7 +692,7 @@ void Form2::Command2_Click()
             vex::MsgBox(QStringLiteral("新密码两次输入不一致，请重试!"), vex::vbExclamation, title);
             selectFocusedText();
         }
-    } catch (const vex::IniWriteError &) {
+    } catch (const std::exception &) { // the settings writer or the digest
         passwordStoreFailed();
     }
 }
@@ -711,7 +712,7 @@ void Form2::Command3_Click()
         Text1->clear();
         Text2->clear();
         Text3->clear();
-    } catch (const vex::IniWriteError &) {
+    } catch (const std::exception &) { // the settings writer or the digest
         passwordStoreFailed();
     }
 }

@@ -235,7 +235,8 @@ private:
     // The caption of the box whose typed text a key of a refused store holds.
     QString typedFieldCaption(const QString &key) const;
     void storeMenuColour(QComboBox *combo, const QString &key, QLabel *sample);
-    // Throws vex::IniWriteError; the password buttons report it themselves.
+    // Throws vex::IniWriteError or the digest's std::runtime_error; the
+    // password buttons report either themselves.
     void storeNewPassword();
     void storeSoundSet(const char *value);
     void clickPreset(int index);

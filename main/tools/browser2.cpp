@@ -2,6 +2,7 @@
 
 #include "common/moduleini.h"
 #include "main/module1.h"
+#include "main/settings/storesetting.h"
 #include "platform/modal.h"
 #include "main/tools/filedialogs.h"
 #include "main/tools/pictureeditors.h"
@@ -134,7 +135,7 @@ void Browser2::setEditorPath(int row)
     if (!chosen || chosen->isEmpty())
         return;
     dlgRTFDialogs.FileName = *chosen;
-    WriteIniValueIfPossible(vex::IniPath(), PictureEditorSection(), editor.key, *chosen + QLatin1Char(' '));
+    StoreSetting(PictureEditorSection(), editor.key, *chosen + QLatin1Char(' '));
 }
 
 void Browser2::Command2_Click() { setEditorPath(1); }

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace tassomy {
 
 QString permitSection()
@@ -30,11 +32,18 @@ bool readPermitNumber(const QString &text, double *value)
     return true;
 }
 
-PermitAnswer TakeStartPermit(const QString &iniPath)
+namespace {
+
+// The read and the withdrawal under one lock; nullopt when the reader would
+// have to report a failure.
+std::optional<PermitAnswer> takeUnderLock(const QString &iniPath)
 {
     vex::IniLock lock(iniPath);
+    const std::optional<QString> text = vex::ReadIniValueSilently(iniPath, permitSection(), permitKey());
+    if (!text)
+        return std::nullopt;
     double value = 0;
-    if (!readPermitNumber(ReadIniValue(iniPath, permitSection(), permitKey()), &value))
+    if (!readPermitNumber(*text, &value))
         return PermitAnswer::NotANumber;
     if (value == kRefusing)
         return PermitAnswer::Refused;
@@ -45,6 +54,19 @@ PermitAnswer TakeStartPermit(const QString &iniPath)
         return PermitAnswer::NotWithdrawn;
     }
     return PermitAnswer::Granted;
+}
+
+} // namespace
+
+PermitAnswer TakeStartPermit(const QString &iniPath)
+{
+    if (const std::optional<PermitAnswer> answer = takeUnderLock(iniPath))
+        return *answer;
+    // The reader's report waits for the user, and no lock may be held
+    // meanwhile: every write of the main program would fail until the box
+    // is answered. The file may have been mended by then.
+    ReadIniValue(iniPath, permitSection(), permitKey());
+    return takeUnderLock(iniPath).value_or(PermitAnswer::NotANumber);
 }
 
 } // namespace tassomy

@@ -2,6 +2,10 @@
 // [WAIT]" (COUNT 0 writes until killed). Used to test writers of two programs
 // at once. With WAIT (milliseconds) the lock waits that long for another
 // program, and "writing" is printed just before the first write starts.
+// "ini_hammer FILE KEY COUNT WAIT VALUE" writes VALUE instead of the count.
+// With INI_HAMMER_PAUSE_BEFORE_RENAME set, every write stops once its new
+// files are complete, before their rename, prints "paused" and goes on when
+// a line arrives on its input.
 #include "common/moduleini.h"
 
 #include <QCoreApplication>
@@ -10,6 +14,20 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void pauseBeforeRename()
+{
+    std::fputs("paused\n", stdout);
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        std::exit(3);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +38,8 @@ int main(int argc, char *argv[])
     const int count = a.at(3).toInt();
     const bool announce = a.size() > 4;
     const int waitMs = announce ? a.at(4).toInt() : vex::IniLock::kDefaultWaitMs;
+    if (qEnvironmentVariableIsSet("INI_HAMMER_PAUSE_BEFORE_RENAME"))
+        vex::setIniBeforeRenameHook(&pauseBeforeRename);
     for (int i = 1; count == 0 || i <= count; ++i) {
         if (announce && i == 1) {
             std::fputs("writing\n", stdout);
@@ -27,7 +47,7 @@ int main(int argc, char *argv[])
         }
         try {
             const vex::IniLock lock(a.at(1), waitMs);
-            WriteIniValues(a.at(1), {vex::IniEntry{QStringLiteral("自动备份"), a.at(2), QString::number(i)}}, lock);
+            WriteIniValues(a.at(1), {vex::IniEntry{QStringLiteral("自动备份"), a.at(2), a.size() > 5 ? a.at(5) : QString::number(i)}}, lock);
         } catch (const std::exception &e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;

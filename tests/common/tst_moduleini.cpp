@@ -4,6 +4,7 @@
 #include "platform/msgbox.h"
 #include "tests/support/programfoldercopy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -184,8 +185,6 @@ private Q_SLOTS:
         QTest::addRow("missing key goes to the very end")
             << lines({"[a]", "x=1", "[b]", "y=2"}) << "a" << "k" << "v"
             << lines({"[a]", "x=1", "[b]", "y=2", "k=v"});
-        QTest::addRow("missing section leaves the file alone")
-            << lines({"[a]", "x=1"}) << "zz" << "k" << "v" << lines({"[a]", "x=1"});
         // A header that only contains the section's name is another section:
         // no second line of the key is appended.
         QTest::addRow("editor keys with the picture editor section after them")
@@ -234,9 +233,6 @@ private Q_SLOTS:
         QTest::addRow("missing keys go to the end in order")
             << menu << QStringList{"x", "b", "1", "菜单", "a", "2"}
             << lines({"[菜单]", "菜单字体主颜色=红色", "菜单字体主颜色VB=255", "[x]", "y=1", "b=1", "a=2"});
-        QTest::addRow("a missing section changes only the others")
-            << menu << QStringList{"zz", "k", "1", "x", "y", "4"}
-            << lines({"[菜单]", "菜单字体主颜色=红色", "菜单字体主颜色VB=255", "[x]", "y=4"});
     }
     void severalKeysInOneWrite()
     {
@@ -347,6 +343,8 @@ private Q_SLOTS:
         QTest::addRow("missing file") << "missing";
         QTest::addRow("read-only file") << "readonly";
         QTest::addRow("value GBK cannot hold") << "unencodable";
+        QTest::addRow("section without a header line") << "noheader";
+        QTest::addRow("one of several sections without a header line") << "oneheadermissing";
     }
     void failedWritesLoseNothing()
     {
@@ -357,13 +355,20 @@ private Q_SLOTS:
         if (how == QLatin1String("readonly"))
             QFile::setPermissions(m_ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
         const QString value = how == QLatin1String("unencodable") ? QStringLiteral("\U0001F600") : QStringLiteral("2");
-        bool threw = false;
+        QList<vex::IniEntry> entries{{QStringLiteral("a"), QStringLiteral("k"), value}};
+        if (how == QLatin1String("noheader"))
+            entries = {{QStringLiteral("zz"), QStringLiteral("k"), value}};
+        if (how == QLatin1String("oneheadermissing"))
+            entries.append({QStringLiteral("zz"), QStringLiteral("k"), value});
+        int entry = -2;
         try {
-            WriteIniValue(m_ini, QStringLiteral("a"), QStringLiteral("k"), value);
-        } catch (const vex::IniWriteError &) {
-            threw = true;
+            WriteIniValues(m_ini, entries);
+        } catch (const vex::IniWriteError &e) {
+            entry = e.entry();
         }
-        QVERIFY(threw);
+        // Only a value GBK cannot hold is the fault of one entry.
+        QCOMPARE(entry, how == QLatin1String("unencodable") ? 0 : -1);
+        QVERIFY(!WriteIniValuesIfPossible(m_ini, entries));
         QCOMPARE(readFile(m_ini), how == QLatin1String("missing") ? QStringLiteral("<missing>") : before);
         QFile::setPermissions(m_ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
@@ -411,6 +416,56 @@ private Q_SLOTS:
         QCOMPARE(readFile(m_ini), before);
     }
 
+    void copiesOfKilledWritersAreRemovedByTheNextWriter()
+    {
+        const QString before = lines({"[自动备份]", "自动备份=1", "ff=1", "pnod=0"});
+        writeIni(m_ini, before);
+        QDir folder(m_dirHolder->path());
+        // Names that are not the settings writer's copies, or not in its
+        // folder, are none of its business.
+        const QStringList others{QStringLiteral(".other.ini.abc.tmp"), QStringLiteral(".system.ini.abc.tmp.keep"),
+                                 QStringLiteral("sub/.system.ini.abc.tmp")};
+        QVERIFY(folder.mkdir(QStringLiteral("sub")));
+        for (const QString &name : others)
+            writeIni(folder.filePath(name), QStringLiteral("x"));
+        auto copies = [&] {
+            return folder.entryList({QStringLiteral(".system.*.tmp")}, QDir::Files | QDir::Hidden);
+        };
+
+        QStringList killedCopies;
+        for (int round = 0; round < 3; ++round) {
+            QProcess writer;
+            startPausedWriter(writer, QString::number(round));
+            ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished(10000));
+            // Its two copies are left; those of the writer killed before are gone.
+            const QStringList now = copies();
+            QCOMPARE(now.size(), 2);
+            for (const QString &name : now)
+                QVERIFY2(!killedCopies.contains(name), qPrintable(name));
+            killedCopies = now;
+        }
+
+        // A live writer's copies stay while it holds the lock, however long.
+        QProcess live;
+        startPausedWriter(live, QStringLiteral("7"));
+        const QStringList liveCopies = copies();
+        QCOMPARE(liveCopies.size(), 2);
+        QVERIFY(!WriteIniValueIfPossible(m_ini, QStringLiteral("自动备份"), QStringLiteral("ff"), QStringLiteral("9")));
+        QCOMPARE(copies(), liveCopies);
+        live.write("\n");
+        QVERIFY(live.waitForFinished(10000));
+        QVERIFY2(live.exitCode() == 0, live.readAllStandardError().constData());
+        QCOMPARE(readFile(m_ini), lines({"[自动备份]", "自动备份=1", "ff=7", "pnod=0"}));
+        QCOMPARE(copies(), QStringList());
+
+        WriteIniValue(m_ini, QStringLiteral("自动备份"), QStringLiteral("ff"), QStringLiteral("1"));
+        QCOMPARE(readFile(m_ini), before);
+        QCOMPARE(copies(), QStringList());
+        for (const QString &name : others)
+            QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
+    }
+
     void shippedSettingsReadBackEveryKey()
     {
         vex::test::ProgramFolderCopy app;
@@ -446,6 +501,20 @@ private Q_SLOTS:
     }
 
 private:
+    // A writer of ff that stops once its new files are complete, before it
+    // puts them in place, until a line arrives on its input.
+    void startPausedWriter(QProcess &writer, const QString &value)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("INI_HAMMER_PAUSE_BEFORE_RENAME"), QStringLiteral("1"));
+        writer.setProcessEnvironment(env);
+        writer.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1"), QStringLiteral("10000"), value});
+        QVERIFY2(writer.waitForStarted(10000), qPrintable(writer.errorString()));
+        QByteArray out;
+        QVERIFY2(QTest::qWaitFor([&] { return (out += writer.readAllStandardOutput()).contains("paused"); }, 20000),
+                 "the writer stopping between its write and its rename");
+    }
+
     std::unique_ptr<QTemporaryDir> m_dirHolder = std::make_unique<QTemporaryDir>();
     QString m_ini;
 };

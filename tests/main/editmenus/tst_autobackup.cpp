@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTimer>
 #include <QToolButton>
@@ -49,6 +52,37 @@ QString box(const QString &prompt, int buttons, int icon)
     return QStringLiteral("%1|%2|%3").arg(prompt).arg(buttons).arg(icon);
 }
 
+// A real message box that is up with this prompt, or nullptr.
+QMessageBox *openBox(const QString &prompt)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *mb = qobject_cast<QMessageBox *>(top);
+        if (mb && mb->isVisible() && mb->text() == prompt)
+            return mb;
+    }
+    return nullptr;
+}
+
+QPushButton *buttonOf(QMessageBox *mb, const QString &caption)
+{
+    for (QAbstractButton *b : mb->buttons())
+        if (b->text() == caption)
+            return qobject_cast<QPushButton *>(b);
+    return nullptr;
+}
+
+// Ends every real box still up, so that a failed step cannot leave the test
+// waiting in a box's loop.
+void closeOpenBoxes()
+{
+    while (QWidget *modal = QApplication::activeModalWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+    }
+}
+
 } // namespace
 
 class tst_AutoBackup : public QObject
@@ -74,6 +108,7 @@ private slots:
     void recoveryAtStart();
     void splashClosesBeforeTheQuestion();
     void recoveryBecomesOneUndoStep();
+    void ticksWhileTheQuestionIsOpenKeepThePreviousRunsBackup();
 
     void backupTimerRunsFromCreationAtOneMinute();
     void backupSavesOnlyWhileTicked_data();
@@ -160,6 +195,71 @@ void tst_AutoBackup::recoveryBecomesOneUndoStep()
     QVERIFY(w->cmdUndo->isEnabled());
     w->Undo();
     QCOMPARE(w->text1->Text(), QString());
+}
+
+void tst_AutoBackup::ticksWhileTheQuestionIsOpenKeepThePreviousRunsBackup()
+{
+    m.set("自动备份", "自动备份", QStringLiteral("1"));
+    m.set("自动备份", "ff", QStringLiteral("0"));
+    const QString typed = QStringLiteral("<p>崩溃前打的字</p>");
+    writeBackup(typed);
+    frmTest *w = frmTest::instance();
+    w->Timer3->setInterval(20);
+    int ticks = 0;
+    connect(w->Timer3, &QTimer::timeout, this, [&] { ++ticks; });
+
+    // The user reads the question for a while, then clicks 是 and OK. The
+    // boxes run their own loops, so the user is a timer that looks at what
+    // is up at each turn.
+    QStringList steps;
+    enum { AwaitQuestion, Reading, AwaitApology, Done } state = AwaitQuestion;
+    int ticksAtQuestion = 0;
+    QTimer user;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    connect(&user, &QTimer::timeout, this, [&] {
+        if (sinceStart.elapsed() > 30000) {
+            steps << QStringLiteral("gave up waiting in state %1").arg(int(state));
+            user.stop();
+            return closeOpenBoxes();
+        }
+        switch (state) {
+        case AwaitQuestion:
+            if (openBox(kQuestion)) {
+                ticksAtQuestion = ticks;
+                state = Reading;
+            }
+            break;
+        case Reading:
+            if (ticks < ticksAtQuestion + 5)
+                break;
+            steps << QStringLiteral("backup while asked: ") + backupText();
+            state = AwaitApology;
+            QTest::mouseClick(buttonOf(openBox(kQuestion), QStringLiteral("是(&Y)")), Qt::LeftButton);
+            break;
+        case AwaitApology:
+            if (QMessageBox *restored = openBox(kRestored)) {
+                steps << QStringLiteral("editor at the apology: ") + w->text1->Text();
+                state = Done;
+                user.stop();
+                QTest::mouseClick(restored->buttons().constFirst(), Qt::LeftButton);
+            }
+            break;
+        case Done:
+            break;
+        }
+    });
+    user.start(10);
+    frmTest::Load();
+    QCOMPARE(steps, QStringList({QStringLiteral("backup while asked: ") + typed,
+                                 QStringLiteral("editor at the apology: ") + typed}));
+    QCOMPARE(w->text1->Text(), typed);
+    QCOMPARE(backupText(), typed);
+
+    // Once the offer is over the ticks back up this run again.
+    w->text1->setText(QStringLiteral("this run"));
+    QVERIFY2(QTest::qWaitFor([] { return backupText() == QStringLiteral("this run"); }, 20000),
+             "a tick after the recovery saving the editor's text");
 }
 
 // ---- The backup

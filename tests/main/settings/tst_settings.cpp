@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QLabel>
@@ -35,6 +36,7 @@
 #include <QTabWidget>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -58,6 +60,30 @@ void makeReadOnly(const QString &path)
 {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
+
+// Replaces the first occurrence of what in the file's bytes; false when it
+// is not there.
+bool replaceInFile(const QString &path, const QByteArray &what, const QByteArray &with)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = f.readAll();
+    f.close();
+    const qsizetype at = bytes.indexOf(vex::toGbk(QString::fromUtf8(what)));
+    if (at < 0)
+        return false;
+    bytes.replace(at, vex::toGbk(QString::fromUtf8(what)).size(), vex::toGbk(QString::fromUtf8(with)));
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Makes every password digest fail for as long as it lives.
+struct PasswordDigestFailure
+{
+    explicit PasswordDigestFailure(bool on) : m_on(on) { setPasswordDigestFails(on); }
+    ~PasswordDigestFailure() { setPasswordDigestFails(false); }
+    bool m_on;
+};
 
 QColor base(QWidget *w) { return w->palette().color(QPalette::Base); }
 QColor window(QWidget *w) { return w->palette().color(QPalette::Window); }
@@ -214,7 +240,9 @@ private slots:
     void changingPassword();
     void passwordBoxesShowAStarForEachCharacter_data();
     void passwordBoxesShowAStarForEachCharacter();
+    void passwordThatCannotBeStoredClosesTheWindow_data();
     void passwordThatCannotBeStoredClosesTheWindow();
+    void digestFailureInTheOpenSettingsCentreIsReportedAndTheProgramGoesOn();
 
     // ---- Window styles
     void presetStoresAndApplies_data();
@@ -770,20 +798,102 @@ void tst_Settings::passwordBoxesShowAStarForEachCharacter()
     QCOMPARE(edit->displayText(), QStringLiteral("******"));
 }
 
+void tst_Settings::passwordThatCannotBeStoredClosesTheWindow_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("changing"); // 修改 rather than 设置 of a first password
+    QTest::addRow("read-only settings file") << "readonly" << false;
+    QTest::addRow("settings file without the password section") << "noheader" << false;
+    QTest::addRow("digest fails while setting") << "digest" << false;
+    QTest::addRow("digest fails while checking the old password") << "digest" << true;
+}
+
 void tst_Settings::passwordThatCannotBeStoredClosesTheWindow()
 {
-    set("password", "password3", QStringLiteral("0"));
+    QFETCH(QString, fault);
+    QFETCH(bool, changing);
+    if (changing)
+        set("password", "password2", PasswordDigest(QStringLiteral("old")));
+    else
+        set("password", "password3", QStringLiteral("0"));
+    const QString before = get("password", "password2");
     vex::ScriptedBoxes boxes;
     Form2 f;
     f.Form_Load();
     f.show();
-    makeReadOnly(vex::IniPath());
+    if (fault == QLatin1String("readonly"))
+        makeReadOnly(vex::IniPath());
+    if (fault == QLatin1String("noheader"))
+        QVERIFY(replaceInFile(vex::IniPath(), "[password]\r\n", ""));
+    const PasswordDigestFailure digestFails(fault == QLatin1String("digest"));
+    f.Text1->setText(QStringLiteral("old"));
     f.Text2->setText(QStringLiteral("x"));
     f.Text3->setText(QStringLiteral("x"));
-    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    boxes.clear();
+    QTest::mouseClick(changing ? f.Command2 : f.Command3, Qt::LeftButton);
     QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("现在系统正忙，不能进行设置。你可以重启试一下！")});
     QVERIFY(!f.isVisible());
-    QCOMPARE(get("password", "password2"), QString());
+    if (fault == QLatin1String("noheader"))
+        QVERIFY(replaceInFile(vex::IniPath(), "password1=", "[password]\r\npassword1="));
+    QCOMPARE(get("password", "password2"), before);
+}
+
+void tst_Settings::digestFailureInTheOpenSettingsCentreIsReportedAndTheProgramGoesOn()
+{
+    set("password", "password3", QStringLiteral("0"));
+    frmTest *w = frmTest::Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const PasswordDigestFailure digestFails(true);
+    // The user, inside the settings centre's own loop: sets a password,
+    // reads the report in a real box and clicks it away.
+    QStringList seen;
+    enum { AwaitCentre, AwaitReport, Done } state = AwaitCentre;
+    QTimer user;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    connect(&user, &QTimer::timeout, this, [&] {
+        if (sinceStart.elapsed() > 30000) {
+            seen << QStringLiteral("gave up waiting in state %1").arg(int(state));
+            user.stop();
+            while (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (state == AwaitCentre) {
+            auto *centre = qobject_cast<Form2 *>(modal);
+            if (!centre || !centre->isVisible())
+                return;
+            centre->Text2->setText(QStringLiteral("geheim"));
+            centre->Text3->setText(QStringLiteral("geheim"));
+            state = AwaitReport;
+            // The report's loop runs inside the click; a timer does not fire
+            // again while its own handler runs, so the click comes after it.
+            QTimer::singleShot(0, centre, [&seen, centre] {
+                QTest::mouseClick(centre->Command3, Qt::LeftButton);
+                seen << QStringLiteral("centre open after the report: %1").arg(centre->isVisible());
+            });
+            return;
+        }
+        if (state == AwaitReport) {
+            auto *report = qobject_cast<QMessageBox *>(modal);
+            if (!report || !report->isVisible())
+                return;
+            seen << report->text();
+            state = Done;
+            user.stop();
+            QTest::mouseClick(report->buttons().constFirst(), Qt::LeftButton);
+        }
+    });
+    user.start(10);
+    w->menuSet->trigger();
+    QCOMPARE(seen, QStringList({QStringLiteral("现在系统正忙，不能进行设置。你可以重启试一下！"),
+                                QStringLiteral("centre open after the report: 0")}));
+    QCOMPARE(get("password", "password3"), QStringLiteral("0"));
+    // The program goes on: its window still answers.
+    QVERIFY(w->isVisible());
+    w->text1->setText(QStringLiteral("still here"));
+    QCOMPARE(w->text1->Text(), QStringLiteral("still here"));
 }
 
 // ---- Window styles

@@ -9,6 +9,7 @@
 #include "platform/files/drivelistbox.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "tests/support/unprivileged.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,7 +37,6 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -488,49 +488,6 @@ void tst_Kelvaro::pendingStopDoesNotCutTheNextSearchShort()
     QCOMPARE(form.List1->count(), 8);
 }
 
-// Runs the current row of this test again in a child process of this test
-// program, set up by `prepare` before it starts (which ends the child with
-// 125 where the system does not allow it: the row is then skipped), and
-// passes on its verdict.
-static void runRowInChild(const std::function<void()> &prepare, QProcessEnvironment env)
-{
-    QProcess child;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setChildProcessModifier(prepare);
-    const QString row = QString::fromUtf8(QTest::currentTestFunction()) + u':'
-        + QString::fromUtf8(QTest::currentDataTag());
-    child.start(QCoreApplication::applicationFilePath(), {row});
-    QVERIFY2(child.waitForFinished(60000), "the child running the row did not end within a minute");
-    const QString output = QString::fromUtf8(child.readAll());
-    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 125)
-        QSKIP("the system refused to set up the child for this row");
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("PASS   : tst_Kelvaro::") + row.section(u':', 0, 0) + u'('
-                             + QString::fromUtf8(QTest::currentDataTag()) + u')'),
-             qPrintable(output));
-}
-
-// The current row again as nobody, since the superuser's rights ignore permissions.
-static void runRowUnprivileged()
-{
-    QTemporaryDir shared;
-    QVERIFY(shared.isValid());
-    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), shared.path());
-    env.insert(QStringLiteral("HOME"), shared.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared.path());
-    runRowInChild(
-        [] {
-            const gid_t nogroup = 65534;
-            if (::setgroups(1, &nogroup) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 || ::getuid() == 0)
-                ::_exit(126);
-        },
-        env);
-}
-
 // The current row again in a mount namespace of its own, where it may mount
 // volumes that no one else sees and that end with it.
 const char kPrivateMounts[] = "KELVARO_TEST_PRIVATE_MOUNTS";
@@ -538,7 +495,8 @@ static void runRowWithPrivateMounts()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kPrivateMounts), QStringLiteral("1"));
-    runRowInChild(
+    vex::test::runRowInChild(
+        "tst_Kelvaro",
         [] {
             if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
                 ::_exit(125);
@@ -587,7 +545,7 @@ void tst_Kelvaro::closedFolderIsPassedOverAndTheWalkGoesOn()
     QFETCH(int, depth);
     if (::geteuid() == 0) {
         // Permissions do not bind the superuser: the row runs as nobody.
-        runRowUnprivileged();
+        vex::test::runRowUnprivileged("tst_Kelvaro");
         return;
     }
     const QString top = m_tmp->path() + QStringLiteral("/first");

@@ -32,6 +32,7 @@ private slots:
     void permit_data();
     void permit();
     void permitMissingKey();
+    void otherProgramsWriteWhileTheMissingKeyBoxIsUp();
     void permitMissingSettingsFile();
     void permitTakenOnceAfterOneGrant();
     void permitNotWithdrawableRefuses();
@@ -148,6 +149,25 @@ void tst_Tassomy::permitMissingKey()
                  f.open(QIODevice::ReadOnly);
                  return f.readAll();
              }()).contains(QStringLiteral("pnod")));
+}
+
+void tst_Tassomy::otherProgramsWriteWhileTheMissingKeyBoxIsUp()
+{
+    SearchFolder folder;
+    QVERIFY(tassomy::test::setIniLine(folder.iniPath(), QStringLiteral("pnod"), QString()));
+    vex::ScriptedBoxes boxes;
+    // What the main program does while the box waits: its close marks the
+    // run as ended cleanly.
+    QStringList storedWhileAsked;
+    boxes.onBox = [&](const vex::RecordedBox &) {
+        storedWhileAsked << (WriteIniValueIfPossible(folder.iniPath(), permitSection(), QStringLiteral("ff"),
+                                                     QStringLiteral("1"))
+                                 ? QStringLiteral("stored")
+                                 : QStringLiteral("refused"));
+    };
+    QCOMPARE(TakeStartPermit(folder.iniPath()), PermitAnswer::NotANumber);
+    QCOMPARE(storedWhileAsked, QStringList{QStringLiteral("stored")});
+    QCOMPARE(ReadIniValue(folder.iniPath(), permitSection(), QStringLiteral("ff")), QStringLiteral("1"));
 }
 
 void tst_Tassomy::permitMissingSettingsFile()
