@@ -52,6 +52,10 @@ XSession::XSession(const QString &home)
         return;
     m_wmReady = m_server.startWindowManager(home, 20000);
     Display *d = dpy(m_display);
+    // A key is held for a moment between its press and its release; on a
+    // busy machine that moment can outlast the repeat delay, and the server
+    // would type the key again on its own.
+    XAutoRepeatOff(d);
 
     // A key that carries no symbol, for characters the keyboard map lacks.
     int minCode = 0, maxCode = 0, perCode = 0;
@@ -179,6 +183,11 @@ XWindowId XSession::activeWindow()
     sync();
     const QByteArray v = property(d, DefaultRootWindow(d), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return v.size() >= int(sizeof(long)) ? XWindowId(*reinterpret_cast<const long *>(v.constData())) : 0;
+}
+
+bool XSession::waitForActive(const XWindowInfo &w, int timeout)
+{
+    return w.id && waitFor([&] { return activeWindow() == w.id; }, timeout);
 }
 
 void XSession::moveTo(QPoint screen)
