@@ -216,8 +216,27 @@ void XSession::click(QPoint screen, int button)
     moveTo(screen);
     press(button);
     release(button);
+    // The window manager takes each click on a window first and holds the
+    // pointer until it passes the click on; keys sent meanwhile would reach
+    // the program before the click, on a busy machine, so the next input
+    // waits until the click is through.
+    waitForPointerThrough();
     // Keep two clicks in a row from reading as one double click.
     pause(300);
+}
+
+void XSession::waitForPointerThrough()
+{
+    Display *d = dpy(m_display);
+    waitFor([&] {
+        const int grab = XGrabPointer(d, DefaultRootWindow(d), False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                                      CurrentTime);
+        if (grab == GrabSuccess)
+            XUngrabPointer(d, CurrentTime);
+        sync();
+        // A grab of the program's own (an open menu) is no hold.
+        return grab != GrabFrozen;
+    }, 20000, 5);
 }
 
 void XSession::click(const XWindowInfo &w, QPoint local, int button)

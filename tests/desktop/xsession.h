@@ -81,6 +81,7 @@ public:
 
 private:
     void sync();
+    void waitForPointerThrough();
     XWindowInfo describe(XWindowId id);
     unsigned keycodeFor(unsigned long keysym, bool *shift);
 
