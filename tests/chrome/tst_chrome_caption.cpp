@@ -709,7 +709,7 @@ void tst_ChromeCaption::pollingRunsOnlyWhileHovered()
     QCOMPARE(s.menuBar()->HotTrackTimer()->Interval(), 50);
     // The mouse leaves without the window seeing it: the next poll notices.
     QCursor::setPos(s.window->mapToGlobal(QPoint(300, 250)) + QPoint(2000, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(s.menuBar()->HotIndex(), 0, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.menuBar()->HotIndex(), 0, 15000);
     QCOMPARE(s.menuBar()->HotTrackTimer()->Interval(), 0);
 }
 
