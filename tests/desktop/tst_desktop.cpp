@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 #include <memory>
@@ -444,7 +445,13 @@ void tst_Desktop::addressTypedInBrowserBarOpensPage()
 
     // The browser bar comes with the local preview.
     x.click(main, kLocalPreview);
-    QVERIFY(waitFor([&] { return x.window(kMainCaption).id == 0; }, kReacts));
+    // A user types once the preview's page is there: its title in the caption.
+    QVERIFY2(waitFor([&] {
+        const QList<XWindowInfo> windows = x.windows();
+        return std::any_of(windows.begin(), windows.end(), [](const XWindowInfo &w) {
+            return w.title.endsWith(QStringLiteral("---本地浏览器"));
+        });
+    }, kReacts), "the previewed page is shown");
     x.click(main, kAddressBox);
     x.key(QStringLiteral("ctrl+a"));
     x.type(QUrl::fromLocalFile(page).toString());
