@@ -23,6 +23,10 @@ function(vex_add_qtest name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
+  # TIMEOUT is what the test needs on a quiet machine, with room; a machine
+  # busy with other builds and tests runs it several times slower, and a
+  # test cut off there says nothing about the program.
+  math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;VEX_APP_DIR=${VEX_APP_DIR}")

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -85,17 +88,21 @@ void WebBrowser::createView()
         // engine's reading instead.
         if (m_scriptOpened || !localPageFor(url.toLocalFile()))
             return false;
-        // Not from inside the engine's call.
-        QTimer::singleShot(0, this, [this, url] {
-            if (m_view)
-                load(url);
-        });
+        // The engine reports the refused navigation as a load that starts and
+        // is stopped. Handing over before that stop arrives lets the stop end
+        // the handed-over load instead: the browser would call it finished
+        // (and failed) before the page is there, and never learn the file
+        // behind its history entry. So the page is handed over once the
+        // refused navigation has ended (onLoadingChanged).
+        m_takenOver = url;
         return true;
     };
 
     connect(m_view, &QWebEngineView::loadStarted, this, &WebBrowser::onLoadStarted);
     connect(m_view, &QWebEngineView::loadProgress, this, &WebBrowser::onLoadProgress);
-    connect(m_view, &QWebEngineView::loadFinished, this, &WebBrowser::onLoadFinished);
+    // The end of a load with the engine's reason, which tells a page that
+    // failed from one the engine gave up on before it arrived.
+    connect(p, &QWebEnginePage::loadingChanged, this, &WebBrowser::onLoadingChanged);
     connect(m_view, &QWebEngineView::titleChanged, this, &WebBrowser::TitleChange);
     connect(m_view, &QWebEngineView::urlChanged, this, &WebBrowser::onUrlChanged);
     connect(p, &QWebEnginePage::linkHovered, this, &WebBrowser::StatusTextChange);
@@ -119,6 +126,7 @@ bool WebBrowser::Navigate(const QString &urlOrPath)
         return false;
     const QUrl url = webAddress(urlOrPath);
     m_requested = url;
+    forgetHandOver();
     load(url);
     return true;
 }
@@ -153,6 +161,7 @@ bool WebBrowser::GoBack()
     if (!m_view || !m_view->history()->canGoBack())
         return false;
     m_requested = locationOf(m_view->history()->backItem().url());
+    forgetHandOver();
     m_view->back();
     return true;
 }
@@ -162,6 +171,7 @@ bool WebBrowser::GoForward()
     if (!m_view || !m_view->history()->canGoForward())
         return false;
     m_requested = locationOf(m_view->history()->forwardItem().url());
+    forgetHandOver();
     m_view->forward();
     return true;
 }
@@ -188,6 +198,7 @@ bool WebBrowser::Refresh()
 
 void WebBrowser::Stop()
 {
+    forgetHandOver();
     if (m_view)
         m_view->stop();
 }
@@ -214,8 +225,34 @@ bool WebBrowser::canGoForward() const
     return m_view && m_view->history()->canGoForward();
 }
 
+void WebBrowser::forgetHandOver()
+{
+    m_takenOver.clear();
+    m_handingOver.clear();
+    m_handOverArrived = false;
+    m_handOverEndedEarly = false;
+    m_handOverStarts = false;
+}
+
+void WebBrowser::handOverTaken(const QUrl &url)
+{
+    if (!m_view)
+        return;
+    m_handingOver = url;
+    m_handOverArrived = false;
+    m_handOverEndedEarly = false;
+    m_handOverStarts = true;
+    load(url);
+}
+
 void WebBrowser::onLoadStarted()
 {
+    if (m_handOverStarts) {
+        // Goes on from the refused navigation's start: one load to the user.
+        m_handOverStarts = false;
+        if (m_busy)
+            return;
+    }
     m_busy = true;
     m_lastProgress = -1;
     emit DownloadBegin();
@@ -227,6 +264,41 @@ void WebBrowser::onLoadProgress(int progress)
         return;
     m_lastProgress = progress;
     emit ProgressChange(progress, 100);
+}
+
+void WebBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        return; // loadStarted says so
+    const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+    if (!m_takenOver.isEmpty()) {
+        const QUrl url = m_takenOver;
+        m_takenOver.clear();
+        // The page's renderer reports the end of the refused navigation once
+        // more, on a way of its own; a round trip to it lets that pass first.
+        m_handingOver = url;
+        QPointer<WebBrowser> self(this);
+        m_view->page()->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld,
+                                      [self, url](const QVariant &) {
+                                          if (self && self->m_handingOver == url)
+                                              self->handOverTaken(url);
+                                      });
+        if (!ok)
+            return; // the refused navigation itself: the load goes on
+    }
+    if (!m_handingOver.isEmpty()) {
+        // Should the renderer's report still come after the hand-over has
+        // begun, the engine calls the load failed without a reason, shows
+        // the page a moment later all the same and never reports an end for
+        // it. The load then ends when the page is there.
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus
+            && info.errorDomain() == QWebEngineLoadingInfo::NoErrorDomain && !m_handOverArrived) {
+            m_handOverEndedEarly = true;
+            return;
+        }
+        forgetHandOver();
+    }
+    onLoadFinished(ok);
 }
 
 void WebBrowser::onLoadFinished(bool ok)
@@ -257,6 +329,13 @@ void WebBrowser::onUrlChanged(const QUrl &url)
     if (url == m_requested)
         m_requested.clear();
     updateCommandState();
+    if (!m_handingOver.isEmpty() && url == m_handingOver) {
+        m_handOverArrived = true;
+        if (m_handOverEndedEarly) {
+            forgetHandOver();
+            onLoadFinished(true);
+        }
+    }
 }
 
 void WebBrowser::updateCommandState()
@@ -282,6 +361,7 @@ void WebBrowser::onWindowCloseRequested()
     QWebEngineView *gone = m_view;
     m_view = nullptr;
     m_requested.clear();
+    forgetHandOver();
     const bool wasBusy = m_busy;
     m_busy = false;
     gone->hide();

@@ -9,6 +9,7 @@
 class QWebEngineView;
 class QWebEnginePage;
 class QWebEngineNewWindowRequest;
+class QWebEngineLoadingInfo;
 
 namespace vex {
 
@@ -109,7 +110,10 @@ private:
     bool handOverLocal(const QUrl &url);
     void onLoadStarted();
     void onLoadProgress(int progress);
+    void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void onLoadFinished(bool ok);
+    void handOverTaken(const QUrl &url);
+    void forgetHandOver();
     void onUrlChanged(const QUrl &url);
     void onWindowCloseRequested();
     void onNewWindowRequested(QWebEngineNewWindowRequest &request);
@@ -124,6 +128,11 @@ private:
     bool m_couldGoForward = false;
     QUrl m_requested; // asked for but not yet shown by the view
     QUrl m_engineLoads; // given to the engine by load(), not to be taken back
+    QUrl m_takenOver; // refused to the engine, handed over once that has ended
+    QUrl m_handingOver; // a taken-over page on its way, until its load ends
+    bool m_handOverArrived = false; // the view shows it
+    bool m_handOverEndedEarly = false; // the engine ended the load before that
+    bool m_handOverStarts = false; // the next start is the taken-over page's
     bool m_scriptOpened = false; // a popup whose opener may still hold it
     // Handed-over pages: the history keeps them under their data address; the
     // file each stands for and the bytes it was given.

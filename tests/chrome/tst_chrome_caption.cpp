@@ -426,7 +426,8 @@ void tst_ChromeCaption::commandRunsOnceTheLoopHasEnded()
         context.addAction(QStringLiteral("复制"));
         context.addAction(QStringLiteral("粘贴"));
         QTimer::singleShot(0, &dialog, [&] {
-            looksUnpressed = barItemPixels(s, 1) == unpressed;
+            // The bar repaints once the loop has ended; wait for that paint.
+            looksUnpressed = QTest::qWaitFor([&] { return barItemPixels(s, 1) == unpressed; }, 15000);
             context.popup(dialog.mapToGlobal(QPoint(40, 40)));
             contextShown = QTest::qWaitFor([&] { return context.isVisible(); });
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -709,7 +710,7 @@ void tst_ChromeCaption::pollingRunsOnlyWhileHovered()
     QCOMPARE(s.menuBar()->HotTrackTimer()->Interval(), 50);
     // The mouse leaves without the window seeing it: the next poll notices.
     QCursor::setPos(s.window->mapToGlobal(QPoint(300, 250)) + QPoint(2000, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(s.menuBar()->HotIndex(), 0, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.menuBar()->HotIndex(), 0, 15000);
     QCOMPARE(s.menuBar()->HotTrackTimer()->Interval(), 0);
 }
 

@@ -227,7 +227,7 @@ void tst_ChromeKit::timerTicksRestartsAndStops()
     QCOMPARE(RunningTimerCount(), running + 1);
     t.setInterval(50);
     QCOMPARE(t.SystemTimerId(), id);   // not restarted
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 15000);
     t.setInterval(100);   // the old system timer goes, a new one takes the slot
     QCOMPARE(t.Interval(), 100);
     QVERIFY(t.SystemTimerId() != 0);

@@ -382,8 +382,8 @@ private Q_SLOTS:
         QProcess a, b;
         a.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("ff"), QStringLiteral("1000"), QStringLiteral("30000")});
         b.start(QStringLiteral(INI_HAMMER), {m_ini, QStringLiteral("pnod"), QStringLiteral("1000"), QStringLiteral("30000")});
-        QVERIFY(a.waitForFinished(120000));
-        QVERIFY(b.waitForFinished(120000));
+        QVERIFY(a.waitForFinished(300000));
+        QVERIFY(b.waitForFinished(300000));
         QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());
         QVERIFY2(b.exitCode() == 0, b.readAllStandardError().constData());
         QCOMPARE(readFile(m_ini),

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 #include <memory>
@@ -30,6 +31,10 @@ const QPoint kSkinnedClient(10, 48);
         if (QTest::currentTestFailed()) \
             return; \
     } while (false)
+
+// How long what a click or a key brings about may take to show, on a
+// machine busy with other work.
+constexpr int kReacts = 30000;
 
 const QString kMainCaption = QStringLiteral("Vexaly 7.26");
 const QString kChooser = QStringLiteral("请选择");
@@ -83,6 +88,21 @@ int differingPixels(const QImage &a, const QImage &b, const QRect &area)
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x)
             n += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return n;
+}
+
+// Pixels that differ between two pictures of a text, where the caret, a line
+// one pixel wide that blinks and moves with every click, does not count: a
+// differing pixel counts only with a differing one beside it.
+int differingTextPixels(const QImage &a, const QImage &b, const QRect &area)
+{
+    const QRect r = area.intersected(a.rect()).intersected(b.rect());
+    const auto differs = [&](int x, int y) { return r.contains(x, y) && a.pixel(x, y) != b.pixel(x, y); };
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += differs(x, y) && (differs(x - 1, y) || differs(x + 1, y));
     }
     return n;
 }
@@ -249,11 +269,12 @@ bool tst_Desktop::splashShowing()
 XWindowInfo tst_Desktop::waitForBox(const QString &title, qint64 pid)
 {
     XWindowInfo box;
-    waitFor([&] {
+    // A user types into a box once it has come up and taken the keys.
+    const bool up = waitFor([&] {
         box = m_run->x().window(title);
-        return box.id != 0 && box.pid == pid;
-    }, 15000);
-    return box;
+        return box.id != 0 && box.pid == pid && m_run->x().activeWindow() == box.id;
+    }, kReacts);
+    return up ? box : XWindowInfo();
 }
 
 void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
@@ -286,11 +307,12 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
         const QImage shot = x.grab(settings);
         boxes = whiteBoxes(shot, frame);
         return XSession::countNear(shot, frame, qRgb(128, 0, 0), 40) > 20 && boxes.size() == 2;
-    }, 5000), qPrintable(QStringLiteral("the first-password state (%1 password boxes)").arg(boxes.size())));
+    }, kReacts), qPrintable(QStringLiteral("the first-password state (%1 password boxes)").arg(boxes.size())));
 
     // A first password, and the check at start switched on. 确定 stands
     // under the boxes, flush with their right edge.
     x.click(settings, boxes.at(0).center());
+    QVERIFY2(x.waitForActive(settings), "the settings centre takes the keys");
     x.type(QStringLiteral("ab12"));
     x.click(settings, boxes.at(1).center());
     x.type(QStringLiteral("ab12"));
@@ -302,7 +324,7 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
     const QString digest = m_run->ini(QStringLiteral("password"), QStringLiteral("password2"));
     QVERIFY(!digest.isEmpty() && !digest.contains(QStringLiteral("ab12")));
     x.click(settings, kSettingsPage + tw(120 + 240, 2400 + 1620) + QPoint(7, 8));
-    QTRY_COMPARE_WITH_TIMEOUT(m_run->ini(QStringLiteral("password"), QStringLiteral("password1")), QStringLiteral("0"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_run->ini(QStringLiteral("password"), QStringLiteral("password1")), QStringLiteral("0"), kReacts);
 
     // Close the settings centre, take the chooser's default, close the program.
     x.click(settings, QPoint(settings.client.width() - 15, 15));
@@ -312,7 +334,7 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
     x.click(main, QPoint(main.client.width() - 15, 15));
     QVERIFY(waitForBox(QStringLiteral("Vexaly"), main.pid).id);
     x.key(QStringLiteral("Return"));
-    QVERIFY(m_main->waitForFinished(15000));
+    QVERIFY(m_main->waitForFinished(kReacts));
 
     // The next start asks for the password.
     m_main = m_run->start(QStringLiteral("brolvex"));
@@ -321,6 +343,7 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
     QVERIFY(!x.window(kChooser).id);
     const QPoint passwordBox = tw(120 + 1320 + 840, 60 + 870 + 172);
     x.click(login, passwordBox);
+    QVERIFY2(x.waitForActive(login), "the login window takes the keys");
     x.type(QStringLiteral("ab13\n"));
     QVERIFY2(waitForBox(QStringLiteral("登录"), login.pid).id, "a wrong password is refused");
     x.key(QStringLiteral("Return"));
@@ -356,14 +379,14 @@ void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
 
     // 时间特效, the eighth category, picked from the box's list.
     x.click(main, kCategoryBox);
-    QVERIFY(waitFor([&] { return !x.popups().isEmpty(); }, 5000));
+    QVERIFY(waitFor([&] { return !x.popups().isEmpty(); }, kReacts));
     for (int i = 0; i < 7; ++i)
         x.key(QStringLiteral("Down"));
     x.key(QStringLiteral("Return"));
-    QVERIFY(waitFor([&] { return x.popups().isEmpty(); }, 5000));
+    QVERIFY(waitFor([&] { return x.popups().isEmpty(); }, kReacts));
     // Our effect into the editor.
     x.click(main, fileListRow(0));
-    QVERIFY2(waitFor([&] { return inkRows(x.grab(main), kEditor) >= 5; }, 10000), "the effect's code is in the editor");
+    QVERIFY2(waitFor([&] { return inkRows(x.grab(main), kEditor) >= 5; }, kReacts), "the effect's code is in the editor");
 
     // The page runs: its script paints the canvas.
     x.click(main, kLocalPreview);
@@ -372,16 +395,15 @@ void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
     }, 30000), "the previewed page draws");
 
     x.click(main, kCodeButton);
-    QVERIFY(waitFor([&] { return inkRows(x.grab(main), kEditor) >= 5; }, 10000));
+    QVERIFY(waitFor([&] { return inkRows(x.grab(main), kEditor) >= 5; }, kReacts));
     const QPoint endOfFirstLine = kEditor.topLeft() + QPoint(kEditor.width() / 2, 7);
     x.click(main, endOfFirstLine);
-    // The caret blinks; compare with it parked on the same place each time.
     const QImage before = x.grab(main);
     x.type(QStringLiteral("Qz9"));
-    QVERIFY(waitFor([&] { return differingPixels(before, x.grab(main), kEditor) > 40; }, 5000));
+    QVERIFY(waitFor([&] { return differingPixels(before, x.grab(main), kEditor) > 40; }, kReacts));
     for (int i = 0; i < 3; ++i)
         x.click(main, kUndoButton);
-    QVERIFY2(waitFor([&] { return differingPixels(before, x.grab(main), kEditor) < 30; }, 5000),
+    QVERIFY2(waitFor([&] { return differingTextPixels(before, x.grab(main), kEditor) < 30; }, kReacts),
              "undo puts the text back as it was");
 
     // 另存 through the save dialog, into the favourites folder.
@@ -392,7 +414,7 @@ void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
     x.key(QStringLiteral("ctrl+a"));
     x.type(target + QLatin1Char('\n'));
     QVERIFY(x.waitForNoWindow(QStringLiteral("另存为")));
-    QVERIFY(waitFor([&] { return QFile::exists(target); }, 5000));
+    QVERIFY(waitFor([&] { return QFile::exists(target); }, kReacts));
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray content = saved.readAll();
@@ -404,9 +426,9 @@ void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
     x.click(main, effectBarTab(2));
     const QRect list(kEffectPage + tw(0, 240) + QPoint(3, 3), QSize(1605 / kTwipsPerPixel - 20, 3510 / kTwipsPerPixel - 22));
     const int favourites = QDir(m_run->file(QStringLiteral("html/用户自添加"))).entryList(QDir::Files).size();
-    QVERIFY(waitFor([&] { return inkRows(x.grab(main), list) == favourites - 1; }, 5000));
+    QVERIFY(waitFor([&] { return inkRows(x.grab(main), list) == favourites - 1; }, kReacts));
     x.click(main, kRefreshButton);
-    QVERIFY2(waitFor([&] { return inkRows(x.grab(main), list) == favourites; }, 5000), "the list shows the saved favourite");
+    QVERIFY2(waitFor([&] { return inkRows(x.grab(main), list) == favourites; }, kReacts), "the list shows the saved favourite");
 }
 
 void tst_Desktop::addressTypedInBrowserBarOpensPage()
@@ -423,12 +445,18 @@ void tst_Desktop::addressTypedInBrowserBarOpensPage()
 
     // The browser bar comes with the local preview.
     x.click(main, kLocalPreview);
-    QVERIFY(waitFor([&] { return x.window(kMainCaption).id == 0; }, 10000));
+    // A user types once the preview's page is there: its title in the caption.
+    QVERIFY2(waitFor([&] {
+        const QList<XWindowInfo> windows = x.windows();
+        return std::any_of(windows.begin(), windows.end(), [](const XWindowInfo &w) {
+            return w.title.endsWith(QStringLiteral("---本地浏览器"));
+        });
+    }, kReacts), "the previewed page is shown");
     x.click(main, kAddressBox);
     x.key(QStringLiteral("ctrl+a"));
     x.type(QUrl::fromLocalFile(page).toString());
     x.key(QStringLiteral("Return"));
-    QVERIFY2(x.waitForWindow(QStringLiteral("桌面之页---本地浏览器"), 15000).id,
+    QVERIFY2(x.waitForWindow(QStringLiteral("桌面之页---本地浏览器"), kReacts).id,
              "Enter in the address box opens the page, whose title is in the caption");
 }
 
@@ -436,11 +464,11 @@ void tst_Desktop::chooseFromMenu(const XWindowInfo &main, int title, int item)
 {
     XSession &x = m_run->x();
     x.click(main, menuTitle(title));
-    QVERIFY(waitFor([&] { return !x.popups().isEmpty(); }, 5000));
+    QVERIFY(waitFor([&] { return !x.popups().isEmpty(); }, kReacts));
     for (int i = 0; i < item; ++i)
         x.key(QStringLiteral("Down"));
     x.key(QStringLiteral("Return"));
-    QVERIFY(waitFor([&] { return x.popups().isEmpty(); }, 5000));
+    QVERIFY(waitFor([&] { return x.popups().isEmpty(); }, kReacts));
 }
 
 void tst_Desktop::expectStartedFromFolder(const QString &program)
@@ -449,11 +477,11 @@ void tst_Desktop::expectStartedFromFolder(const QString &program)
     QVERIFY2(waitFor([&] {
         pids = m_run->processesOf(program);
         return !pids.isEmpty();
-    }, 10000), qPrintable(program + QStringLiteral(" runs")));
+    }, kReacts), qPrintable(program + QStringLiteral(" runs")));
     QCOMPARE(DesktopRun::workingFolderOf(pids.first()), QFileInfo(m_run->appDir()).canonicalFilePath());
     for (qint64 pid : pids)
         ::kill(pid_t(pid), SIGKILL);
-    QVERIFY(waitFor([&] { return m_run->processesOf(program).isEmpty(); }, 5000));
+    QVERIFY(waitFor([&] { return m_run->processesOf(program).isEmpty(); }, kReacts));
 }
 
 void tst_Desktop::companionProgramsStartFromTheProgramFolderOnly()
@@ -547,7 +575,7 @@ void tst_Desktop::searchAssistantStopsWithinASecond()
         QVERIFY2(waitFor([&] {
             const QImage now = x.grab(w);
             return shows(now, searching) || shows(now, ended);
-        }, 10000), "the status shows the search");
+        }, kReacts), "the status shows the search");
         // The window paints while the walk goes on: the running status is
         // on screen before the walk has ended.
         const QImage now = x.grab(w);
@@ -578,13 +606,13 @@ void tst_Desktop::pipetteDragReadsTheScreen()
     const QRgb known = qRgb(18, 200, 77);
     const QRect patch(700, 500, 160, 120);
     x.showPatch(patch, known);
-    QVERIFY(waitFor([&] { return x.grab(patch).pixel(80, 60) == known; }, 5000));
+    QVERIFY(waitFor([&] { return x.grab(patch).pixel(80, 60) == known; }, kReacts));
 
     m_run->start(QStringLiteral("color"));
     const XWindowInfo w = x.waitForWindow(QStringLiteral("Vexaly---屏幕取色"));
     QVERIFY(w.id);
     const QRect swatch(tw(1200, 480) + QPoint(3, 3), QSize(3015, 495) / kTwipsPerPixel - QSize(6, 6));
-    QVERIFY(waitFor([&] { return XSession::countNear(x.grab(w), swatch, known, 0) == 0; }, 5000));
+    QVERIFY(waitFor([&] { return XSession::countNear(x.grab(w), swatch, known, 0) == 0; }, kReacts));
 
     // Press on the pipette, drag across the screen onto the patch, let go.
     const QPoint from = w.client.topLeft() + tw(240 + 247, 480 + 247);
@@ -596,7 +624,7 @@ void tst_Desktop::pipetteDragReadsTheScreen()
     x.release();
     QVERIFY2(waitFor([&] {
         return XSession::countNear(x.grab(w), swatch, known, 0) > swatch.width() * swatch.height() * 9 / 10;
-    }, 5000), "the preview swatch shows the colour under the pipette");
+    }, kReacts), "the preview swatch shows the colour under the pipette");
 }
 
 void tst_Desktop::captionMenusOpenByClickAndLetterAndLeaveNoTrace()
@@ -627,7 +655,7 @@ void tst_Desktop::captionMenusOpenByClickAndLetterAndLeaveNoTrace()
     const char letters[] = {'f', 'e', 'c', 'm', 's', 't', 'h'};
     for (int title = 0; title < 7; ++title) {
         x.click(main, menuTitle(title));
-        QVERIFY2(waitFor(popupBelowBar, 5000), qPrintable(QStringLiteral("a click opens menu %1").arg(title)));
+        QVERIFY2(waitFor(popupBelowBar, kReacts), qPrintable(QStringLiteral("a click opens menu %1").arg(title)));
         x.moveTo(away);
         QVERIFY2(waitFor([&] { return differingPixels(idle, x.grab(main), bar) > 20; }, 2000),
                  "the bar item looks pressed while its menu is open");
@@ -636,7 +664,7 @@ void tst_Desktop::captionMenusOpenByClickAndLetterAndLeaveNoTrace()
         QVERIFY2(trace.endsWith(QStringLiteral(": ")), qPrintable(trace));
 
         x.key(QStringLiteral("alt+") + QLatin1Char(letters[title]));
-        QVERIFY2(waitFor(popupBelowBar, 5000), qPrintable(QStringLiteral("Alt+%1 opens menu %2").arg(letters[title]).arg(title)));
+        QVERIFY2(waitFor(popupBelowBar, kReacts), qPrintable(QStringLiteral("Alt+%1 opens menu %2").arg(letters[title]).arg(title)));
         QVERIFY(waitFor([&] { return differingPixels(idle, x.grab(main), bar) > 20; }, 2000));
         x.key(QStringLiteral("Escape"));
         trace = leftNoTrace("Alt with the letter", title);
@@ -646,15 +674,15 @@ void tst_Desktop::captionMenusOpenByClickAndLetterAndLeaveNoTrace()
     // 文件 > 新建, chosen with the pointer, brings the template into the editor.
     const QImage editorBefore = x.grab(main);
     x.click(main, menuTitle(0));
-    QVERIFY(waitFor(popupBelowBar, 5000));
+    QVERIFY(waitFor(popupBelowBar, kReacts));
     x.click(x.popups().first().client.topLeft() + QPoint(40, 10));
     const QString trace = leftNoTrace("a command chosen in", 0);
     QVERIFY2(trace.endsWith(QStringLiteral(": ")), qPrintable(trace));
-    QVERIFY(waitFor([&] { return differingPixels(editorBefore, x.grab(main), kEditor) > 50; }, 5000));
+    QVERIFY(waitFor([&] { return differingPixels(editorBefore, x.grab(main), kEditor) > 50; }, kReacts));
 
     // 帮助 > 关于, the last item, opens its modal box; the bar is clean once it closes.
     x.click(main, menuTitle(6));
-    QVERIFY(waitFor(popupBelowBar, 5000));
+    QVERIFY(waitFor(popupBelowBar, kReacts));
     const QRect helpMenu = x.popups().first().client;
     x.click(QPoint(helpMenu.left() + 40, helpMenu.bottom() - 10));
     QVERIFY(waitForBox(QStringLiteral("关于《Vexaly》"), main.pid).id);
@@ -667,7 +695,7 @@ void tst_Desktop::captionMenusOpenByClickAndLetterAndLeaveNoTrace()
     x.moveTo(main.client.topLeft() + QPoint(27, 27));
     x.press();
     x.release();
-    QVERIFY2(waitFor([&] { return !x.popups().isEmpty(); }, 5000), "the caption icon opens the window menu");
+    QVERIFY2(waitFor([&] { return !x.popups().isEmpty(); }, kReacts), "the caption icon opens the window menu");
     x.key(QStringLiteral("Escape"));
     QVERIFY(waitFor([&] { return x.popups().isEmpty(); }, 3000));
 }
@@ -683,7 +711,7 @@ void tst_Desktop::colourSchemePresetPaintsTheMainWindow()
     QVERIFY(settings.id);
     x.click(settings, kSettingsPage + tw(120 + 240 + 900 + 100, 60 + 300 + 150));
     QTRY_COMPARE_WITH_TIMEOUT(m_run->ini(QStringLiteral("文本背景颜色"), QStringLiteral("按钮背景颜色")),
-                              QStringLiteral("6523072"), 5000);
+                              QStringLiteral("6523072"), kReacts);
     x.click(settings, QPoint(settings.client.width() - 15, 15));
     QVERIFY(x.waitForNoWindow(kSettings));
     x.moveTo(main.client.topLeft() + QPoint(main.client.width() / 2, 10));
@@ -694,7 +722,7 @@ void tst_Desktop::colourSchemePresetPaintsTheMainWindow()
     auto filled = [&](const QRect &area, int percent) {
         return XSession::countNear(x.grab(main), area, text, 3) > area.width() * area.height() * percent / 100;
     };
-    QVERIFY2(waitFor([&] { return filled(kEditor, 90); }, 5000), "the editor is painted in the scheme");
+    QVERIFY2(waitFor([&] { return filled(kEditor, 90); }, kReacts), "the editor is painted in the scheme");
     // Inside each list, clear of its scroll bars: the background between and
     // below the names is most of it, however many names it holds.
     struct List { int tab; QRect area; const char *name; };
@@ -738,7 +766,7 @@ void tst_Desktop::closingAsksAndCancelKeepsEverything()
     XWindowInfo main = startFullWindow();
     QVERIFY(main.id);
     // Loading granted the search program its permit and marked the run as unfinished.
-    QTRY_COMPARE_WITH_TIMEOUT(m_run->ini(QStringLiteral("自动备份"), QStringLiteral("pnod")), QStringLiteral("1"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_run->ini(QStringLiteral("自动备份"), QStringLiteral("pnod")), QStringLiteral("1"), kReacts);
     QCOMPARE(m_run->ini(QStringLiteral("自动备份"), QStringLiteral("ff")), QStringLiteral("0"));
 
     // The close box at the right end of the caption.

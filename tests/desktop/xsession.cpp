@@ -52,6 +52,10 @@ XSession::XSession(const QString &home)
         return;
     m_wmReady = m_server.startWindowManager(home, 20000);
     Display *d = dpy(m_display);
+    // A key is held for a moment between its press and its release; on a
+    // busy machine that moment can outlast the repeat delay, and the server
+    // would type the key again on its own.
+    XAutoRepeatOff(d);
 
     // A key that carries no symbol, for characters the keyboard map lacks.
     int minCode = 0, maxCode = 0, perCode = 0;
@@ -181,6 +185,11 @@ XWindowId XSession::activeWindow()
     return v.size() >= int(sizeof(long)) ? XWindowId(*reinterpret_cast<const long *>(v.constData())) : 0;
 }
 
+bool XSession::waitForActive(const XWindowInfo &w, int timeout)
+{
+    return w.id && waitFor([&] { return activeWindow() == w.id; }, timeout);
+}
+
 void XSession::moveTo(QPoint screen)
 {
     XTestFakeMotionEvent(dpy(m_display), -1, screen.x(), screen.y(), 0);
@@ -207,8 +216,27 @@ void XSession::click(QPoint screen, int button)
     moveTo(screen);
     press(button);
     release(button);
+    // The window manager takes each click on a window first and holds the
+    // pointer until it passes the click on; keys sent meanwhile would reach
+    // the program before the click, on a busy machine, so the next input
+    // waits until the click is through.
+    waitForPointerThrough();
     // Keep two clicks in a row from reading as one double click.
     pause(300);
+}
+
+void XSession::waitForPointerThrough()
+{
+    Display *d = dpy(m_display);
+    waitFor([&] {
+        const int grab = XGrabPointer(d, DefaultRootWindow(d), False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                                      CurrentTime);
+        if (grab == GrabSuccess)
+            XUngrabPointer(d, CurrentTime);
+        sync();
+        // A grab of the program's own (an open menu) is no hold.
+        return grab != GrabFrozen;
+    }, 20000, 5);
 }
 
 void XSession::click(const XWindowInfo &w, QPoint local, int button)

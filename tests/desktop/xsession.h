@@ -50,6 +50,8 @@ public:
     XWindowInfo waitForWindow(const QString &title, int timeout = 20000);
     bool waitForNoWindow(const QString &title, int timeout = 10000);
     XWindowId activeWindow();
+    // The window manager has given the window the keys.
+    bool waitForActive(const XWindowInfo &w, int timeout = 20000);
 
     // Pointer and keys, in screen coordinates.
     void moveTo(QPoint screen);
@@ -79,6 +81,7 @@ public:
 
 private:
     void sync();
+    void waitForPointerThrough();
     XWindowInfo describe(XWindowId id);
     unsigned keycodeFor(unsigned long keysym, bool *shift);
 

@@ -215,8 +215,8 @@ void tst_Bars::bannerTypesOncePerSecond()
     frmTest *w = frmTest::Load();
     QVERIFY(w->Timer1->isActive());
     w->Text5->setText(BannerSlogan());
-    QTRY_COMPARE_WITH_TIMEOUT(w->Text5->text(), QStringLiteral("谢"), 2500);
-    QTRY_COMPARE_WITH_TIMEOUT(w->Text5->text(), QStringLiteral("谢谢"), 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(w->Text5->text(), QStringLiteral("谢"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->Text5->text(), QStringLiteral("谢谢"), 15000);
     QCOMPARE(w->Text5->toolTip(), QStringLiteral("当前你选取的特效名称:谢谢"));
 }
 

@@ -67,7 +67,8 @@ frmTest *tst_BrowserBar::previewPage(const QString &title)
     frmTest *w = frmTest::Load();
     w->text1->setText(QStringLiteral("<html><head><title>%1</title></head><body>1</body></html>").arg(title));
     w->Command4->click();
-    if (!waitUntil([&] { return w->windowTitle() == title + QStringLiteral("---本地浏览器"); }))
+    // The title comes while the page loads; the load's end follows.
+    if (!waitUntil([&] { return w->windowTitle() == title + QStringLiteral("---本地浏览器") && !w->Web->Busy(); }))
         return nullptr;
     return w;
 }

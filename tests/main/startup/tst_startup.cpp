@@ -270,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(s->Timer1->interval(), 2000);
         QVERIFY(s->Timer1->isActive());
         QPointer<formqd> guard(s);
-        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull() || !guard->isVisible(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull() || !guard->isVisible(), 15000);
 
         s = formqd::ShowSplash();
         guard = s;

@@ -155,7 +155,7 @@ private Q_SLOTS:
         Formbb *chooser = visibleWindow<Formbb>();
         QVERIFY(chooser);
         QVERIFY(QTest::qWaitForWindowExposed(chooser));
-        QTRY_VERIFY_WITH_TIMEOUT(shareOnScreen(chooser) > 0.9, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(shareOnScreen(chooser) > 0.9, 15000);
     }
 
 private:

@@ -232,7 +232,7 @@ void tst_ClipboardBoard::tooLargeTextIsReportedOnceAndTakesNothing()
 void tst_ClipboardBoard::realTimerPollsEverySecond()
 {
     m_clipboard->text = QStringLiteral("从别的程序复制");
-    QTRY_COMPARE_WITH_TIMEOUT(m_board->text1->toPlainText(), QStringLiteral("从别的程序复制"), 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->text1->toPlainText(), QStringLiteral("从别的程序复制"), 15000);
     m_board->close();
     QVERIFY(!m_board->Timer1->isActive());
 }

@@ -56,6 +56,7 @@ private slots:
     void gbkPageWithoutCharsetShowsItsChineseTitle_data();
     void gbkPageWithoutCharsetShowsItsChineseTitle();
     void gbkPagesReachedByLinkAndRefreshShowRight();
+    void everyLinkedGbkPageEndsLoadingWhenItIsShownUnderItsFileAddress();
     void charsetOfUndeclaredBytes_data();
     void charsetOfUndeclaredBytes();
     void loadEventsComeInTheOldOrder();
@@ -256,6 +257,57 @@ void tst_WebBrowser::gbkPagesReachedByLinkAndRefreshShowRight()
     QVERIFY(waitUntil([&] { return browser.LocationName() == u"改过" && !browser.Busy(); }));
     QCOMPARE(shownText(browser), QStringLiteral("新"));
     QCOMPARE(browser.LocationURL(), QUrl::fromLocalFile(second).toString());
+}
+
+void tst_WebBrowser::everyLinkedGbkPageEndsLoadingWhenItIsShownUnderItsFileAddress()
+{
+    // A chain of pages, each reached by a link: the engine's refusal of the
+    // link and the hand-over of the page race each other, more often so the
+    // busier the machine is.
+    constexpr int kPages = 8;
+    QStringList files;
+    for (int i = kPages - 1; i >= 0; --i) {
+        const QString next = i + 1 < kPages ? QStringLiteral("<a id=go href='page%1.html'>下一页</a>").arg(i + 1)
+                                            : QStringLiteral("完");
+        files.prepend(writeGbkPage(QStringLiteral("page%1.html").arg(i), QStringLiteral("第%1页").arg(i), next));
+        QVERIFY(!files.first().isEmpty());
+    }
+    WebBrowser browser;
+    QStringList locationsAtEnd;
+    connect(&browser, &WebBrowser::DownloadComplete, this, [&] {
+        locationsAtEnd << browser.LocationURL();
+    });
+    QSignalSpy navigated(&browser, &WebBrowser::NavigateComplete);
+    QSignalSpy failed(&browser, &WebBrowser::NavigateError);
+    QVERIFY(browser.Navigate(files.first()));
+    QVERIFY2(waitUntil([&] { return navigated.count() == 1; }), "the first page loaded");
+
+    for (int i = 1; i < kPages; ++i) {
+        browser.page()->runJavaScript(QStringLiteral("document.getElementById('go').click();"));
+        QVERIFY2(waitUntil([&] { return navigated.count() == i + 1; }),
+                 qPrintable(QStringLiteral("page %1 loaded after its link").arg(i)));
+        const QString address = QUrl::fromLocalFile(files.at(i)).toString();
+        QCOMPARE(navigated.last().at(0).toString(), address);
+        // The load ended once, when the page was there.
+        QCOMPARE(locationsAtEnd.size(), i + 1);
+        QCOMPARE(locationsAtEnd.last(), address);
+        QVERIFY(!browser.Busy());
+    }
+    QCOMPARE(failed.count(), 0);
+
+    // Back through the history: every entry under its file's address.
+    for (int i = kPages - 2; i >= 0; --i) {
+        QVERIFY(browser.GoBack());
+        QCOMPARE(browser.LocationURL(), QUrl::fromLocalFile(files.at(i)).toString());
+        QVERIFY2(waitUntil([&] { return browser.LocationName() == QStringLiteral("第%1页").arg(i) && !browser.Busy(); }),
+                 qPrintable(QStringLiteral("page %1 back in view").arg(i)));
+    }
+    for (int i = 1; i < kPages; ++i) {
+        QVERIFY(browser.GoForward());
+        QCOMPARE(browser.LocationURL(), QUrl::fromLocalFile(files.at(i)).toString());
+        QVERIFY2(waitUntil([&] { return browser.LocationName() == QStringLiteral("第%1页").arg(i) && !browser.Busy(); }),
+                 qPrintable(QStringLiteral("page %1 forward in view").arg(i)));
+    }
 }
 
 void tst_WebBrowser::charsetOfUndeclaredBytes_data()

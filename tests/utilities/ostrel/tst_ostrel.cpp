@@ -82,11 +82,11 @@ void tst_ostrel::builtLauncherAsksTheDesktopOnceAndEnds()
     QCOMPARE(process.exitCode(), 0);
 
     // The opener runs detached and may finish after the program.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 5000);
-    QTest::qWait(300);
-    QFile opened(log);
-    QVERIFY(opened.open(QIODevice::ReadOnly));
-    QCOMPARE(opened.readAll(), vex::HomePageAddress().toUtf8() + '\n');
+    const auto logged = [&] {
+        QFile opened(log);
+        return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(logged(), vex::HomePageAddress().toUtf8() + '\n', 30000);
 }
 
 QTEST_MAIN(tst_ostrel)
