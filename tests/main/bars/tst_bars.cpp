@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,7 +217,12 @@ void tst_Bars::bannerTypesOncePerSecond()
     QVERIFY(w->Timer1->isActive());
     w->Text5->setText(BannerSlogan());
     QTRY_COMPARE_WITH_TIMEOUT(w->Text5->text(), QStringLiteral("谢"), 15000);
+    // A busy machine may hold a tick back, but none comes early: the next
+    // character takes at least most of a second.
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     QTRY_COMPARE_WITH_TIMEOUT(w->Text5->text(), QStringLiteral("谢谢"), 15000);
+    QVERIFY2(sinceFirst.elapsed() >= 900, qPrintable(QString::number(sinceFirst.elapsed()) + " ms between two characters"));
     QCOMPARE(w->Text5->toolTip(), QStringLiteral("当前你选取的特效名称:谢谢"));
 }
 

@@ -87,6 +87,9 @@ void tst_ostrel::builtLauncherAsksTheDesktopOnceAndEnds()
         return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
     };
     QTRY_COMPARE_WITH_TIMEOUT(logged(), vex::HomePageAddress().toUtf8() + '\n', 30000);
+    // Once: no second request follows the first.
+    QTest::qWait(500);
+    QCOMPARE(logged(), vex::HomePageAddress().toUtf8() + '\n');
 }
 
 QTEST_MAIN(tst_ostrel)
