@@ -1,6 +1,6 @@
 #pragma once
 
-// A generated rich-text document of page code: ASCII lines, GBK text as \'hh
+// A generated, heavily formatted rich-text document of page code: ASCII lines, GBK text as \'hh
 // pairs, \uN characters and colour changes, the mixture the library's effect
 // files hold.
 #include <QByteArray>

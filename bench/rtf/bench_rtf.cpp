@@ -3,6 +3,7 @@
 // pairs, now and then a coloured or other-font run) and one heavily
 // formatted (a format change every few words, \uN characters, groups).
 // Also the peak memory of reading a 20 MB file into a document.
+#include "bench/rtfsample.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 
@@ -20,30 +21,6 @@ const char kHeader[] = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\f
                        "{\\f1\\fnil\\fcharset0 Courier New;}}\r\n"
                        "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}\r\n"
                        "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 ";
-
-QByteArray heavilyFormatted(qsizetype targetBytes)
-{
-    QByteArray rtf(kHeader);
-    rtf.reserve(targetBytes + 256);
-    int line = 0;
-    while (rtf.size() < targetBytes) {
-        switch (line++ % 4) {
-        case 0:
-            rtf += "<script language=\"JavaScript\">function move(x) \\{ return x + 1; \\}</script>\\par\r\n";
-            break;
-        case 1:
-            rtf += "<!-- \\'d6\\'d0\\'ce\\'c4\\'cc\\'d8\\'d0\\'a7\\'a3\\'ba\\'ca\\'f3\\'b1\\'ea\\'b8\\'fa\\'cb\\'e6 -->\\par\r\n";
-            break;
-        case 2:
-            rtf += "\\cf1\\b <b>\\cf0\\b0 text\\tab \\cf2\\i tail\\i0\\cf0 \\par\r\n";
-            break;
-        default:
-            rtf += "{\\f1 unicode \\u8364?\\u-10179?\\u-8704? end}\\par\r\n";
-            break;
-        }
-    }
-    return rtf + "}";
-}
 
 // The shape of the shipped effect files: under 60 bytes a line, a few GBK
 // characters on every other line, braces escaped, and a formatted run every
@@ -209,7 +186,7 @@ int main(int argc, char **argv)
     measureMemory(20 * 1024 * 1024);
 
     const QByteArray library = libraryLike(5 * 1024 * 1024);
-    const QByteArray heavy = heavilyFormatted(5 * 1024 * 1024);
+    const QByteArray heavy = vex::bench::generateRtfDocument(5 * 1024 * 1024);
     const Figures lib = measure("library-like", library);
     const Figures fmt = measure("heavily formatted", heavy);
 

@@ -9,6 +9,7 @@
 #include "platform/files/drivelistbox.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "tests/support/threads.h"
 #include "tests/support/unprivileged.h"
 
 #include <QAction>
@@ -140,19 +141,6 @@ QStringList filesIn(const QString &folder)
                                   QDir::Name);
 }
 
-// The search's reading threads alive in this process, to see that a search
-// leaves none behind.
-int readingThreads()
-{
-    int count = 0;
-    const QString tasks = QStringLiteral("/proc/self/task/");
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks + task + QStringLiteral("/comm"));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "kelvaro-read")
-            ++count;
-    }
-    return count;
-}
 
 // A press and release on the middle of a button, queued as the window
 // system queues them: they run when the event loop next takes its events.
@@ -721,7 +709,7 @@ void tst_Kelvaro::eventLoopSearchShowsHitsAsTheyComeInTheWalkOrder()
             return;
         counts << form.List1->count();
         statuses << form.Label1->text();
-        readersSeen = std::max(readersSeen, readingThreads());
+        readersSeen = std::max(readersSeen, vex::test::threadsNamed("kelvaro-read"));
     });
     sampler.start();
     form.Command6->click();
@@ -729,7 +717,7 @@ void tst_Kelvaro::eventLoopSearchShowsHitsAsTheyComeInTheWalkOrder()
 
     QCOMPARE(hits(form), stepwise);
     QVERIFY(readersSeen > 0);
-    QCOMPARE(readingThreads(), 0);
+    QVERIFY2(vex::test::noThreadNamedLeft("kelvaro-read"), "a reading thread outlived the search");
     // The list grew while the walk went on, and the status named its folders.
     QVERIFY2(std::any_of(counts.cbegin(), counts.cend(), [&](int n) { return n > 0 && n < stepwise.size(); }),
              qPrintable(QStringLiteral("%1 samples").arg(counts.size())));
@@ -819,7 +807,7 @@ void tst_Kelvaro::queuedInputEndsASearchAtOnce()
     QVERIFY2(sinceInput.isValid(), "the input came after the search");
     QVERIFY2(took < 100, qPrintable(QStringLiteral("%1 ms from the input to the end").arg(took)));
     QVERIFY(!form->isSearching());
-    QCOMPARE(readingThreads(), 0);
+    QVERIFY2(vex::test::noThreadNamedLeft("kelvaro-read"), "a reading thread outlived the search");
     const QStringList found = hits(*form);
     QVERIFY2(found.size() < full.size(), "the search ran to its end");
     QVERIFY(isCutAtAFolder(found, full));

@@ -1,6 +1,7 @@
 // The pieces of the keyword search that are not about windows: the pattern
 // operator, the start permit and the folder walk.
 
+#include "tests/support/threads.h"
 #include "tassomyfixture.h"
 
 #include "search/Tassomy/findfile.h"
@@ -283,29 +284,6 @@ void tst_Tassomy::walkErrors()
     QCOMPARE(looked, QStringList{QStringLiteral("a.htm")});
 }
 
-namespace {
-
-int walkThreads()
-{
-    int count = 0;
-    const QString tasks = QStringLiteral("/proc/self/task/");
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks + task + QStringLiteral("/comm"));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "tassomy-walk")
-            ++count;
-    }
-    return count;
-}
-
-// A joined thread may stay listed for a moment while the kernel finishes its
-// exit, more so on a loaded machine.
-bool walkThreadsEnd()
-{
-    return QTest::qWaitFor([] { return walkThreads() == 0; }, 2000);
-}
-
-} // namespace
-
 void tst_Tassomy::searchOnItsThreadHandsOverWhatTheStepwiseSearchFinds_data()
 {
     QTest::addColumn<QString>("keyword");
@@ -354,7 +332,7 @@ void tst_Tassomy::searchOnItsThreadHandsOverWhatTheStepwiseSearchFinds()
     QCOMPARE(threaded.looked, stepwise.looked);
     QCOMPARE(threaded.end, stepwise.end);
     search.cancel();
-    QVERIFY2(walkThreadsEnd(), "the walking thread outlived the search");
+    QVERIFY2(vex::test::noThreadNamedLeft("tassomy-walk"), "the walking thread outlived the search");
 }
 
 void tst_Tassomy::cancelledSearchLeavesNoThreadAndNothingToTake()
@@ -366,7 +344,7 @@ void tst_Tassomy::cancelledSearchLeavesNoThreadAndNothingToTake()
     KeywordSearch search;
     search.start(root, BuildSearchPatterns(QStringLiteral("htm")), [] {});
     search.cancel();
-    QVERIFY2(walkThreadsEnd(), "the walking thread outlived the search");
+    QVERIFY2(vex::test::noThreadNamedLeft("tassomy-walk"), "the walking thread outlived the search");
     const SearchSlice left = search.take();
     QVERIFY(left.names.isEmpty());
     QVERIFY(!left.end);

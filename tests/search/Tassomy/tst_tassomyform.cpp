@@ -1,6 +1,7 @@
 // The search window: searching a fixture category, picking, previewing in
 // the real web view, copying, and ending while a search runs.
 
+#include "tests/support/threads.h"
 #include "tassomyfixture.h"
 
 #include "search/Tassomy/browser.h"
@@ -50,26 +51,6 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The search's walking threads alive in this process, to see that a search
-// leaves none behind.
-int walkThreads()
-{
-    int count = 0;
-    const QString tasks = QStringLiteral("/proc/self/task/");
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks + task + QStringLiteral("/comm"));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "tassomy-walk")
-            ++count;
-    }
-    return count;
-}
-
-// A joined thread may stay listed for a moment while the kernel finishes its
-// exit, more so on a loaded machine.
-bool walkThreadsEnd()
-{
-    return QTest::qWaitFor([] { return walkThreads() == 0; }, 2000);
-}
 
 // 16384 empty effects 00000.htm and up in the category 时间特效: "htm" makes
 // a search of 32767 hits that takes many turns of the event loop.
@@ -531,7 +512,7 @@ void tst_TassomyForm::hitsAndCounterShowWhileTheSearchRuns()
     QVERIFY2(hasInk(during, form->ListView1->viewport(), firstRow), "no hit was drawn while the search ran");
     QVERIFY2(counterDuring.startsWith(QStringLiteral("搜索到")), qPrintable(counterDuring));
     QVERIFY2(hasInk(during, form->Panels(3), form->Panels(3)->contentsRect()), "the counter was not drawn");
-    QVERIFY2(walkThreadsEnd(), "the walking thread outlived the search");
+    QVERIFY2(vex::test::noThreadNamedLeft("tassomy-walk"), "the walking thread outlived the search");
     // The search itself ended as it always does at its limit.
     QCOMPARE(form->ListView1->rowCount(), 32767);
     QCOMPARE(m_boxes->prompts(), QStringList{QStringLiteral("无法搜索！")});
@@ -574,7 +555,7 @@ void tst_TassomyForm::closingMidSearchEndsTheWalkAtOnce()
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(!form->isVisible());
     QVERIFY(!form->isSearching());
-    QVERIFY2(walkThreadsEnd(), "the walking thread outlived the search");
+    QVERIFY2(vex::test::noThreadNamedLeft("tassomy-walk"), "the walking thread outlived the search");
     QVERIFY2(form->ListView1->rowCount() < 32767, "the search ran to its end");
     QCOMPARE(form->ListView1->rowCount(), rowsAtClose);
     QCOMPARE(m_boxes->boxes().size(), 0);
