@@ -319,7 +319,10 @@ void tst_parvent_page::largeFileReportsProgressOnTheWay()
     QVERIFY2(heard.size() >= 3, qPrintable(QString::number(heard.size())));
     QCOMPARE(heard.last(), qint64(40000));
     QVERIFY(std::is_sorted(heard.begin(), heard.end()));
-    QCOMPARE(readAll(dir.filePath("big.html")), ConvertTextToPage(source, kDefaultHeader));
+    QByteArray body;
+    for (int i = 0; i < 40000; ++i)
+        body += line + "<br>\r\n";
+    QCOMPARE(readAll(dir.filePath("big.html")), kDefaultHeader + body + kFooter);
 }
 
 QTEST_GUILESS_MAIN(tst_parvent_page)
