@@ -1,5 +1,6 @@
 #include "chrome/cmenubar.h"
 
+#include "chrome/chromeerror.h"
 #include "chrome/cnccalcsize.h"
 #include "chrome/ctimer.h"
 #include "chrome/ctoolbarmenu.h"
@@ -229,14 +230,17 @@ void cMenuBar::TrackHotItemAt(const QPoint &screenPoint)
         m_cTmr = new CTimer(this);
         connect(m_cTmr, &CTimer::ThatTime, this, &cMenuBar::TrackHotItem);
     }
-    if (m_hot >= 1 || m_pressed) {
-        if (m_pressed && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-            m_pressed = 0;
-            Repaint();
-        }
-        m_cTmr->setInterval(50);
-    } else {
-        m_cTmr->setInterval(0);
+    const bool poll = m_hot >= 1 || m_pressed;
+    if (poll && m_pressed && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        m_pressed = 0;
+        Repaint();
+    }
+    // This runs from mouse events and timer ticks, where no error may leave:
+    // when the system refuses a timer the bar goes without polling and still
+    // follows the mouse by its moves.
+    try {
+        m_cTmr->setInterval(poll ? 50 : 0);
+    } catch (const ChromeError &) {
     }
 }
 

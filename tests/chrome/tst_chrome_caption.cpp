@@ -6,6 +6,7 @@
 #include "chrome/ctoolbarmenu.h"
 #include "chrome/cwindowmenu.h"
 #include "chrome/mdeclares.h"
+#include "chrome/mtimer.h"
 #include "chrome/popupitemstyle.h"
 #include "tests/support/popups.h"
 
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 using vex::test::whenPopupOpens;
 
@@ -166,6 +169,7 @@ private slots:
     void maximiseButtonToggles();
     void captionDragMovesTheWindowByHand();
     void pollingRunsOnlyWhileHovered();
+    void hoverWithEveryTimerTakenFollowsTheMouseWithoutPolling();
     void destructionDetachesAndTheLastRemovesTheKeyboardFilter();
 
 private:
@@ -712,6 +716,28 @@ void tst_ChromeCaption::pollingRunsOnlyWhileHovered()
     QCursor::setPos(s.window->mapToGlobal(QPoint(300, 250)) + QPoint(2000, 0));
     QTRY_COMPARE_WITH_TIMEOUT(s.menuBar()->HotIndex(), 0, 15000);
     QCOMPARE(s.menuBar()->HotTrackTimer()->Interval(), 0);
+}
+
+void tst_ChromeCaption::hoverWithEveryTimerTakenFollowsTheMouseWithoutPolling()
+{
+    SkinnedWindow s;
+    makeSkinnedWindow(s);
+    std::vector<std::unique_ptr<CTimer>> taken;
+    while (RunningTimerCount() < TimerSlotCount) {
+        taken.push_back(std::make_unique<CTimer>());
+        taken.back()->setInterval(60000);
+    }
+    // The bar's poll cannot start; the move that wants it must not end the
+    // program (an error leaving an event handler would).
+    const QPoint item = s.itemCentre(1);
+    QCursor::setPos(s.window->mapToGlobal(item));
+    QTest::mouseMove(s.window, item);
+    QCOMPARE(s.menuBar()->HotIndex(), 1);
+    QTest::mouseMove(s.window, s.itemCentre(2));
+    QCOMPARE(s.menuBar()->HotIndex(), 2);
+    taken.clear();
+    QTest::mouseMove(s.window, item);
+    QCOMPARE(s.menuBar()->HotTrackTimer()->Interval(), 50);
 }
 
 void tst_ChromeCaption::destructionDetachesAndTheLastRemovesTheKeyboardFilter()
