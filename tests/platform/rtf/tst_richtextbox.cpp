@@ -612,7 +612,10 @@ void tst_RichTextBox::largeFileLoadsWhileTheEventLoopGoesOn()
         box.setSelStart(0);
     }
 
-    // Typing goes on in the loaded text, followed change by change.
+    // Typing goes on in the loaded text, followed change by change. A slow
+    // load showed the busy box, and the window is active again only once
+    // that has gone.
+    QVERIFY2(QTest::qWaitForWindowActive(&box), "the box's window never became active again after the load");
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(QApplication::focusWidget(), &box);
     box.setSelStart(10);
