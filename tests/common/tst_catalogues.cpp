@@ -67,18 +67,24 @@ private:
     QString m_startFolder;
 
 private Q_SLOTS:
-    void init()
+    // One copy of the program folder for all cases; each case starts from
+    // the shipped settings file.
+    void initTestCase()
     {
         m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
         QVERIFY(m_folder->isValid());
         vex::setAppPath(m_folder->path());
         m_startFolder = QDir::currentPath();
     }
-    void cleanup()
+    void init()
     {
-        QDir::setCurrent(m_startFolder);
-        m_folder.reset();
+        QFile::remove(vex::IniPath());
+        QVERIFY(QFile::copy(vex::test::ProgramFolderCopy::buildAppDir() + QStringLiteral("/system.ini"),
+                            vex::IniPath()));
+        QVERIFY(QFile::setPermissions(vex::IniPath(), QFile::ReadOwner | QFile::WriteOwner));
     }
+    void cleanup() { QDir::setCurrent(m_startFolder); }
+    void cleanupTestCase() { m_folder.reset(); }
 
     void everySettingIsNamedOnceInTheFilesOrder()
     {
