@@ -1,9 +1,7 @@
 #include "main/settings/colorschemepresets.h"
 
-#include <QGuiApplication>
-#include <QPalette>
+#include "common/settingskeys.h"
 
-#include <cmath>
 
 const QList<ColorSchemePreset> &ColorSchemePresets()
 {
@@ -64,64 +62,9 @@ QString buttonColorKey() { return QStringLiteral("按钮背景颜色"); }
 QString resetTextColorText() { return QStringLiteral("&H80000005"); }
 QString resetControlColorText() { return QStringLiteral("&H8000000F"); }
 
-std::optional<double> NumberFromText(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    if (t.size() > 2 && t.at(0) == QLatin1Char('&')) {
-        const QChar radix = t.at(1).toUpper();
-        const int base = radix == QLatin1Char('H') ? 16 : radix == QLatin1Char('O') ? 8 : 0;
-        if (base == 0)
-            return std::nullopt;
-        bool ok = false;
-        const quint64 v = t.mid(2).toULongLong(&ok, base);
-        if (!ok || v > 0xFFFFFFFFull)
-            return std::nullopt;
-        // Hexadecimal and octal literals are 32-bit values: &H8000000F is negative.
-        return double(qint32(quint32(v)));
-    }
-    // Only plain decimal notation; toDouble alone would also take "inf" and "nan".
-    for (QChar c : t)
-        if (!(c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.')
-              || c == QLatin1Char('e') || c == QLatin1Char('E')))
-            return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
+std::optional<double> NumberFromText(const QString &text) { return vex::ini::strictNumberFromText(text); }
 
-std::optional<QColor> ColorFromValue(double value)
-{
-    const double rounded = std::nearbyint(value);
-    if (rounded >= 0 && rounded <= 0xFFFFFF) {
-        const quint32 v = quint32(rounded);
-        return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-    }
-    // System colours are &H80000000 + index, which read as negative numbers.
-    const double index = rounded - double(qint32(0x80000000));
-    if (index < 0 || index > 0x18)
-        return std::nullopt;
-    const QPalette pal = QGuiApplication::palette();
-    switch (int(index)) {
-    case 0x05: return pal.color(QPalette::Base);            // window background
-    case 0x08: return pal.color(QPalette::Text);            // window text
-    case 0x0D: return pal.color(QPalette::Highlight);
-    case 0x0E: return pal.color(QPalette::HighlightedText);
-    case 0x0F: return pal.color(QPalette::Button);          // button face
-    case 0x10: return pal.color(QPalette::Dark);            // button shadow
-    case 0x11: return pal.color(QPalette::Disabled, QPalette::Text);
-    case 0x12: return pal.color(QPalette::ButtonText);
-    case 0x14: return pal.color(QPalette::Light);           // button highlight
-    case 0x15: return pal.color(QPalette::Shadow);
-    case 0x16: return pal.color(QPalette::Midlight);
-    case 0x17: return pal.color(QPalette::ToolTipText);
-    case 0x18: return pal.color(QPalette::ToolTipBase);
-    default: return pal.color(QPalette::Window);
-    }
-}
+std::optional<QColor> ColorFromValue(double value) { return vex::ini::colourFromNumber(value); }
 
 qint32 ColorValue(const QColor &color)
 {

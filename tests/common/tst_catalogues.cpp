@@ -2,7 +2,6 @@
 #include "common/effectcategories.h"
 #include "common/programlayout.h"
 #include "common/settingskeys.h"
-#include "main/settings/colorschemepresets.h"
 #include "platform/gbk.h"
 #include "platform/launcher.h"
 #include "platform/msgbox.h"
@@ -187,12 +186,6 @@ private Q_SLOTS:
         if (read)
             QCOMPARE(*read, colour);
         QCOMPARE(boxes.prompts(), QStringList{});
-
-        // The settings centre reads the same text the same way.
-        const std::optional<double> centre = NumberFromText(stored);
-        QCOMPARE(centre, strict);
-        if (centre)
-            QCOMPARE(ColorFromValue(*centre), ini::colourFromNumber(*centre));
     }
 
     void flagsAreOnOnlyForTheirExactOnText_data()
