@@ -122,6 +122,17 @@ inline QString buttonFault(const QAbstractButton *b)
     int room = b->style()->subElementRect(contents, &opt, b).width();
     if (!b->icon().isNull() && contents == QStyle::SE_PushButtonContents)
         room -= b->iconSize().width() + 4;
+    // The settings centre's long options wrap their captions onto further
+    // lines: those need the height of their lines instead.
+    if (b->inherits("WrappingCheckBox")) {
+        const int lines = b->fontMetrics()
+                              .boundingRect(QRect(0, 0, room, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, caption)
+                              .height();
+        if (lines > b->height())
+            return QStringLiteral("%1 \"%2\" needs %3 px of height, has %4")
+                .arg(nameOf(b), caption).arg(lines).arg(b->height());
+        return {};
+    }
     const int need = widestLine(b->fontMetrics(), caption);
     if (need > room)
         return QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(nameOf(b), caption).arg(need).arg(room);
@@ -143,9 +154,13 @@ inline QString groupBoxFault(const QGroupBox *g)
     if (g->isCheckable())
         opt.subControls |= QStyle::SC_GroupBoxCheckBox;
     opt.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    // The style places the title; Fusion, the programs' style, paints it
+    // bold, so that is the width it needs within the box.
     const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-    const int need = g->fontMetrics().horizontalAdvance(caption);
-    const int room = std::min(label.right(), g->width() - 1) - std::max(label.left(), 0) + 1;
+    QFont bold = g->font();
+    bold.setBold(true);
+    const int need = QFontMetrics(bold).horizontalAdvance(caption);
+    const int room = g->width() - std::max(label.left(), 0);
     if (need > room)
         return QStringLiteral("group box %1 \"%2\" needs %3 px, has %4").arg(nameOf(g), caption).arg(need).arg(room);
     return {};
