@@ -8,6 +8,7 @@
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/web/webengine.h"
+#include "tests/support/layoutfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +45,8 @@ private slots:
     void operationBarPicturesCompactAndRestore();
     void operationBarTitleStartsRightOfItsPictures_data();
     void operationBarTitleStartsRightOfItsPictures();
+    void operationBarControlsFitAndNoneOverlap_data();
+    void operationBarControlsFitAndNoneOverlap();
 
     // Decorations
     void clockShowsTheTimeWithoutTimeZone();
@@ -177,6 +180,27 @@ void tst_Bars::operationBarTitleStartsRightOfItsPictures()
     QVERIFY2(first >= 0, "the title painted nothing");
     QVERIFY2(first > clear, qPrintable(QStringLiteral("the title starts at x %1, under the pictures up to x %2")
                                            .arg(first).arg(clear)));
+}
+
+void tst_Bars::operationBarControlsFitAndNoneOverlap_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addRow("full width") << QString();
+    QTest::addRow("compacted") << "Picture1";
+}
+
+void tst_Bars::operationBarControlsFitAndNoneOverlap()
+{
+    QFETCH(QString, picture);
+    vex::InstallFontSubstitutions();
+    frmTest *w = frmTest::Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (!picture.isEmpty())
+        QTest::mouseClick(w->Frame1->findChild<QWidget *>(picture), Qt::LeftButton);
+    const QStringList faults = vex::test::layoutFaults(w->Frame1, {
+        {"ProgressBar1", "Picture9", "the download progress lies over the animation's right edge, as placed"},
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void tst_Bars::operationBarPicturesCompactAndRestore()

@@ -13,6 +13,8 @@
 #include "platform/files/filelistbox.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/web/webengine.h"
+#include "platform/fonts.h"
+#include "tests/support/layoutfit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -230,6 +232,8 @@ private slots:
     void passwordFrameState();
     void everyCaptionShowsWhole_data();
     void everyCaptionShowsWhole();
+    void everyControlFitsAndNoneOverlaps_data();
+    void everyControlFitsAndNoneOverlaps();
     void showModalLoadsTheMainWindowAndOpensOnTheStyleTab();
 
     // ---- Password
@@ -594,6 +598,25 @@ void tst_Settings::everyCaptionShowsWhole_data()
     QTest::addColumn<QString>("password3");
     QTest::newRow("first password") << "0";
     QTest::newRow("change password") << "1";
+}
+
+void tst_Settings::everyControlFitsAndNoneOverlaps_data()
+{
+    everyCaptionShowsWhole_data();
+}
+
+void tst_Settings::everyControlFitsAndNoneOverlaps()
+{
+    QFETCH(QString, password3);
+    set("password", "password3", password3);
+    vex::InstallFontSubstitutions();
+    vex::ScriptedBoxes boxes;
+    Form2 f;
+    f.Form_Load();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QStringList faults = vex::test::layoutFaults(&f, {});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void tst_Settings::everyCaptionShowsWhole()

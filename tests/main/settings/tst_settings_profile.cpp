@@ -8,6 +8,7 @@
 #include "platform/programfolder.h"
 #include "platform/fonts.h"
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/layoutfit.h"
 #include "tests/support/textfit.h"
 
 #include <QApplication>
@@ -106,6 +107,18 @@ private slots:
             if (!w->isHidden() && !w->isWindow() && w->parentWidget() && w->parentWidget()->inherits("QGroupBox"))
                 QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(w->objectName()));
         }
+    }
+
+    // Shown as on screen, every caption and field fits its control and no
+    // two controls lie over each other.
+    void everyControlFitsAndNoneOverlaps()
+    {
+        Form9 f;
+        f.Form_Load();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QStringList faults = vex::test::layoutFaults(&f);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Every number a spin bar can give, with its unit, shows whole in its field.

@@ -7,9 +7,11 @@
 #include "main/tools/findreplace.h"
 #include "main/tools/frmfind.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "tests/support/htmltagtemplates.h"
+#include "tests/support/layoutfit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -96,6 +98,8 @@ private slots:
     void entityButtons();
     void symbolBoxInsertsItsSelection();
     void symbolBoxShowsEverySymbolWithinItsWidth();
+    void everyControlFitsAndNoneOverlaps_data();
+    void everyControlFitsAndNoneOverlaps();
     void builderFramesOpenBuildAndClose();
     void tabChangeCollapsesAndFieldsSurvive();
     void listsInsertTheChosenEntry();
@@ -747,6 +751,34 @@ void tst_Frmfind::symbolBoxShowsEverySymbolWithinItsWidth()
                      && to.left() >= from.left(),
                  qPrintable(QStringLiteral("%1 (character %2) cannot be seen").arg(text.at(i)).arg(i)));
     }
+}
+
+void tst_Frmfind::everyControlFitsAndNoneOverlaps_data()
+{
+    QTest::addColumn<QString>("builder");
+    QTest::addRow("every tab") << QString();
+    QTest::addRow("check box builder open") << "picCheckBox";
+    QTest::addRow("option button builder open") << "picRadioBut";
+    QTest::addRow("text box builder open") << "picTxtVis";
+}
+
+void tst_Frmfind::everyControlFitsAndNoneOverlaps()
+{
+    QFETCH(QString, builder);
+    vex::InstallFontSubstitutions();
+    Frmfind *w = openTool();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (!builder.isEmpty()) {
+        auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("SSTab2"));
+        auto *picture = w->findChild<QWidget *>(builder);
+        QVERIFY(tabs && picture);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(picture))
+                tabs->setCurrentIndex(i);
+        QTest::mouseClick(picture, Qt::LeftButton);
+    }
+    const QStringList faults = vex::test::layoutFaults(w, {});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void tst_Frmfind::builderFramesOpenBuildAndClose()

@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
+#include "tests/support/layoutfit.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -69,6 +70,7 @@ private slots:
 
     void firstShowIsYellowAndRaised();
     void linksShowTheirWholeAddress();
+    void everyControlFitsAndNoneOverlaps();
     void backgroundMoveTurnsLinksBlueAndButtonFlat();
     void hoveredLinkStaysRedUntilBackground();
     void hoverOverOkRaisesIt();
@@ -129,6 +131,22 @@ void tst_About::linksShowTheirWholeAddress()
         QVERIFY(a.rect().contains(l->geometry()));
         QCOMPARE(l->pos(), l == a.Label11 ? vex::twipsPoint(120, 2760) : vex::twipsPoint(120, 3120));
     }
+}
+
+void tst_About::everyControlFitsAndNoneOverlaps()
+{
+    vex::InstallFontSubstitutions();
+    frmAbout a;
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    const QStringList faults = vex::test::layoutFaults(&a, {
+        {"Shape1", "*", "the frame runs along the window's edges, around everything"},
+        {"Line2", "Line3", "the drawn button's edges meet at its corners"},
+        {"Line2", "Line4", "the drawn button's edges meet at its corners"},
+        {"Line3", "Line5", "the drawn button's edges meet at its corners"},
+        {"Line4", "Line5", "the drawn button's edges meet at its corners"},
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void tst_About::backgroundMoveTurnsLinksBlueAndButtonFlat()
