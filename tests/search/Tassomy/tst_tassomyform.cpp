@@ -2,6 +2,7 @@
 // the real web view, copying, and ending while a search runs.
 
 #include "tassomyfixture.h"
+#include "tests/support/testfiles.h"
 
 #include "search/Tassomy/browser.h"
 #include "search/Tassomy/form1.h"
@@ -44,11 +45,7 @@ QStringList hitNames(const Form1 &form)
     return names;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vex::test::readAll;
 
 // The search's walking threads alive in this process, to see that a search
 // leaves none behind.
