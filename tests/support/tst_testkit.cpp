@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
-
 using vex::test::control;
 using vex::test::controlsNamed;
 
@@ -128,37 +126,38 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
     FrmTestFixture m;
     QVERIFY(m.setUp());
     frmTest *w = frmTest::instance();
-    using Found = std::function<std::pair<const QObject *, const QObject *>(frmTest *)>;
-#define ROW(name) std::pair<const char *, Found>(#name, [](frmTest *w) {                                       \
-    return std::pair<const QObject *, const QObject *>(frm::name(w), w->name);                                 \
-})
-    const std::pair<const char *, Found> rows[] = {
-    ROW(Frame1), ROW(Command31), ROW(Command2), ROW(Command4), ROW(Command1), ROW(Command21), ROW(Command3),
-    ROW(Text5), ROW(Picture7), ROW(Picture3), ROW(Picture1), ROW(Picture9), ROW(ProgressBar1), ROW(Timer1),
-    ROW(Frame6), ROW(Command30), ROW(PicCloseTab), ROW(SSTab1), ROW(Frame2), ROW(Frame4), ROW(Frame5), ROW(Combo1),
-    ROW(File2), ROW(Command25), ROW(Command12), ROW(Command24), ROW(Command23), ROW(Command26), ROW(Command22),
-    ROW(File1), ROW(Command15), ROW(Command16), ROW(Command18), ROW(Command17), ROW(Command19), ROW(Command20),
-    ROW(Combo2), ROW(File3), ROW(Command5), ROW(Command6), ROW(Command7), ROW(Command8), ROW(Command9),
-    ROW(Command10), ROW(Image1), ROW(Image2), ROW(Image3), ROW(Image4), ROW(Label2), ROW(Label1), ROW(Toolbar1),
-    ROW(asPopup2), ROW(asPopup3), ROW(asPopup10), ROW(cmdUndo), ROW(cmdRedo), ROW(asPopup4), ROW(asPopup5),
-    ROW(asPopup6), ROW(asPopup7), ROW(asPopup8), ROW(asPopup11), ROW(asPopup12), ROW(Frame3), ROW(Combo3),
-    ROW(Frame8), ROW(Command14), ROW(Command11), ROW(Command13), ROW(Combo4), ROW(Command27), ROW(Command29),
-    ROW(Command28), ROW(text1), ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Text6), ROW(Dir2), ROW(Dir1),
-    ROW(Dir3), ROW(PicCaption), ROW(PicBorder), ROW(Timer2), ROW(Timer3), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
-    ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), ROW(meundrzdbf), ROW(menuwj2),
-    ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),
-    ROW(menuZhante), ROW(meunDelelt), ROW(meunB1), ROW(menuall), ROW(menuwbyl), ROW(menuallclear), ROW(menuB2),
-    ROW(menuFind), ROW(menuhuatu), ROW(menuChakan), ROW(menuTXl), ROW(menuCaozuolan), ROW(menuCK1), ROW(menuIEwbyl),
-    ROW(menuAllqpyl), ROW(munYinyue), ROW(menM3), ROW(menuZxuan), ROW(munyyStop), ROW(meunSetsystem),
-    ROW(menuchuangtidonghaun), ROW(menuZDBF), ROW(menuZDBF1), ROW(menuSet), ROW(menuGrzl), ROW(menuTjwbtx),
-    ROW(meunSsxzs), ROW(menuT2), ROW(menussss), ROW(menuJSQ), ROW(menuT1), ROW(menuXQ), ROW(menuWjsb),
-    ROW(menuHelp), ROW(menuIeyulan), ROW(menuHelpZX), ROW(menuh2), ROW(menuAbout),
+    struct Row
+    {
+        const char *name;
+        const QObject *byName;
+        const QObject *member;
+    };
+#define ROW(name) Row{#name, frm::name(w), w->name}
+    const Row rows[] = {
+        ROW(Frame1), ROW(Command31), ROW(Command2), ROW(Command4), ROW(Command1), ROW(Command21), ROW(Command3),
+        ROW(Text5), ROW(Picture7), ROW(Picture3), ROW(Picture1), ROW(Picture9), ROW(ProgressBar1), ROW(Timer1),
+        ROW(Frame6), ROW(Command30), ROW(PicCloseTab), ROW(SSTab1), ROW(Frame2), ROW(Frame4), ROW(Frame5), ROW(Combo1),
+        ROW(File2), ROW(Command25), ROW(Command12), ROW(Command24), ROW(Command23), ROW(Command26), ROW(Command22),
+        ROW(File1), ROW(Command15), ROW(Command16), ROW(Command18), ROW(Command17), ROW(Command19), ROW(Command20),
+        ROW(Combo2), ROW(File3), ROW(Command5), ROW(Command6), ROW(Command7), ROW(Command8), ROW(Command9),
+        ROW(Command10), ROW(Image1), ROW(Image2), ROW(Image3), ROW(Image4), ROW(Label2), ROW(Label1), ROW(Toolbar1),
+        ROW(asPopup2), ROW(asPopup3), ROW(asPopup10), ROW(cmdUndo), ROW(cmdRedo), ROW(asPopup4), ROW(asPopup5),
+        ROW(asPopup6), ROW(asPopup7), ROW(asPopup8), ROW(asPopup11), ROW(asPopup12), ROW(Frame3), ROW(Combo3),
+        ROW(Frame8), ROW(Command14), ROW(Command11), ROW(Command13), ROW(Combo4), ROW(Command27), ROW(Command29),
+        ROW(Command28), ROW(text1), ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Text6), ROW(Dir2), ROW(Dir1),
+        ROW(Dir3), ROW(PicCaption), ROW(PicBorder), ROW(Timer2), ROW(Timer3), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
+        ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), ROW(meundrzdbf), ROW(menuwj2),
+        ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),
+        ROW(menuZhante), ROW(meunDelelt), ROW(meunB1), ROW(menuall), ROW(menuwbyl), ROW(menuallclear), ROW(menuB2),
+        ROW(menuFind), ROW(menuhuatu), ROW(menuChakan), ROW(menuTXl), ROW(menuCaozuolan), ROW(menuCK1), ROW(menuIEwbyl),
+        ROW(menuAllqpyl), ROW(munYinyue), ROW(menM3), ROW(menuZxuan), ROW(munyyStop), ROW(meunSetsystem),
+        ROW(menuchuangtidonghaun), ROW(menuZDBF), ROW(menuZDBF1), ROW(menuSet), ROW(menuGrzl), ROW(menuTjwbtx),
+        ROW(meunSsxzs), ROW(menuT2), ROW(menussss), ROW(menuJSQ), ROW(menuT1), ROW(menuXQ), ROW(menuWjsb),
+        ROW(menuHelp), ROW(menuIeyulan), ROW(menuHelpZX), ROW(menuh2), ROW(menuAbout),
     };
 #undef ROW
-    for (const auto &[name, found] : rows) {
-        const auto [byName, member] = found(w);
-        QVERIFY2(byName == member, name);
-    }
+    for (const Row &row : rows)
+        QVERIFY2(row.byName == row.member, row.name);
     for (int i = 0; i < 8; ++i)
         QVERIFY2(frm::munyy(w, i) == w->munyy[i], qPrintable(QStringLiteral("munyy%1").arg(i + 1)));
     m.unloadWindow();
