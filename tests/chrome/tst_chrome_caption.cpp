@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+using vex::test::closePopups;
 using vex::test::whenPopupOpens;
 
 namespace {
@@ -106,12 +107,6 @@ QImage barItemPixels(const SkinnedWindow &s, int k)
 {
     const QRect item = s.menuBar()->TopItemRect(k).translated(0, s.menuBar()->CaptionHeight());
     return s.window->grab(item).toImage();
-}
-
-void closePopups()
-{
-    while (QWidget *p = QApplication::activePopupWidget())
-        p->close();
 }
 
 // Counts the events of one type that reach an object.

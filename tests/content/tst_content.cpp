@@ -3,6 +3,7 @@
 // reader expects.
 
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,13 +22,7 @@ QString appFile(const QString &relative)
     return ProgramFolderCopy::buildAppDir() + QLatin1Char('/') + relative;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
+using vex::test::readAll;
 
 quint32 le32(const QByteArray &b, int at)
 {

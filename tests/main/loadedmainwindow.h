@@ -55,10 +55,10 @@ public:
     static vex::MciPlayer *music() { return Form6::instance()->MM1; }
     static vex::MciPlayer *operationSounds() { return Form6::instance()->My2; }
 
-    static QByteArray contents(const QString &path) { return vex::test::fileBytes(path); }
+    static QByteArray contents(const QString &path) { return vex::test::readAll(path); }
     static bool write(const QString &path, const QByteArray &bytes)
     {
-        return vex::test::writeFileBytes(path, bytes);
+        return vex::test::writeBytes(path, bytes);
     }
     static QStringList listed(const vex::FileListBox *list)
     {

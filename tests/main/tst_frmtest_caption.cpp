@@ -18,6 +18,7 @@
 
 #include <functional>
 
+using vex::test::closePopups;
 using vex::test::whenPopupOpens;
 
 namespace {
@@ -37,12 +38,6 @@ QPoint itemCentre(cMenuBar *bar, int k)
 QImage itemPixels(frmTest *w, cMenuBar *bar, int k)
 {
     return w->grab(bar->TopItemRect(k).translated(0, bar->CaptionHeight())).toImage();
-}
-
-void closePopups()
-{
-    while (QWidget *p = QApplication::activePopupWidget())
-        p->close();
 }
 
 } // namespace

@@ -25,7 +25,7 @@
 namespace {
 
 using vex::test::waitUntil;
-using vex::test::fileBytes;
+using vex::test::readAll;
 
 const QString kClosingPage = QStringLiteral("<html><head><title>bye</title></head><body>"
                                             "<script>setTimeout(function(){window.close();}, 50);</script></body></html>");
@@ -70,7 +70,7 @@ void tst_Preview::previewFileContent()
 {
     QFETCH(QString, text);
     QVERIFY(WritePreviewFile(text));
-    QTEST(fileBytes(PreviewFilePath()), "bytes");
+    QTEST(readAll(PreviewFilePath()), "bytes");
     QCOMPARE(PreviewFilePath(), m.path() + QStringLiteral("/system/心情.html"));
 }
 
@@ -80,7 +80,7 @@ void tst_Preview::localPreviewShowsThePageAndItsTitle()
     w->text1->setText(QStringLiteral("<html><head><title>标题</title></head><body>预览</body></html>"));
     w->Command4->click();
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("标题---本地浏览器"); }));
-    QCOMPARE(fileBytes(PreviewFilePath()), vex::toGbk(w->text1->Text()) + "\r\n");
+    QCOMPARE(readAll(PreviewFilePath()), vex::toGbk(w->text1->Text()) + "\r\n");
     QVERIFY(w->Web->isVisible());
     QVERIFY(!w->text1->isVisible());
     QVERIFY(w->Frame8->isVisible());
@@ -163,7 +163,7 @@ void tst_Preview::externalPreviewAsksTheShell()
     QCOMPARE(launcher.launches().size(), 1);
     QCOMPARE(launcher.launches().first().kind, vex::LaunchRecord::Shell);
     QCOMPARE(launcher.launches().first().program, PreviewFilePath());
-    QCOMPARE(fileBytes(PreviewFilePath()), QByteArray("<p>outside</p>\r\n"));
+    QCOMPARE(readAll(PreviewFilePath()), QByteArray("<p>outside</p>\r\n"));
     QVERIFY(w->text1->isVisible());
     QVERIFY(boxes.boxes().isEmpty());
 

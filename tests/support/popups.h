@@ -25,4 +25,12 @@ inline void whenPopupOpens(std::function<void(QMenu *)> f, QMenu *notThis = null
     t->start();
 }
 
+// Closes every open popup, innermost first, so a test that ends inside a menu
+// leaves none behind for the next.
+inline void closePopups()
+{
+    while (QWidget *p = QApplication::activePopupWidget())
+        p->close();
+}
+
 } // namespace vex::test

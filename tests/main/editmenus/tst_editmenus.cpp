@@ -1,5 +1,6 @@
 #include "tests/main/frmtestfixture.h"
 #include "tests/support/htmltagtemplates.h"
+#include "tests/support/testfiles.h"
 
 #include "main/form6.h"
 #include "main/htmltagtemplates.h"
@@ -25,17 +26,8 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using vex::test::readAll;
+using vex::test::writeBytes;
 
 const char kRtf[] = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}"
                     "\\f0\\fs18 plain {\\b bold} \\'d6\\'d0\\'ce\\'c4\\par next\\par}";
@@ -130,7 +122,7 @@ void tst_EditMenus::saveWritesByTheNamesLastThreeLetters()
         else
             w->menuSave_Click();
         QVERIFY(boxes.boxes().isEmpty());
-        const QByteArray bytes = readBytes(path);
+        const QByteArray bytes = readAll(path);
         if (richText) {
             QVERIFY2(bytes.startsWith("{\\rtf"), bytes.left(40).constData());
             vex::RichTextBox check;
@@ -153,7 +145,7 @@ void tst_EditMenus::plainSaveOfTextGbkCannotHoldFailsAndKeepsTheOldFile()
     vex::ScriptedBoxes boxes;
     dialogs.queueFile(path);
     w->menuSave_Click();
-    QCOMPARE(readBytes(path), QByteArray("old page\r\n"));
+    QCOMPARE(readAll(path), QByteArray("old page\r\n"));
     QCOMPARE(boxes.boxes().size(), 1);
     const vex::RecordedBox box = boxes.boxes().first();
     QCOMPARE(box.prompt, QStringLiteral("An error has occured. Error 5 "
@@ -193,7 +185,7 @@ void tst_EditMenus::failedSaveIsReportedAndKeepsTheOldFile()
     QCOMPARE(boxes.boxes().size(), 2);
     QCOMPARE(boxes.boxes().at(1).prompt, QStringLiteral("An error has occured. Error 75 路径/文件访问错误"));
     QVERIFY(QFileInfo(folder).isDir());
-    QCOMPARE(readBytes(folder + QStringLiteral("/inside.txt")), QByteArray("inside"));
+    QCOMPARE(readAll(folder + QStringLiteral("/inside.txt")), QByteArray("inside"));
 }
 
 void tst_EditMenus::saveDialogsAskAsTheyShould()
@@ -356,7 +348,7 @@ void tst_EditMenus::newLoadsTheTemplate()
 
     // Without its template New leaves the editor as it was.
     const QString templateFile = vex::AppFile(QStringLiteral("html\\000.txt"));
-    const QByteArray templateBytes = readBytes(templateFile);
+    const QByteArray templateBytes = readAll(templateFile);
     QVERIFY(QFile::remove(templateFile));
     w->text1->setText(QStringLiteral("still here"));
     vex::ScriptedBoxes boxes;
@@ -603,7 +595,7 @@ void tst_EditMenus::toolbarButtonsRunTheirCommands()
     vex::ScriptedDialogs dialogs;
     dialogs.queueFile(tempFile(QStringLiteral("bar.txt")));
     w->asPopup3->click();
-    QCOMPARE(readBytes(tempFile(QStringLiteral("bar.txt"))), QByteArray("bc"));
+    QCOMPARE(readAll(tempFile(QStringLiteral("bar.txt"))), QByteArray("bc"));
     QCOMPARE(dialogs.fileRequests().at(0).title, QStringLiteral("另存为"));
 
     // 编辑 opens the edit tool window with the window sound.

@@ -45,13 +45,8 @@
 namespace {
 
 using vex::test::waitUntil;
-using vex::test::fileBytes;
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using vex::test::readAll;
+using vex::test::writeBytes;
 
 // Saves text as an effect (a rich-text document) into a category folder.
 bool writeEffect(const QString &path, const QString &code)
@@ -258,7 +253,7 @@ void tst_Formjhb::choosingAnEffectLoadsItsCodeAndPreviewsIt()
     QCOMPARE(w->Frame1->title(), QStringLiteral("标题测试.htm"));
     QCOMPARE(w->Text4->text(), folder + QStringLiteral("/标题测试.htm"));
     QCOMPARE(w->text1->Text(), QStringLiteral("<html><head><title>代码页</title></head>\r\n<body>你好</body></html>"));
-    QCOMPARE(fileBytes(PreviewFilePath()), PreviewFileContent(w->text1->Text()));
+    QCOMPARE(readAll(PreviewFilePath()), PreviewFileContent(w->text1->Text()));
     // The code reads line by line, with nothing of the usage text's layout.
     for (QTextBlock b = w->text1->document()->begin(); b.isValid(); b = b.next())
         QCOMPARE(b.blockFormat().bottomMargin(), 0.0);
@@ -289,7 +284,7 @@ void tst_Formjhb::fileThatIsNotRichTextKeepsThePreviousEffect()
     vex::ScriptedBoxes boxes;
     Formjhb *w = Formjhb::Load();
     const QString usage = w->text1->Text();
-    const QByteArray preview = fileBytes(PreviewFilePath());
+    const QByteArray preview = readAll(PreviewFilePath());
 
     QVERIFY(w->File2->setFileName(QStringLiteral("纯文本.htm")));
     QCOMPARE(boxes.boxes().size(), 1);
@@ -297,7 +292,7 @@ void tst_Formjhb::fileThatIsNotRichTextKeepsThePreviousEffect()
     QCOMPARE(boxes.boxes().first().buttons, int(vex::vbOKOnly));
     QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
     QCOMPARE(w->text1->Text(), usage);
-    QCOMPARE(fileBytes(PreviewFilePath()), preview); // no preview
+    QCOMPARE(readAll(PreviewFilePath()), preview); // no preview
     QCOMPARE(w->Frame1->title(), QStringLiteral("纯文本.htm"));
     QCOMPARE(w->Text4->text(), folder + QStringLiteral("/纯文本.htm"));
 }
@@ -315,12 +310,12 @@ void tst_Formjhb::arrowKeysLoadEachEffectInTurn()
     QCOMPARE(w->File2->ListIndex(), 1);
     QCOMPARE(w->Frame1->title(), w->File2->List(1));
     const QString second = w->text1->Text();
-    QCOMPARE(fileBytes(PreviewFilePath()), PreviewFileContent(second));
+    QCOMPARE(readAll(PreviewFilePath()), PreviewFileContent(second));
 
     QTest::keyClick(w->File2, Qt::Key_Up);
     QCOMPARE(w->Frame1->title(), w->File2->List(0));
     QVERIFY(w->text1->Text() != second);
-    QCOMPARE(fileBytes(PreviewFilePath()), PreviewFileContent(w->text1->Text()));
+    QCOMPARE(readAll(PreviewFilePath()), PreviewFileContent(w->text1->Text()));
     QCOMPARE(opensIn(sound->commandLog()), 2); // the open sound each time
 }
 
@@ -377,7 +372,7 @@ void tst_Formjhb::externalPreviewWritesThePreviewFileAndAsksTheShell()
     QCOMPARE(launcher.launches().size(), 1);
     QCOMPARE(launcher.launches().first().kind, vex::LaunchRecord::Shell);
     QCOMPARE(launcher.launches().first().program, PreviewFilePath());
-    QCOMPARE(fileBytes(PreviewFilePath()), PreviewFileContent(w->text1->Text()));
+    QCOMPARE(readAll(PreviewFilePath()), PreviewFileContent(w->text1->Text()));
     QVERIFY(Form6::instance()->My2->openedFile().endsWith(QStringLiteral("/5.wav")));
 }
 
@@ -534,7 +529,7 @@ void tst_Formjhb::closingEndsTheProgramAndLeavesTheSettingsAlone()
 {
     // A run of the full window that is going on (or ended badly) and a
     // refused search: the simplified window must change neither.
-    QByteArray ini = fileBytes(vex::IniPath());
+    QByteArray ini = readAll(vex::IniPath());
     ini.replace("ff=1", "ff=0");
     QVERIFY(writeBytes(vex::IniPath(), ini));
     const bool backupExisted = QFile::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf")));
@@ -551,7 +546,7 @@ void tst_Formjhb::closingEndsTheProgramAndLeavesTheSettingsAlone()
     QVERIFY(!Formjhb::isLoaded());
     QVERIFY(!Form6::isLoaded());
     QVERIFY(!Browser::isLoaded());
-    QCOMPARE(fileBytes(vex::IniPath()), ini);
+    QCOMPARE(readAll(vex::IniPath()), ini);
     QCOMPARE(QFile::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf"))), backupExisted);
 }
 

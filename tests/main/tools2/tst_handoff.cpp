@@ -27,7 +27,7 @@
 
 namespace {
 
-using vex::test::fileBytes;
+using vex::test::readAll;
 
 QString setting(const QString &key) { return ReadIniValue(vex::IniPath(), QStringLiteral("编辑器"), key); }
 void store(const QString &key, const QString &value) { WriteIniValue(vex::IniPath(), QStringLiteral("编辑器"), key, value); }
@@ -244,7 +244,7 @@ void tst_HandOff::handOffWritesGbkAndStartsEditorOnIt()
 
     const QString handOff = m_home->path() + QStringLiteral("/Vexaly-预览.html");
     QCOMPARE(EditorHandOffFile(), handOff);
-    QCOMPARE(fileBytes(handOff), vex::toGbk(text + QStringLiteral("\r\n")));
+    QCOMPARE(readAll(handOff), vex::toGbk(text + QStringLiteral("\r\n")));
     QCOMPARE(m_launcher->launches().size(), 1);
     const vex::LaunchRecord r = m_launcher->launches().first();
     QCOMPARE(r.kind, vex::LaunchRecord::Program);
@@ -267,7 +267,7 @@ void tst_HandOff::handOffRefusesTextGbkCannotHold()
     auto d = dialog();
     d->Command7->click();
 
-    QCOMPARE(fileBytes(handOff), QByteArray("earlier"));
+    QCOMPARE(readAll(handOff), QByteArray("earlier"));
     QVERIFY(m_launcher->launches().isEmpty());
     QCOMPARE(m_boxes->prompts(), QStringList{kFailed});
     QCOMPARE(m_boxes->boxes().first().buttons, int(vex::vbOKOnly));
@@ -290,7 +290,7 @@ void tst_HandOff::missingEditorKeepsDialogAndFile()
     auto d = dialog();
     d->Command7->click();
 
-    QCOMPARE(fileBytes(EditorHandOffFile()), QByteArray("abc\r\n"));
+    QCOMPARE(readAll(EditorHandOffFile()), QByteArray("abc\r\n"));
     QCOMPARE(m_boxes->prompts(), QStringList{kFailed});
     QCOMPARE(m_boxes->boxes().first().buttons, int(vex::vbOKOnly));
     QCOMPARE(m_boxes->boxes().first().icon, 0);
@@ -338,7 +338,7 @@ void tst_HandOff::chosenFileSaveAndCancel()
     const QString chosen = m_home->path() + QStringLiteral("/我的 页面.htm");
     m_dialogs->queueFile(chosen);
     d->Command10->click();
-    QCOMPARE(fileBytes(chosen), vex::toGbk(QStringLiteral("第一行\r\n第二行")));
+    QCOMPARE(readAll(chosen), vex::toGbk(QStringLiteral("第一行\r\n第二行")));
     QCOMPARE(m_launcher->launches().size(), 1);
     QCOMPARE(m_launcher->launches().first().program, word);
     QCOMPARE(m_launcher->launches().first().arguments, QStringList{chosen});
@@ -450,11 +450,11 @@ void tst_HandOff::resetStoresPresetsButNotCustom()
 void tst_HandOff::resetCancelledChangesNothing()
 {
     store(QStringLiteral("FrontPage"), QStringLiteral("/x "));
-    const QByteArray before = fileBytes(vex::IniPath());
+    const QByteArray before = readAll(vex::IniPath());
     auto d = dialog();
     m_boxes->queueAnswer(vex::vbCancel);
     d->Command9->click();
-    QCOMPARE(fileBytes(vex::IniPath()), before);
+    QCOMPARE(readAll(vex::IniPath()), before);
 }
 
 void tst_HandOff::advancedSettingsStoresDefault()
@@ -532,7 +532,7 @@ void tst_HandOff::advancedEditStartsDefaultDirectly()
     AdvancedEdit(m_editor.get(), state, nullptr);
 
     QCOMPARE(m_dialogs->fileRequests().first().title, QStringLiteral("保存文件，然后将用编辑器打开。"));
-    QCOMPARE(fileBytes(chosen), vex::toGbk(QStringLiteral("代码")));
+    QCOMPARE(readAll(chosen), vex::toGbk(QStringLiteral("代码")));
     QCOMPARE(state.FileName, chosen);
     if (key.isEmpty()) {
         QVERIFY(m_launcher->launches().isEmpty());

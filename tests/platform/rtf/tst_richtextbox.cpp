@@ -26,13 +26,8 @@ using vex::RtfFileType;
 
 namespace {
 
-using vex::test::fileBytes;
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using vex::test::readAll;
+using vex::test::writeBytes;
 
 // The character formats of a document as runs, one line each: where the run
 // starts and ends and what the library's files can set on it.
@@ -354,7 +349,7 @@ void tst_RichTextBox::savePlainTextWritesGbkCrLf()
     RichTextBox box;
     box.setText(u"<p>中文</p>\n<br>\n"_s);
     QVERIFY(box.SaveFile(path, RtfFileType::PlainText));
-    QCOMPARE(fileBytes(path), QByteArray("<p>\xd6\xd0\xce\xc4</p>\r\n<br>\r\n"));
+    QCOMPARE(readAll(path), QByteArray("<p>\xd6\xd0\xce\xc4</p>\r\n<br>\r\n"));
 }
 
 void tst_RichTextBox::savePlainTextRefusesWhatGbkCannotHold()
@@ -367,7 +362,7 @@ void tst_RichTextBox::savePlainTextRefusesWhatGbkCannotHold()
     QString error;
     QVERIFY(!box.SaveFile(path, RtfFileType::PlainText, &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(fileBytes(path), QByteArray("old page"));
+    QCOMPARE(readAll(path), QByteArray("old page"));
     // Rich text holds every character.
     QVERIFY(box.SaveFile(path, RtfFileType::RichText));
     RichTextBox other;
@@ -519,7 +514,7 @@ void tst_RichTextBox::everyShippedEffectKeepsItsTextAndFormatsThroughSaveAndLoad
 void tst_RichTextBox::everyShippedEffectKeepsItsTextAndFormatsThroughSaveAndLoad()
 {
     QFETCH(QString, path);
-    const QByteArray bytes = fileBytes(path);
+    const QByteArray bytes = readAll(path);
     QVERIFY(vex::isRichText(bytes));
     // What the reader makes of the file on a document of its own.
     QTextDocument read;

@@ -231,7 +231,7 @@ std::vector<Sample> shippedEffects()
     QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        samples.push_back({u"html/"_s + root.relativeFilePath(path), vex::test::fileBytes(path)});
+        samples.push_back({u"html/"_s + root.relativeFilePath(path), vex::test::readAll(path)});
     }
     std::sort(samples.begin(), samples.end(), [](const Sample &a, const Sample &b) { return a.key < b.key; });
     return samples;
@@ -253,7 +253,7 @@ std::vector<Sample> generatedSamples()
 std::map<QString, QString> referenceTable()
 {
     std::map<QString, QString> table;
-    const QByteArray bytes = vex::test::fileBytes(QFINDTESTDATA("fixtures/reader-reference.txt"));
+    const QByteArray bytes = vex::test::readAll(QFINDTESTDATA("fixtures/reader-reference.txt"));
     for (const QByteArray &line : bytes.split('\n')) {
         const qsizetype tab = line.indexOf('\t');
         if (tab > 0)
@@ -289,7 +289,7 @@ void tst_RtfDocument::initTestCase()
             all.push_back(std::move(s));
         for (const Sample &s : all)
             table += s.key.toUtf8() + '\t' + fingerprint(s.rtf, Layout::RichText).toUtf8() + '\n';
-        QVERIFY(vex::test::writeFileBytes(out, table));
+        QVERIFY(vex::test::writeBytes(out, table));
         QSKIP("reference table written");
     }
     m_reference = referenceTable();

@@ -3,6 +3,7 @@
 
 #include "tests/support/threads.h"
 #include "tassomyfixture.h"
+#include "tests/support/testfiles.h"
 
 #include "search/Tassomy/browser.h"
 #include "search/Tassomy/form1.h"
@@ -45,11 +46,7 @@ QStringList hitNames(const Form1 &form)
     return names;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vex::test::readAll;
 
 
 // 16384 empty effects 00000.htm and up in the category 时间特效: "htm" makes

@@ -16,9 +16,6 @@ inline QByteArray readAll(const QString &path)
     return f.readAll();
 }
 
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    return vex::test::writeFileBytes(path, bytes);
-}
+using vex::test::writeBytes;
 
 } // namespace
