@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -68,6 +69,9 @@ bool StartProgram(const QString &program, const QStringList &arguments)
     return QProcess::startDetached(r.program, arguments);
 }
 
+// How long after its start an opener's failure is its own.
+static qint64 g_openerVerdictMs = 30000;
+
 bool ShellOpen(const QString &target, std::function<void()> onFailure)
 {
     LaunchRecord r;
@@ -101,10 +105,15 @@ bool ShellOpen(const QString &target, std::function<void()> onFailure)
         if (onFailure)
             QMetaObject::invokeMethod(QCoreApplication::instance(), onFailure, Qt::QueuedConnection);
     };
+    // The opener often becomes the browser itself, whose own end, minutes
+    // later and with whatever code, says nothing about the opening: only an
+    // end soon after the start is the opener's verdict.
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QObject::connect(process, &QProcess::finished, process,
-                     [process, failedLater](int code, QProcess::ExitStatus status) {
+                     [process, failedLater, sinceStart](int code, QProcess::ExitStatus status) {
                          process->deleteLater();
-                         if (status != QProcess::NormalExit || code != 0)
+                         if ((status != QProcess::NormalExit || code != 0) && sinceStart.elapsed() < g_openerVerdictMs)
                              failedLater();
                      });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, failedLater](QProcess::ProcessError e) {
@@ -116,6 +125,8 @@ bool ShellOpen(const QString &target, std::function<void()> onFailure)
     process->start(opener, {argument});
     return true;
 }
+
+void setOpenerVerdictMs(qint64 ms) { g_openerVerdictMs = ms; }
 
 QString NoOpenerMessage(const QString &target)
 {

@@ -25,6 +25,10 @@ bool ShellOpen(const QString &target, std::function<void()> onFailure = {});
 // ShellOpen that tells the user in a message box when nothing could open the
 // target, naming it.
 void ShellOpenOrSay(const QString &target);
+// How long after its start a failing end of the desktop's opener counts as
+// a failure to open (later, the opener was the browser itself); tests
+// shorten it.
+void setOpenerVerdictMs(qint64 ms);
 
 // The message of that box.
 QString NoOpenerMessage(const QString &target);

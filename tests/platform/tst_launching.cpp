@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +52,7 @@ private slots:
     void programOnlyOnPathIsNotStarted();
     void externalPreviewSaysSoWhenNothingOpensThePage_data();
     void externalPreviewSaysSoWhenNothingOpensThePage();
+    void browserEndingLaterWithAnErrorIsNoFailureToOpen();
 
 private:
     bool start(const QString &kind, const QString &name, const QString &argument);
@@ -169,11 +171,40 @@ void tst_Launching::externalPreviewSaysSoWhenNothingOpensThePage()
     QVERIFY2(QTest::qWaitFor([&] { return !boxes.boxes().isEmpty(); }, 20000),
              "no box said that nothing could open the page");
     QCOMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().first().prompt, vex::NoOpenerMessage(PreviewFilePath()));
+    QCOMPARE(boxes.boxes().first().prompt,
+             u"没有找到可以打开这个网页或地址的程序：\n"_s + QDir::toNativeSeparators(PreviewFilePath()));
     QVERIFY(boxes.boxes().first().prompt.contains(QDir::toNativeSeparators(PreviewFilePath())));
     QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
     if (openerOnPath)
         QCOMPARE(readMarker(m_marker), PreviewFilePath());
+}
+
+void tst_Launching::browserEndingLaterWithAnErrorIsNoFailureToOpen()
+{
+    // The opener becomes the browser, which the user closes a while later
+    // and which then ends with an error code of its own.
+    const QString opener = m_onPath.filePath(u"xdg-open"_s);
+    const QString ended = m_marker + u".ended"_s;
+    QFile::remove(opener);
+    QFile::remove(ended);
+    QFile f(opener);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(u"#!/bin/sh\necho \"$*\" > '%1.tmp' && mv '%1.tmp' '%1'\nsleep 1\ntouch '%2'\nexit 1\n"_s
+                .arg(m_marker, ended)
+                .toUtf8());
+    f.close();
+    QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+    vex::setOpenerVerdictMs(300);
+    const auto restore = qScopeGuard([] { vex::setOpenerVerdictMs(30000); });
+    QVERIFY(QDir(m_work.path()).mkpath(u"system"_s));
+    vex::ScriptedBoxes boxes;
+
+    OpenPreviewInDefaultBrowser(u"<p>x</p>"_s);
+
+    QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(ended); }, 20000), "the browser never ended");
+    QTest::qWait(1000); // its end is reported through the event loop
+    QCOMPARE(boxes.boxes().size(), 0);
+    QCOMPARE(readMarker(m_marker), PreviewFilePath());
 }
 
 QTEST_MAIN(tst_Launching)
