@@ -612,6 +612,12 @@ void tst_RichTextBox::largeFileLoadsWhileTheEventLoopGoesOn()
         box.setSelStart(0);
     }
 
+    // A load slow enough for the busy bar gives that bar the keys; on a
+    // desktop the window manager hands them back to the window when the bar
+    // closes, and the offscreen platform has none to do so.
+    box.activateWindow();
+    QVERIFY2(QTest::qWaitForWindowActive(&box, 30000), "the box's window has the keys again after the load");
+
     // Typing goes on in the loaded text, followed change by change.
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(QApplication::focusWidget(), &box);
