@@ -413,7 +413,7 @@ void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
     const QString target = m_run->file(QStringLiteral("html/用户自添加/我的画布.rtf"));
     x.key(QStringLiteral("ctrl+a"));
     x.type(target + QLatin1Char('\n'));
-    QVERIFY(x.waitForNoWindow(QStringLiteral("另存为")));
+    QVERIFY2(x.waitForNoWindow(QStringLiteral("另存为")), "the save dialog and its frame leave the screen");
     QVERIFY(waitFor([&] { return QFile::exists(target); }, kReacts));
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));

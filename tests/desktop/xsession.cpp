@@ -6,6 +6,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
+
 namespace {
 
 Display *dpy(void *d) { return static_cast<Display *>(d); }
@@ -111,6 +113,9 @@ XWindowInfo XSession::describe(XWindowId id)
     }
     info.frame = info.client;
     unsigned long n = 0;
+    constexpr long kIconicState = 3;
+    const QByteArray state = property(d, id, "WM_STATE", XInternAtom(d, "WM_STATE", False), &n);
+    info.iconic = n >= 1 && *reinterpret_cast<const long *>(state.constData()) == kIconicState;
     const QByteArray extents = property(d, id, "_NET_FRAME_EXTENTS", XA_CARDINAL, &n);
     if (n == 4) {
         const long *e = reinterpret_cast<const long *>(extents.constData());
@@ -174,7 +179,16 @@ XWindowInfo XSession::waitForWindow(const QString &title, int timeout)
 
 bool XSession::waitForNoWindow(const QString &title, int timeout)
 {
-    return waitFor([&] { return window(title).id == 0; }, timeout);
+    return waitFor([&] { return window(title).id == 0 && !windowGoing(); }, timeout);
+}
+
+bool XSession::windowGoing()
+{
+    // A window its program has hidden or destroyed stays in the window
+    // manager's list, its frame still mapped, until the manager has dealt
+    // with it; on a busy machine that takes a while.
+    const QList<XWindowInfo> all = windows();
+    return std::any_of(all.cbegin(), all.cend(), [](const XWindowInfo &w) { return !w.viewable && !w.iconic; });
 }
 
 XWindowId XSession::activeWindow()

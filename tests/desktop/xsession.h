@@ -26,6 +26,7 @@ struct XWindowInfo
     QRect frame;       // what the window manager draws around it, on the screen
     QRect client;      // the program's own window, on the screen
     bool viewable = false;
+    bool iconic = false;   // minimised: still managed, but off the screen
 };
 
 class XSession
@@ -48,7 +49,11 @@ public:
     // The topmost managed, viewable window whose title is exactly this.
     XWindowInfo window(const QString &title);
     XWindowInfo waitForWindow(const QString &title, int timeout = 20000);
-    bool waitForNoWindow(const QString &title, int timeout = 10000);
+    // No window of this title is on the screen any more, and the window
+    // manager has taken down the frames of the windows that went: until it
+    // has, a frame stays on the screen and takes the clicks meant for what
+    // lies under it.
+    bool waitForNoWindow(const QString &title, int timeout = 30000);
     XWindowId activeWindow();
     // The window manager has given the window the keys.
     bool waitForActive(const XWindowInfo &w, int timeout = 20000);
@@ -83,6 +88,7 @@ private:
     void sync();
     void waitForPointerThrough();
     XWindowInfo describe(XWindowId id);
+    bool windowGoing();
     unsigned keycodeFor(unsigned long keysym, bool *shift);
 
     vex::test::PrivateDisplay m_server;

@@ -607,10 +607,13 @@ void tst_RichTextBox::largeFileLoadsWhileTheEventLoopGoesOn()
         box.setSelStart(0);
     }
 
-    // Typing goes on in the loaded text, followed change by change. A slow
-    // load showed the busy box, and the window is active again only once
-    // that has gone.
-    QVERIFY2(QTest::qWaitForWindowActive(&box), "the box's window never became active again after the load");
+    // A load slow enough for the busy bar gives that bar the keys; on a
+    // desktop the window manager hands them back to the window when the bar
+    // closes, and the offscreen platform has none to do so.
+    box.activateWindow();
+    QVERIFY2(QTest::qWaitForWindowActive(&box, 30000), "the box's window has the keys again after the load");
+
+    // Typing goes on in the loaded text, followed change by change.
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(QApplication::focusWidget(), &box);
     box.setSelStart(10);
