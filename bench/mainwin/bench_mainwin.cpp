@@ -19,6 +19,7 @@
 //   loop stood still meanwhile (the window repaints only between its turns),
 //   the peak memory the load added against the file's size (goal: at most
 //   10 times), and then one typed character, median of 50 (goal: 20 ms).
+#include "bench/procstatus.h"
 #include "main/frmtest.h"
 #include "platform/fonts.h"
 #include "platform/mciplayer.h"
@@ -224,19 +225,6 @@ void typeKey(QWidget *to, Qt::Key key, const QString &text)
     QApplication::sendEvent(to, &release);
 }
 
-// A kB figure of /proc/self/status ("VmHWM", "VmRSS").
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 // Child: opens the file into a fresh main window's editor as File > Open
 // does and prints "load <ms> stall <ms> peak <MB> key <ms> chars <n>".
 int loadChild(int argc, char **argv, const QString &folder, const QString &file)
@@ -264,7 +252,7 @@ int loadChild(int argc, char **argv, const QString &folder, const QString &file)
     if (clearRefs.open(QIODevice::WriteOnly))
         clearRefs.write("5"); // the peak starts again from here
     clearRefs.close();
-    const qint64 rssBefore = statusKb("VmRSS");
+    const qint64 rssBefore = vex::bench::statusKb("VmRSS");
     ticker.start();
     sinceTick.start();
     QElapsedTimer t;
@@ -275,7 +263,7 @@ int loadChild(int argc, char **argv, const QString &folder, const QString &file)
     const double loadMs = msSince(t);
     stall = std::max(stall, msSince(sinceTick));
     ticker.stop();
-    const qint64 peakKb = statusKb("VmHWM") - rssBefore;
+    const qint64 peakKb = vex::bench::statusKb("VmHWM") - rssBefore;
     if (result != vex::LoadResult::Ok)
         return 1;
 

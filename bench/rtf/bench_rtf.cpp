@@ -3,6 +3,7 @@
 // pairs, now and then a coloured or other-font run) and one heavily
 // formatted (a format change every few words, \uN characters, groups).
 // Also the peak memory of reading a 20 MB file into a document.
+#include "bench/procstatus.h"
 #include "bench/rtfsample.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
@@ -93,18 +94,6 @@ qint64 best(int runs, Run run)
     return fastest;
 }
 
-qint64 statusKiB(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 // Peak resident memory while a document is read, over what the process
 // held just before (the file's bytes included, since a reader needs them).
 // Runs first, so that nothing the other measurements left behind counts.
@@ -114,13 +103,13 @@ void measureMemory(qsizetype size)
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     const bool reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
     clear.close();
-    const qint64 before = statusKiB("VmRSS") - rtf.size() / 1024;
+    const qint64 before = vex::bench::statusKb("VmRSS") - rtf.size() / 1024;
     {
         QTextDocument doc;
         vex::readRtf(rtf, &doc);
         std::printf("memory document: %d paragraphs, %d characters\n", doc.blockCount(), doc.characterCount());
     }
-    const qint64 peak = statusKiB("VmHWM");
+    const qint64 peak = vex::bench::statusKb("VmHWM");
     if (!reset || before < 0 || peak < 0) {
         std::printf("GOAL Peak memory reading a 20 MB RTF file into a document: not measurable here (goal <= 10x)\n");
         return;
