@@ -1,5 +1,6 @@
 #include "main/formjhb.h"
 
+#include "common/companions.h"
 #include "common/addresses.h"
 #include "common/effectcategories.h"
 #include "main/browser.h"
@@ -46,9 +47,6 @@ namespace {
 
 Formjhb *g_formjhb = nullptr;
 std::function<void()> g_programEndHook = [] { QCoreApplication::quit(); };
-
-// The colour tools program, started by its bare name from the working folder.
-const QString kColourTools = QStringLiteral("color");
 
 // The frame's children are placed in the window's own coordinates, as the
 // window was drawn; the frame sits at (120, 600).
@@ -426,8 +424,7 @@ void Formjhb::CurtButton1_Click()
 void Formjhb::CurtButton2_Click()
 {
     PlayButtonSound();
-    if (!vex::StartProgramByName(kColourTools))
-        vex::MsgBox(QStringLiteral("没有找到:") + kColourTools, vex::vbOKCancel | vex::vbCritical);
+    vex::StartCompanion(vex::Companion::ColourTools);
 }
 
 void Formjhb::CurtButton3_Click()

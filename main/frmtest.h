@@ -377,10 +377,6 @@ public:
     void menuHelpZX_Click();  // 帮助中心
     void menuAbout_Click();   // 关于
     void Command3_Click();    // 高级编辑
-    // Starts a program of the program folder by its bare file name (looked
-    // up in the working folder only); a failed start shows "没有找到:" and
-    // the name in a box of failureStyle. True when the program started.
-    static bool StartCompanionProgram(const QString &fileName, int failureStyle);
     // ==== end commands public
 
     // ==== bars: public handlers (owned by the bars topic)

@@ -1,5 +1,6 @@
 #include "main/frmtest.h"
 
+#include "common/companions.h"
 #include "main/browser.h"
 #include "main/module1.h"
 #include "main/settings/form2.h"
@@ -20,22 +21,6 @@
 // Window and program commands of the menus: the entries that only open
 // another window or start a companion program, and the menu titles' sound.
 
-namespace {
-
-// The companion programs, by the file names the user finds beside the main
-// program. Moravine is a notepad of its own that we only start if present.
-const QString kColourTools = QStringLiteral("color");
-const QString kConverter = QStringLiteral("parvent");
-const QString kSearchAssistant = QStringLiteral("Kelvaro");
-const QString kNotepad = QStringLiteral("Moravine");
-
-// The programs of our own are reported as errors; the search assistant and
-// the outside notepad only as a warning.
-constexpr int kOwnProgramMissing = vex::vbOKCancel | vex::vbCritical;
-constexpr int kOptionalProgramMissing = vex::vbOKOnly | vex::vbExclamation;
-
-} // namespace
-
 void frmTest::connectCommands()
 {
     for (QMenu *title : {dsfsd, meunBanji, menuChakan, munYinyue, meunSetsystem, menuTjwbtx, menuHelp})
@@ -55,14 +40,6 @@ void frmTest::connectCommands()
     connect(menuHelpZX, &QAction::triggered, this, &frmTest::menuHelpZX_Click);
     connect(menuAbout, &QAction::triggered, this, &frmTest::menuAbout_Click);
     connect(Command3, &QPushButton::clicked, this, &frmTest::Command3_Click);
-}
-
-bool frmTest::StartCompanionProgram(const QString &fileName, int failureStyle)
-{
-    if (vex::StartProgramByName(fileName))
-        return true;
-    vex::MsgBox(QStringLiteral("没有找到:") + fileName, failureStyle);
-    return false;
 }
 
 void frmTest::menuTitle_Click() { PlayMenuSound(); }
@@ -97,7 +74,7 @@ void frmTest::menuGrzl_Click()
 void frmTest::meunSsxzs_Click()
 {
     PlayButtonSound();
-    StartCompanionProgram(kSearchAssistant, kOptionalProgramMissing);
+    vex::StartCompanion(vex::Companion::SearchAssistant);
 }
 
 // The colour scheme entry was never given a window of its own: it only
@@ -107,19 +84,19 @@ void frmTest::menussss_Click() { PlayButtonSound(); }
 void frmTest::menuJSQ_Click()
 {
     PlayButtonSound();
-    StartCompanionProgram(kColourTools, kOwnProgramMissing);
+    vex::StartCompanion(vex::Companion::ColourTools);
 }
 
 void frmTest::menuXQ_Click()
 {
     PlayButtonSound();
-    StartCompanionProgram(kNotepad, kOptionalProgramMissing);
+    vex::StartCompanion(vex::Companion::Notepad);
 }
 
 void frmTest::menuWjsb_Click()
 {
     PlayButtonSound();
-    StartCompanionProgram(kConverter, kOwnProgramMissing);
+    vex::StartCompanion(vex::Companion::Converter);
 }
 
 void frmTest::menuIeyulan_Click()

@@ -1,5 +1,6 @@
 #include "main/frmtest.h"
 
+#include "common/companions.h"
 #include "main/decorationsteps.h"
 
 #include "common/effectcategories.h"
@@ -208,7 +209,5 @@ void frmTest::Command22_Click()
     // trying, as at the window's load.
     WriteIniValueIfPossible(vex::IniPath(), QStringLiteral("自动备份"), QStringLiteral("pnod"),
                             QString::number(kTassomyPermitting));
-    const QString program = QStringLiteral("Tassomy");
-    if (!vex::StartProgramByName(program))
-        vex::MsgBox(QStringLiteral("没有找到:") + program, vex::vbOKCancel | vex::vbCritical);
+    vex::StartCompanion(vex::Companion::KeywordSearch);
 }

@@ -1,5 +1,6 @@
 #include "main/tools/form10.h"
 
+#include "common/companions.h"
 #include "main/frmtest.h"
 #include "main/libraryfiles.h"
 #include "main/module1.h"
@@ -131,7 +132,5 @@ void Form10::Command3_Click()
 void Form10::Command5_Click()
 {
     PlayWindowSound();
-    const QString program = QStringLiteral("Kelvaro");
-    if (!vex::StartProgramByName(program))
-        vex::MsgBox(QStringLiteral("没有找到:") + program, vex::vbOKOnly | vex::vbExclamation);
+    vex::StartCompanion(vex::Companion::SearchAssistant);
 }
