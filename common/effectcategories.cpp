@@ -1,5 +1,7 @@
 #include "common/effectcategories.h"
 
+#include "common/programlayout.h"
+
 namespace vex {
 
 const QList<EffectCategory> &EffectCategories()
@@ -47,7 +49,7 @@ QList<EffectCategory> KeywordSearchCategories()
 }
 
 QString userCategoryName() { return QStringLiteral("用户自添加"); }
-QString userCategoryRelativeFolder() { return QStringLiteral("html/用户自添加"); }
+QString userCategoryRelativeFolder() { return vex::layout::Favourites.toString(); }
 
 QString effectRelativeFolder(const EffectCategory &category)
 {

@@ -1,5 +1,6 @@
 #include "common/previewfile.h"
 
+#include "common/programlayout.h"
 #include "platform/gbk.h"
 #include "platform/launcher.h"
 #include "platform/msgbox.h"
@@ -9,7 +10,7 @@
 
 QString PreviewFilePath()
 {
-    return vex::AppFile(QStringLiteral("system\\心情.html"));
+    return vex::layout::full(vex::layout::PreviewFile);
 }
 
 QByteArray PreviewFileContent(const QString &text)

@@ -1,5 +1,5 @@
 #include "main/formjhb.h"
-
+#include "common/programlayout.h"
 #include "common/companions.h"
 #include "common/addresses.h"
 #include "common/effectcategories.h"
@@ -144,7 +144,7 @@ Formjhb::Formjhb()
 {
     setObjectName(QStringLiteral("Formjhb"));
     setWindowTitle(designCaption());
-    setWindowIcon(QIcon(vex::AppFile(QStringLiteral("system\\vexaly.png"))));
+    setWindowIcon(QIcon(vex::layout::full(vex::layout::SimplifiedPicture)));
     setFixedSize(vex::twipsSize(8130, 5670));
     move(vex::twipsPoint(1680, 1710));
 
@@ -315,7 +315,7 @@ void Formjhb::Form_Load()
     Combo1_Click();
     // The start page of the preview tab; the web engine plays no Flash, so
     // the start animation is a page of its own.
-    Web->Navigate(vex::AppFile(QStringLiteral("system\\1.html")));
+    Web->Navigate(vex::layout::full(vex::layout::SimplifiedPage));
     setWindowTitle(designCaption());
     Timer1->start();
 }
@@ -418,7 +418,7 @@ void Formjhb::showViewerAt(const QString &relativePage)
 void Formjhb::CurtButton1_Click()
 {
     PlayWindowSound();
-    showViewerAt(QStringLiteral("system\\转载\\jstur.htm"));
+    showViewerAt(vex::layout::Tutorial.toString());
 }
 
 void Formjhb::CurtButton2_Click()
@@ -436,7 +436,7 @@ void Formjhb::CurtButton3_Click()
 void Formjhb::CurtButton4_Click()
 {
     PlayWindowSound();
-    showViewerAt(QStringLiteral("help\\help.htm"));
+    showViewerAt(vex::layout::Help.toString());
 }
 
 void Formjhb::SSTab1_DblClick()

@@ -1,5 +1,6 @@
 #include "main/formqd.h"
 
+#include "common/programlayout.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 
@@ -21,7 +22,7 @@ formqd::formqd(QWidget *parent)
     setObjectName(QStringLiteral("formqd"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(vex::twipsSize(5880, 3750));
-    m_picture.load(vex::AppFile(QStringLiteral("system/splash.png")));
+    m_picture.load(vex::layout::full(vex::layout::Splash));
     if (const QScreen *s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 

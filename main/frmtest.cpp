@@ -1,5 +1,6 @@
 #include "main/frmtest.h"
 
+#include "common/programlayout.h"
 #include "main/titleclearstyle.h"
 
 #include "common/effectcategories.h"
@@ -554,8 +555,8 @@ void frmTest::Form_Load()
     Combo3_Click();
 
     Dir2->setPath(vex::AppFile(QStringLiteral("html\\最新\\4.0")));
-    Dir3->setPath(vex::AppFile(QStringLiteral("song\\音乐素材")));
-    Dir1->setPath(vex::AppFile(QStringLiteral("html\\用户自添加")));
+    Dir3->setPath(vex::layout::full(vex::layout::MusicMaterials));
+    Dir1->setPath(vex::layout::full(vex::layout::Favourites));
 
     menuZDBF->setChecked(numericValue(ReadIniValue(ini(), QStringLiteral("自动备份"), QStringLiteral("自动备份"))) == 1);
 

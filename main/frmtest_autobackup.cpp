@@ -1,5 +1,5 @@
 #include "main/frmtest.h"
-
+#include "common/programlayout.h"
 #include "common/moduleini.h"
 #include "main/formqd.h"
 #include "main/settings/storesetting.h"
@@ -31,7 +31,7 @@ bool lastRunEndedCleanly(const QString &flag)
 
 QString frmTest::AutoBackupFile()
 {
-    return vex::AppFile(QStringLiteral("system\\自动备份.rtf"));
+    return vex::layout::full(vex::layout::AutoBackupFile);
 }
 
 void frmTest::connectAutoBackup()

@@ -1,5 +1,5 @@
 #include "main/frmtest.h"
-
+#include "common/programlayout.h"
 #include "common/companions.h"
 #include "main/browser.h"
 #include "main/module1.h"
@@ -102,13 +102,13 @@ void frmTest::menuWjsb_Click()
 void frmTest::menuIeyulan_Click()
 {
     PlayWindowSound();
-    showViewerAt(QStringLiteral("system/转载/jstur.htm"));
+    showViewerAt(vex::layout::Tutorial.toString());
 }
 
 void frmTest::menuHelpZX_Click()
 {
     PlayWindowSound();
-    showViewerAt(QStringLiteral("help/help.htm"));
+    showViewerAt(vex::layout::Help.toString());
 }
 
 void frmTest::menuAbout_Click() { frmAbout::ShowModal(this); }

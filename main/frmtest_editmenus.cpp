@@ -1,5 +1,6 @@
 #include "main/frmtest.h"
 
+#include "common/programlayout.h"
 #include "main/htmltagtemplates.h"
 #include "main/module1.h"
 #include "main/tools/frmfind.h"
@@ -199,7 +200,7 @@ bool frmTest::SaveEditorAs(const QString &fileName)
 void frmTest::meunKbwy_Click()
 {
     PlayButtonSound();
-    dlgRTFDialogs2.FileName = vex::AppFile(QStringLiteral("html\\000.txt"));
+    dlgRTFDialogs2.FileName = vex::layout::full(vex::layout::NewDocument);
     // A missing or damaged template leaves the editor as it was; there is no
     // message for it.
     text1->LoadFileEx(dlgRTFDialogs2.FileName, vex::RtfFileType::RichText);

@@ -1,5 +1,6 @@
 #include "main/frmtest.h"
 
+#include "common/programlayout.h"
 #include "main/decorationsteps.h"
 
 #include "main/form6.h"
@@ -36,8 +37,8 @@ void runHook(const std::function<void()> &hook)
 }
 
 QString pictureKind() { return QStringLiteral("图片素材"); }
-QString musicFolder() { return vex::AppFile(QStringLiteral("song\\音乐素材")); }
-QString pictureFolder() { return vex::AppFile(QStringLiteral("动画图片\\用户自添图片")); }
+QString musicFolder() { return vex::layout::full(vex::layout::MusicMaterials); }
+QString pictureFolder() { return vex::layout::full(vex::layout::PictureMaterials); }
 
 QString auditionCaption() { return QStringLiteral("试听"); }
 QString stopCaption() { return QStringLiteral("停止"); }

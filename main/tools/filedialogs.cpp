@@ -1,5 +1,6 @@
 #include "main/tools/filedialogs.h"
 
+#include "common/programlayout.h"
 #include "main/frmtest.h"
 #include "main/libraryfiles.h"
 #include "main/module1.h"
@@ -29,9 +30,9 @@
 
 #include <sys/stat.h>
 
-QString PictureMaterialFolder() { return vex::AppFile(QStringLiteral("动画图片/用户自添图片")); }
+QString PictureMaterialFolder() { return vex::layout::full(vex::layout::PictureMaterials); }
 
-QString MusicMaterialFolder() { return vex::AppFile(QStringLiteral("song/音乐素材")); }
+QString MusicMaterialFolder() { return vex::layout::full(vex::layout::MusicMaterials); }
 
 bool IsSameFile(const QString &a, const QString &b)
 {

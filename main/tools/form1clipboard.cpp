@@ -1,5 +1,6 @@
 #include "main/tools/form1clipboard.h"
 
+#include "common/programlayout.h"
 #include "main/frmtest.h"
 #include "main/module1.h"
 #include "platform/clipboard.h"
@@ -301,7 +302,7 @@ void Form1::Command2_Click()
 {
     PlayWindowSound();
     showMinimized();
-    vex::ShellOpenOrSay(vex::AppFile(QStringLiteral("help\\粘贴板.htm")));
+    vex::ShellOpenOrSay(vex::layout::full(vex::layout::ClipboardHelp));
 }
 
 void Form1::Command4_Click()

@@ -1,5 +1,5 @@
 #include "main/tools/formgjbj.h"
-
+#include "common/programlayout.h"
 #include "common/moduleini.h"
 #include "main/module1.h"
 #include "main/tools/externaleditors.h"
@@ -339,7 +339,7 @@ void Formgjbj::Combo1_Click() { PlayRefreshSound(); }
 void Formgjbj::Command11_Click()
 {
     PlayWindowSound();
-    vex::ShellOpenOrSay(vex::AppFile(QStringLiteral("help\\高级编辑.htm")));
+    vex::ShellOpenOrSay(vex::layout::full(vex::layout::HandOffHelp));
 }
 
 void Formgjbj::Command8_Click()

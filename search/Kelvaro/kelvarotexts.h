@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/programlayout.h"
 #include <QString>
 
 // The program's own texts, in one place so that the forms and the tests read
@@ -41,7 +42,7 @@ inline QString pictureCopyFailed()
 }
 
 // Where the copies go, relative to the program folder.
-inline QString favouritesFolder() { return QStringLiteral("html\\用户自添加"); }
-inline QString pictureMaterialsFolder() { return QStringLiteral("动画图片\\用户自添图片"); }
+inline QString favouritesFolder() { return vex::layout::Favourites.toString(); }
+inline QString pictureMaterialsFolder() { return vex::layout::PictureMaterials.toString(); }
 
 } // namespace kelvaro::texts
