@@ -408,7 +408,14 @@ void tst_ChromeCaption::commandRunsOnceTheLoopHasEnded()
     QFETCH(bool, byKey);
     SkinnedWindow s;
     makeSkinnedWindow(s);
-    const QImage unpressed = barItemPixels(s, 1);
+    // The item drawn as at rest: its title in the plain menu colour, none of
+    // it in the colour of a hot or pressed item. (Its background follows the
+    // window's activation, which the modal window below takes.)
+    const auto drawnAtRest = [&] {
+        const QImage item = barItemPixels(s, 1);
+        return hasColourNear(item, item.rect(), QColor(255, 0, 0)) && !hasColourNear(item, item.rect(), QColor(0, 0, 255));
+    };
+    QVERIFY(drawnAtRest());
     int runs = 0;
     bool filterLive = true, barTouched = true, itemsDressed = true, looksUnpressed = false, contextShown = false;
     // The command opens a modal window, and the user works a context menu
@@ -426,7 +433,7 @@ void tst_ChromeCaption::commandRunsOnceTheLoopHasEnded()
         context.addAction(QStringLiteral("粘贴"));
         QTimer::singleShot(0, &dialog, [&] {
             // The bar repaints once the loop has ended; wait for that paint.
-            looksUnpressed = QTest::qWaitFor([&] { return barItemPixels(s, 1) == unpressed; }, 15000);
+            looksUnpressed = QTest::qWaitFor(drawnAtRest, 15000);
             context.popup(dialog.mapToGlobal(QPoint(40, 40)));
             contextShown = QTest::qWaitFor([&] { return context.isVisible(); });
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
