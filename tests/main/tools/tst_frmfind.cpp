@@ -298,10 +298,9 @@ void tst_Frmfind::symbolPalette()
     QCOMPARE(p, QStringLiteral("\r\n★ ☆ ♀ ☉ ● ◇ ╬ 〖 〗 【 】 〇 ￥ ＊ ﹡ ¤ ? ℃ ← ↑ → ↓ ↖ \r\n↗ ↘ ↙ √ ═ ▇ █ ▓ ◆ ▲ △ ▼ ▽ ◎\r\n"));
 }
 
-void tst_Frmfind::formatTags_data()
+// The seven format tags, by their keys, as the window's format buttons insert them.
+static void addFormatTagRows()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("expected");
     QTest::addRow("Bold") << "Bold" << "<B></B>";
     QTest::addRow("Italic") << "Italic" << "<I></I>";
     QTest::addRow("Underline") << "Underline" << "<U></U>";
@@ -309,6 +308,13 @@ void tst_Frmfind::formatTags_data()
     QTest::addRow("Center") << "Center" << "<p align=\"center\">  </p>";
     QTest::addRow("Align Right") << "Align Right" << "<p align=\"right\">  </p>";
     QTest::addRow("font") << "font" << QStringLiteral("<font face=\"宋体\" Size =\"2\" color=\"#000000\">");
+}
+
+void tst_Frmfind::formatTags_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    addFormatTagRows();
     QTest::addRow("keys compare exactly") << "bold" << QString();
     QTest::addRow("unknown") << "Strike" << QString();
 }
@@ -598,13 +604,7 @@ void tst_Frmfind::formatButtonsReplaceTheSelection_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("inserted");
-    QTest::addRow("Bold") << "Bold" << "<B></B>";
-    QTest::addRow("Italic") << "Italic" << "<I></I>";
-    QTest::addRow("Underline") << "Underline" << "<U></U>";
-    QTest::addRow("Align Left") << "Align Left" << "<p align=\"left\">  </p>";
-    QTest::addRow("Center") << "Center" << "<p align=\"center\">  </p>";
-    QTest::addRow("Align Right") << "Align Right" << "<p align=\"right\">  </p>";
-    QTest::addRow("font") << "font" << QStringLiteral("<font face=\"宋体\" Size =\"2\" color=\"#000000\">");
+    addFormatTagRows();
 }
 
 void tst_Frmfind::formatButtonsReplaceTheSelection()

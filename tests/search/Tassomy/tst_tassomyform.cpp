@@ -124,6 +124,9 @@ private:
     // A category 最新特效 (folder 4.0) of a few effects and other files.
     void makeFixture();
     std::unique_ptr<Form1> loadedForm();
+    // Shown, with "htm" over a category of 16384 effects: a search of 32767
+    // hits that takes many turns of the event loop. Null on failure.
+    std::unique_ptr<Form1> shownFormReadyForTheBigSearch();
 
     std::unique_ptr<SearchFolder> m_folder;
     std::unique_ptr<vex::ScriptedBoxes> m_boxes;
@@ -153,6 +156,21 @@ void tst_TassomyForm::makeFixture()
     QVERIFY(SearchFolder::writeBytes(root + QStringLiteral("/d背景.txt"), vex::toGbk(QStringLiteral("纯文本 d"))));
     QVERIFY(SearchFolder::writeEffect(root + QStringLiteral("/e[x].htm"), QStringLiteral("<p>e</p>")));
     QVERIFY(SearchFolder::writeEffect(root + QStringLiteral("/sub/f背景.htm"), QStringLiteral("<p>f</p>")));
+}
+
+std::unique_ptr<Form1> tst_TassomyForm::shownFormReadyForTheBigSearch()
+{
+    if (!makeBigCategory(*m_folder))
+        return nullptr;
+    auto form = loadedForm();
+    if (!form)
+        return nullptr;
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    form->Combo1->setCurrentIndex(form->Combo1->findText(QStringLiteral("时间特效")));
+    form->Text1->setText(QStringLiteral("htm"));
+    return form;
 }
 
 std::unique_ptr<Form1> tst_TassomyForm::loadedForm()
@@ -476,13 +494,8 @@ void tst_TassomyForm::helpAndAbout()
 
 void tst_TassomyForm::hitsAndCounterShowWhileTheSearchRuns()
 {
-    QVERIFY(makeBigCategory(*m_folder));
-    auto form = loadedForm();
+    auto form = shownFormReadyForTheBigSearch();
     QVERIFY(form);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->Combo1->setCurrentIndex(form->Combo1->findText(QStringLiteral("时间特效")));
-    form->Text1->setText(QStringLiteral("htm"));
     const QRect firstRow(0, 0, form->ListView1->viewport()->width(),
                          form->ListView1->verticalHeader()->defaultSectionSize());
     QVERIFY2(!hasInk(onScreen(form.get()), form->ListView1->viewport(), firstRow), "the list shows a row at start");
@@ -517,13 +530,8 @@ void tst_TassomyForm::hitsAndCounterShowWhileTheSearchRuns()
 
 void tst_TassomyForm::closingMidSearchEndsTheWalkAtOnce()
 {
-    QVERIFY(makeBigCategory(*m_folder));
-    auto form = loadedForm();
+    auto form = shownFormReadyForTheBigSearch();
     QVERIFY(form);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->Combo1->setCurrentIndex(form->Combo1->findText(QStringLiteral("时间特效")));
-    form->Text1->setText(QStringLiteral("htm"));
     QSignalSpy unloaded(form.get(), &Form1::Unloaded);
     QElapsedTimer sinceClose;
     int rowsAtClose = -1;
