@@ -4,7 +4,7 @@
 // - clicking an effect of about 200 KB until its code stands in the editor
 //   (rich-text load, the editor's change handling with its undo snapshot,
 //   and the repaint).
-#include "main/frmtest.h"
+#include "main/window/frmtest.h"
 #include "platform/files/filelistbox.h"
 #include "platform/fonts.h"
 #include "platform/mciplayer.h"

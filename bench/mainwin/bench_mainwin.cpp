@@ -20,7 +20,7 @@
 //   the peak memory the load added against the file's size (goal: at most
 //   10 times), and then one typed character, median of 50 (goal: 20 ms).
 #include "bench/procstatus.h"
-#include "main/frmtest.h"
+#include "main/window/frmtest.h"
 #include "platform/fonts.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"

@@ -1,7 +1,7 @@
 #include "main/settings/colorscheme.h"
 
 #include "common/moduleini.h"
-#include "main/frmtest.h"
+#include "main/window/frmtest.h"
 #include "main/settings/colorschemepresets.h"
 #include "main/settings/graphicalbutton.h"
 #include "platform/files/filelistbox.h"

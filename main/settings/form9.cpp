@@ -1,7 +1,7 @@
 #include "main/settings/form9.h"
 
 #include "common/moduleini.h"
-#include "main/module1.h"
+#include "main/sounds/module1.h"
 #include "platform/modal.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"

@@ -1,8 +1,8 @@
 #include "main/tools/externaleditors.h"
 
 #include "common/moduleini.h"
-#include "main/frmtest.h"
-#include "main/module1.h"
+#include "main/window/frmtest.h"
+#include "main/sounds/module1.h"
 #include "main/tools/formgjbj.h"
 #include "platform/dialogs.h"
 #include "platform/gbk.h"

@@ -1,8 +1,8 @@
 #include "main/tools/form1clipboard.h"
 
 #include "common/programlayout.h"
-#include "main/frmtest.h"
-#include "main/module1.h"
+#include "main/window/frmtest.h"
+#include "main/sounds/module1.h"
 #include "platform/clipboard.h"
 #include "platform/launcher.h"
 #include "platform/msgbox.h"

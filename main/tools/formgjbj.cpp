@@ -1,7 +1,7 @@
 #include "main/tools/formgjbj.h"
 #include "common/programlayout.h"
 #include "common/moduleini.h"
-#include "main/module1.h"
+#include "main/sounds/module1.h"
 #include "main/tools/externaleditors.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"

@@ -1,6 +1,6 @@
 #include "main/tools/formopenurl.h"
 
-#include "main/module1.h"
+#include "main/sounds/module1.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/frmtest.h" // CommonDialogState
+#include "main/window/frmtest.h" // CommonDialogState
 
 #include <QDialog>
 #include <QPointer>

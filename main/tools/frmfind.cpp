@@ -1,9 +1,9 @@
 #include "main/tools/frmfind.h"
 
 #include "common/module5.h"
-#include "main/frmtest.h"
-#include "main/htmltagtemplates.h"
-#include "main/module1.h"
+#include "main/window/frmtest.h"
+#include "main/tools/htmltagtemplates.h"
+#include "main/sounds/module1.h"
 #include "main/tools/edittooltexts.h"
 #include "main/tools/findreplace.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/moduleini.h"
-#include "main/frmtest.h"
+#include "main/window/frmtest.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/form6.h"
-#include "main/frmtest.h"
+#include "main/sounds/form6.h"
+#include "main/window/frmtest.h"
 #include "platform/files/filelistbox.h"
 #include "platform/mciplayer.h"
 #include "platform/modal.h"

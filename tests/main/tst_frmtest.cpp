@@ -1,7 +1,7 @@
 #include "frmtestfixture.h"
 
-#include "main/browser.h"
-#include "main/form6.h"
+#include "main/viewer/browser.h"
+#include "main/sounds/form6.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"
 #include "platform/rtf/richtextbox.h"

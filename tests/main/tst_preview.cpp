@@ -1,6 +1,6 @@
 #include "frmtestfixture.h"
 
-#include "main/browser.h"
+#include "main/viewer/browser.h"
 #include "common/previewfile.h"
 #include "platform/files/filelistbox.h"
 #include "platform/gbk.h"

@@ -1,4 +1,4 @@
-#include "main/undostack.h"
+#include "main/window/undostack.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/web/webengine.h"
 #include "tests/main/frmtestfixture.h"

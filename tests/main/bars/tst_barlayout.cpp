@@ -1,5 +1,5 @@
-#include "main/decorationsteps.h"
-#include "main/layoutmodel.h"
+#include "main/window/decorationsteps.h"
+#include "main/window/layoutmodel.h"
 
 #include <QtTest>
 

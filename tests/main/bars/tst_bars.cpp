@@ -1,9 +1,9 @@
 #include "../frmtestfixture.h"
 
-#include "main/decorationsteps.h"
-#include "main/form6.h"
-#include "main/layoutmodel.h"
-#include "main/libraryfiles.h"
+#include "main/window/decorationsteps.h"
+#include "main/sounds/form6.h"
+#include "main/window/layoutmodel.h"
+#include "main/library/libraryfiles.h"
 #include "platform/fonts.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"

@@ -1,7 +1,7 @@
 #include "../frmtestfixture.h"
 
 #include "common/addresses.h"
-#include "main/form6.h"
+#include "main/sounds/form6.h"
 #include "common/previewfile.h"
 #include "main/tools/formopenurl.h"
 #include "platform/rtf/richtextbox.h"

@@ -4,7 +4,7 @@
 
 #include "../frmtestfixture.h"
 
-#include "main/tools/browser2.h"
+#include "main/materials/browser2.h"
 #include "main/tools/pictureeditors.h"
 #include "platform/dialogs.h"
 #include "platform/web/webengine.h"

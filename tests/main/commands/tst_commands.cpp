@@ -1,7 +1,7 @@
 #include "../frmtestfixture.h"
 
-#include "main/browser.h"
-#include "main/form6.h"
+#include "main/viewer/browser.h"
+#include "main/sounds/form6.h"
 #include "platform/modal.h"
 #include "main/settings/toolbarbuttons.h"
 #include "platform/clipboard.h"

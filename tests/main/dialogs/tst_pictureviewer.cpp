@@ -1,9 +1,9 @@
 #include "dialogsfixture.h"
 
 #include "common/moduleini.h"
-#include "main/libraryfiles.h"
-#include "main/tools/browser2.h"
-#include "main/tools/filedialogs.h"
+#include "main/library/libraryfiles.h"
+#include "main/materials/browser2.h"
+#include "main/library/filedialogs.h"
 #include "main/tools/pictureeditors.h"
 #include "platform/dialogs.h"
 #include "platform/files/dirlistbox.h"

@@ -3,7 +3,7 @@
 // tick once (at a short interval), types on, reports "backed-up" on its
 // standard output and then waits to be killed.
 
-#include "main/frmtest.h"
+#include "main/window/frmtest.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"

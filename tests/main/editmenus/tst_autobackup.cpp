@@ -1,6 +1,6 @@
 #include "tests/main/frmtestfixture.h"
 
-#include "main/formqd.h"
+#include "main/startup/formqd.h"
 #include "platform/rtf/richtextbox.h"
 
 #include <QAction>

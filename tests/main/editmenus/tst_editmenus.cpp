@@ -2,8 +2,8 @@
 #include "tests/support/htmltagtemplates.h"
 #include "tests/support/testfiles.h"
 
-#include "main/form6.h"
-#include "main/htmltagtemplates.h"
+#include "main/sounds/form6.h"
+#include "main/tools/htmltagtemplates.h"
 #include "main/tools/frmfind.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"

@@ -1,6 +1,6 @@
 #include "../frmtestfixture.h"
 
-#include "main/libraryfiles.h"
+#include "main/library/libraryfiles.h"
 #include "common/previewfile.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"

@@ -1,4 +1,4 @@
-#include "main/libraryfiles.h"
+#include "main/library/libraryfiles.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"
 

@@ -1,6 +1,6 @@
 #include "tests/main/loadedmainwindow.h"
 
-#include "main/module1.h"
+#include "main/sounds/module1.h"
 #include "platform/dialogs.h"
 #include "platform/files/filelistbox.h"
 #include "platform/web/webengine.h"

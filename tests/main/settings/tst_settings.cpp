@@ -1,7 +1,7 @@
 #include "tests/main/frmtestfixture.h"
 
-#include "main/form6.h"
-#include "main/passworddigest.h"
+#include "main/sounds/form6.h"
+#include "main/settings/passworddigest.h"
 #include "main/settings/colorscheme.h"
 #include "main/settings/colorschemepresets.h"
 #include "main/settings/form2.h"

@@ -1,6 +1,6 @@
 #include "common/moduleini.h"
-#include "main/form6.h"
-#include "main/module1.h"
+#include "main/sounds/form6.h"
+#include "main/sounds/module1.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "tests/support/programfoldercopy.h"

@@ -3,12 +3,12 @@
 // every check reads the root window's pixels.
 
 #include "common/moduleini.h"
-#include "main/appstart.h"
-#include "main/formbb.h"
-#include "main/formqd.h"
-#include "main/frmlogin.h"
-#include "main/frmtest.h"
-#include "main/mainwindows.h"
+#include "main/startup/appstart.h"
+#include "main/startup/formbb.h"
+#include "main/startup/formqd.h"
+#include "main/startup/frmlogin.h"
+#include "main/window/frmtest.h"
+#include "main/startup/mainwindows.h"
 #include "tests/support/privatedisplay.h"
 #include "tests/support/programfoldercopy.h"
 #include "platform/mciplayer.h"

@@ -1,8 +1,8 @@
 #include "../frmtestfixture.h"
 
 #include "common/module5.h"
-#include "main/form6.h"
-#include "main/htmltagtemplates.h"
+#include "main/sounds/form6.h"
+#include "main/tools/htmltagtemplates.h"
 #include "main/tools/edittooltexts.h"
 #include "main/tools/findreplace.h"
 #include "main/tools/frmfind.h"

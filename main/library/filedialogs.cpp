@@ -1,0 +1,151 @@
+#include "main/library/filedialogs.h"
+
+#include "common/programlayout.h"
+#include "main/window/frmtest.h"
+#include "main/library/libraryfiles.h"
+#include "main/sounds/module1.h"
+#include "main/materials/browser2.h"
+#include "main/materials/form10.h"
+#include "main/materials/form12.h"
+#include "main/materials/form3.h"
+#include "main/library/form4.h"
+#include "main/materials/form5.h"
+#include "main/library/form7.h"
+#include "main/materials/form8.h"
+#include "main/library/formzy.h"
+#include "platform/files/dirlistbox.h"
+#include "platform/files/drivelistbox.h"
+#include "platform/files/filelistbox.h"
+#include "platform/gbk.h"
+#include "platform/programfolder.h"
+#include "platform/twips.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFont>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <sys/stat.h>
+
+QString PictureMaterialFolder() { return vex::layout::full(vex::layout::PictureMaterials); }
+
+QString MusicMaterialFolder() { return vex::layout::full(vex::layout::MusicMaterials); }
+
+bool IsSameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    struct stat sa;
+    struct stat sb;
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool CopyFileReplacing(const QString &source, const QString &target)
+{
+    if (source.isEmpty() || target.isEmpty())
+        return false;
+    struct stat st;
+    if (::stat(QFile::encodeName(source).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    // Copying a file over itself would first empty it on the old system; here
+    // it simply is no copy.
+    if (IsSameFile(source, target))
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    return vex::writeFileAtomically(target, bytes);
+}
+
+bool RereadMaterialList(frmTest *mainWindow, const QString &materialFolder)
+{
+    if (!mainWindow)
+        return false;
+    return RereadFileList(mainWindow->Dir3, mainWindow->File3, vex::AppFile(QStringLiteral("system")),
+                          materialFolder, [] { PlayButtonSound(); });
+}
+
+bool ExportSelectedMaterial(frmTest *mainWindow, const QString &folder)
+{
+    if (!mainWindow)
+        return false;
+    const QString name = mainWindow->File3->FileName();
+    const QString source = mainWindow->Text6->text();
+    if (source.isEmpty() || !IsPlainFileName(name))
+        return false;
+    return CopyFileReplacing(source, JoinLibraryPath(folder, name));
+}
+
+bool ShowDriveInFolderList(const vex::DriveListBox *drive, vex::DirListBox *folders)
+{
+    const QString root = drive->DrivePath();
+    return !root.isEmpty() && folders->setPath(root);
+}
+
+void StartListsAtProgramFolder(vex::DriveListBox *drive, vex::DirListBox *folders)
+{
+    folders->setPath(vex::AppPath());
+    drive->setDrive(folders->Path());
+}
+
+void installFileDialogHooks()
+{
+    frmTest::setMoveEffectDialogHook([] { Formzy::ShowModal(frmTest::instance()); });
+    frmTest::setNewEffectDialogHook([] { Form7::ShowModal(frmTest::instance()); });
+    frmTest::setExportFavouriteDialogHook([] { Form4::ShowModal(frmTest::instance()); });
+    frmTest::setImportPicturesDialogHook([] { Form10::ShowModal(frmTest::instance()); });
+    frmTest::setImportMusicDialogHook([] { Form12::ShowModal(frmTest::instance()); });
+    frmTest::setExportPictureDialogHook([] { Form8::ShowModal(frmTest::instance()); });
+    frmTest::setExportMusicDialogHook([] { Form3::ShowModal(frmTest::instance()); });
+    frmTest::setRenamePictureDialogHook([] { Form5::ShowModal(frmTest::instance()); });
+    frmTest::setPictureViewerHook(
+        [](const QString &picture) { return Browser2::ShowPicture(frmTest::instance(), picture); });
+}
+
+namespace filedialogs {
+
+Qt::WindowFlags fixedDialogFlags()
+{
+    return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowCloseButtonHint;
+}
+
+void setCaptionColor(QWidget *widget, const QColor &color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::ButtonText, color);
+    p.setColor(QPalette::Text, color);
+    widget->setPalette(p);
+}
+
+void setBackgroundColor(QWidget *widget, const QColor &color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Button, color);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+QFont systemFont(const QString &family, qreal pointSize)
+{
+    QFont f(family);
+    f.setPointSizeF(pointSize);
+    return f;
+}
+
+QColor darkRed() { return QColor(0xC0, 0x00, 0x00); }
+QColor red() { return QColor(0xFF, 0x00, 0x00); }
+QColor darkCyan() { return QColor(0x00, 0x80, 0x80); }
+QColor darkBlue() { return QColor(0x00, 0x00, 0x80); }
+
+} // namespace filedialogs

@@ -1,6 +1,0 @@
-#include "main/appstart.h"
-
-int main(int argc, char *argv[])
-{
-    return runMainProgram(argc, argv);
-}

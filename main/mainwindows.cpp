@@ -1,7 +1,0 @@
-#include "main/mainwindows.h"
-
-MainWindowOpeners &mainWindowOpeners()
-{
-    static MainWindowOpeners openers;
-    return openers;
-}

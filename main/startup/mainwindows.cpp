@@ -1,0 +1,7 @@
+#include "main/startup/mainwindows.h"
+
+MainWindowOpeners &mainWindowOpeners()
+{
+    static MainWindowOpeners openers;
+    return openers;
+}

@@ -1,0 +1,112 @@
+#include "main/window/frmtest.h"
+#include "common/programlayout.h"
+#include "common/moduleini.h"
+#include "main/startup/formqd.h"
+#include "main/settings/storesetting.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
+#include "platform/rtf/richtextbox.h"
+
+#include <QAction>
+#include <QTimer>
+
+// Auto-backup and crash recovery.
+
+namespace {
+
+QString section() { return QStringLiteral("自动备份"); }
+
+// The clean-exit flag as the old Val() read it, except that a text which is
+// no number at all (the empty text after a reader failure) counts as an
+// unclean end: offering the backup once too often costs a question, not
+// offering it may cost the user's text.
+bool lastRunEndedCleanly(const QString &flag)
+{
+    bool ok = false;
+    const int value = flag.trimmed().toInt(&ok);
+    return ok && value != 0;
+}
+
+} // namespace
+
+QString frmTest::AutoBackupFile()
+{
+    return vex::layout::full(vex::layout::AutoBackupFile);
+}
+
+void frmTest::connectAutoBackup()
+{
+    connect(Timer3, &QTimer::timeout, this, &frmTest::Timer3_Timer);
+    // The backup timer runs from the window's creation whatever the setting;
+    // the mark decides at each tick whether it saves.
+    Timer3->start();
+
+    // The action has already toggled when triggered arrives; the handler
+    // decides on the tick from before the click, so it is put back first.
+    connect(menuZDBF, &QAction::triggered, this, [this](bool checked) {
+        menuZDBF->setChecked(!checked);
+        menuZDBF_Click();
+    });
+    connect(meundrzdbf, &QAction::triggered, this, &frmTest::meundrzdbf_Click);
+}
+
+void frmTest::Timer3_Timer()
+{
+    // The recovery question runs its own event loop, so ticks arrive while
+    // it waits for the user.
+    if (m_backupOnHold || !menuZDBF->isChecked())
+        return;
+    // The save goes through a scratch file, so a failed backup keeps the
+    // previous one; the user's work is not interrupted for it.
+    text1->SaveFile(AutoBackupFile(), vex::RtfFileType::RichText);
+}
+
+void frmTest::RecoverFromAutoBackup()
+{
+    const QString ini = vex::IniPath();
+    if (!lastRunEndedCleanly(ReadIniValue(ini, section(), QStringLiteral("ff")))) {
+        formqd::CloseSplash();
+        const int answer = vex::MsgBox(
+            QStringLiteral("上次“Vexaly”非正常关闭，这有可能造成用户正在编辑的文本丢失。“Vexaly”正试图恢复发生错误前一分的资料，即将导入系统自动备份中的文本。是否继续？"),
+            vex::vbYesNo | vex::vbQuestion);
+        bool failed = false;
+        if (answer == vex::vbYes) {
+            failed = !text1->LoadFile(AutoBackupFile(), vex::RtfFileType::RichText);
+            if (!failed)
+                vex::MsgBox(QStringLiteral("恢复完毕！对因此而造成您的损失，我们深表谦意！"), vex::vbOKOnly | vex::vbExclamation);
+        }
+        if (!failed)
+            failed = !WriteIniValueIfPossible(ini, section(), QStringLiteral("ff"), QStringLiteral("0"));
+        if (failed)
+            vex::MsgBox(QStringLiteral("无法导入。"), vex::vbOKCancel | vex::vbCritical);
+        return;
+    }
+    // The start goes on; the next start then finds the clean flag of the run
+    // before, which is all a settings file that cannot be written allows.
+    WriteIniValueIfPossible(ini, section(), QStringLiteral("ff"), QStringLiteral("0"));
+}
+
+void frmTest::menuZDBF_Click()
+{
+    if (menuZDBF->isChecked()) {
+        const int answer = vex::MsgBox(
+            QStringLiteral("你确定不要自动备份吗？说明：自动备份可以每隔1分钟时间，备份一次主窗体的文本。（在发生意外情况，没有来得及保存的文本可以从自动备份中恢复！只能恢复发生意外前一分钟的文本）"),
+            vex::vbOKCancel | vex::vbQuestion);
+        if (answer != vex::vbOK)
+            return;
+        menuZDBF->setChecked(false);
+        StoreSetting(section(), section(), QStringLiteral("0"));
+        return;
+    }
+    menuZDBF->setChecked(true);
+    StoreSetting(section(), section(), QStringLiteral("1"));
+}
+
+void frmTest::meundrzdbf_Click()
+{
+    if (vex::MsgBox(QStringLiteral("即将导入系统自动备份中的文本来替换现有窗体中的文本。是否继续？"),
+                    vex::vbYesNo | vex::vbQuestion) != vex::vbYes)
+        return;
+    if (!text1->LoadFile(AutoBackupFile(), vex::RtfFileType::RichText))
+        vex::MsgBox(QStringLiteral("无法导入"), vex::vbOKOnly);
+}
