@@ -1,4 +1,5 @@
 #include "frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/viewer/browser.h"
 #include "main/sounds/form6.h"
@@ -29,7 +30,7 @@ namespace {
 QString menuTree(const frmTest *w)
 {
     QStringList lines;
-    for (QAction *t : w->MenuBar->actions()) {
+    for (QAction *t : frm::MenuBar(w)->actions()) {
         QStringList items;
         for (QAction *a : t->menu()->actions()) {
             QString s = a->objectName() + QLatin1Char('=') + (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -178,7 +179,7 @@ void tst_frmTest::menuTreeWithShortcuts()
 void tst_frmTest::everyMenuItemIsAlsoTheWindowsAction()
 {
     frmTest *w = frmTest::instance();
-    for (QAction *t : w->MenuBar->actions())
+    for (QAction *t : frm::MenuBar(w)->actions())
         for (QAction *a : t->menu()->actions())
             if (!a->isSeparator())
                 QVERIFY2(w->actions().contains(a), qPrintable(a->objectName()));
@@ -190,18 +191,18 @@ void tst_frmTest::loadingShowsTheWindowAndGrantsTheSearchPermit()
     frmTest *w = load();
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly 7.26"));
-    QVERIFY(w->menuTXl->isChecked());
-    QVERIFY(w->menuCaozuolan->isChecked());
-    QVERIFY(w->Command3->isEnabled());
-    QCOMPARE(w->Combo1->currentText(), QStringLiteral("最新特效"));
-    QCOMPARE(w->Combo2->currentText(), QStringLiteral("音乐素材"));
-    QCOMPARE(w->Combo3->currentText(), QStringLiteral("插入HTML标记"));
-    QCOMPARE(w->Dir2->Path(), vex::AppFile(QStringLiteral("html/最新/4.0")));
-    QCOMPARE(w->File2->Path(), w->Dir2->Path());
-    QCOMPARE(w->File1->Path(), vex::AppFile(QStringLiteral("html/用户自添加")));
-    QVERIFY(w->File1->ListCount() > 0);
-    QCOMPARE(w->Text5->palette().color(QPalette::Text), QColor(Qt::black));
-    QVERIFY(w->Timer3->interval() == 60000);
+    QVERIFY(frm::menuTXl(w)->isChecked());
+    QVERIFY(frm::menuCaozuolan(w)->isChecked());
+    QVERIFY(frm::Command3(w)->isEnabled());
+    QCOMPARE(frm::Combo1(w)->currentText(), QStringLiteral("最新特效"));
+    QCOMPARE(frm::Combo2(w)->currentText(), QStringLiteral("音乐素材"));
+    QCOMPARE(frm::Combo3(w)->currentText(), QStringLiteral("插入HTML标记"));
+    QCOMPARE(frm::Dir2(w)->Path(), vex::AppFile(QStringLiteral("html/最新/4.0")));
+    QCOMPARE(frm::File2(w)->Path(), frm::Dir2(w)->Path());
+    QCOMPARE(frm::File1(w)->Path(), vex::AppFile(QStringLiteral("html/用户自添加")));
+    QVERIFY(frm::File1(w)->ListCount() > 0);
+    QCOMPARE(frm::Text5(w)->palette().color(QPalette::Text), QColor(Qt::black));
+    QVERIFY(frm::Timer3(w)->interval() == 60000);
     QCOMPARE(w->undoStacks().undoCount(), 1);
     QVERIFY(w->RecordUndo);
     QCOMPARE(m.get("自动备份", "pnod"), QString::number(kTassomyPermitting));
@@ -228,8 +229,8 @@ void tst_frmTest::loadingRunsSplashBeforeAndRecoveryAfterShowing()
 void tst_frmTest::loadingLeavesTheWebEngineAlone()
 {
     frmTest *w = load();
-    QVERIFY(!w->Web->isVisible());
-    QVERIFY(!w->Web->hasView());
+    QVERIFY(!frm::Web(w)->isVisible());
+    QVERIFY(!frm::Web(w)->hasView());
 }
 
 void tst_frmTest::effectBarPlace_data()
@@ -251,15 +252,15 @@ void tst_frmTest::effectBarPlace()
     QFETCH(bool, barShown);
     m.set("窗体位置", "特效栏位置", value);
     frmTest *w = load();
-    QCOMPARE(w->Frame6->isVisible(), barShown);
-    QCOMPARE(w->menuTXl->isChecked(), barShown);
+    QCOMPARE(frm::Frame6(w)->isVisible(), barShown);
+    QCOMPARE(frm::menuTXl(w)->isChecked(), barShown);
     QFETCH(int, barLeft);
-    QCOMPARE(w->Frame6->x(), vex::twips(barLeft));
-    QTEST(w->text1->geometry(), "editor");
+    QCOMPARE(frm::Frame6(w)->x(), vex::twips(barLeft));
+    QTEST(frm::text1(w)->geometry(), "editor");
     QFETCH(int, toolbarLeft);
     QFETCH(int, toolbarWidth);
-    QCOMPARE(w->Toolbar1->x(), vex::twips(toolbarLeft));
-    QCOMPARE(w->Toolbar1->width(), vex::twips(toolbarWidth));
+    QCOMPARE(frm::Toolbar1(w)->x(), vex::twips(toolbarLeft));
+    QCOMPARE(frm::Toolbar1(w)->width(), vex::twips(toolbarWidth));
 }
 
 void tst_frmTest::autoBackupMark_data()
@@ -275,8 +276,8 @@ void tst_frmTest::autoBackupMark()
     QFETCH(QString, value);
     m.set("自动备份", "自动备份", value);
     frmTest *w = load();
-    QTEST(w->menuZDBF->isChecked(), "ticked");
-    QVERIFY(w->Timer3->interval() == 60000);
+    QTEST(frm::menuZDBF(w)->isChecked(), "ticked");
+    QVERIFY(frm::Timer3(w)->interval() == 60000);
 }
 
 void tst_frmTest::windowAnimation_data()
@@ -293,11 +294,11 @@ void tst_frmTest::windowAnimation()
     QFETCH(bool, on);
     m.set("窗体动画", "窗体动画", value);
     frmTest *w = load();
-    QCOMPARE(w->menuchuangtidonghaun->isChecked(), on);
-    QCOMPARE(w->Timer1->isActive(), on);
-    QCOMPARE(w->Timer2->isActive(), on);
-    QCOMPARE(w->Timer1->interval(), 1000);
-    QCOMPARE(w->Timer2->interval(), 10000);
+    QCOMPARE(frm::menuchuangtidonghaun(w)->isChecked(), on);
+    QCOMPARE(frm::Timer1(w)->isActive(), on);
+    QCOMPARE(frm::Timer2(w)->isActive(), on);
+    QCOMPARE(frm::Timer1(w)->interval(), 1000);
+    QCOMPARE(frm::Timer2(w)->interval(), 10000);
 }
 
 void tst_frmTest::startupTune_data()
@@ -332,10 +333,10 @@ void tst_frmTest::loadingCompletesWithValuesThatAreNoNumbers()
     m.set("窗体动画", "窗体动画", QStringLiteral("yes"));
     frmTest *w = load();
     QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly 7.26"));
-    QCOMPARE(w->Frame6->x(), 0);
-    QVERIFY(w->Frame6->isVisible());
-    QVERIFY(!w->menuZDBF->isChecked());
-    QVERIFY(!w->Timer1->isActive());
+    QCOMPARE(frm::Frame6(w)->x(), 0);
+    QVERIFY(frm::Frame6(w)->isVisible());
+    QVERIFY(!frm::menuZDBF(w)->isChecked());
+    QVERIFY(!frm::Timer1(w)->isActive());
 }
 
 void tst_frmTest::fitToScreen_data()
@@ -362,9 +363,9 @@ void tst_frmTest::fitToScreen()
         // The skinned caption and borders take their share of the window;
         // the bars drawn at the bottom and the right must still be whole.
         const QRect client = w->centralWidget()->rect();
-        QVERIFY2(client.contains(w->Frame1->geometry()),
+        QVERIFY2(client.contains(frm::Frame1(w)->geometry()),
                  qPrintable(QStringLiteral("client %1x%2").arg(client.width()).arg(client.height())));
-        QVERIFY(client.contains(w->Frame6->geometry()));
+        QVERIFY(client.contains(frm::Frame6(w)->geometry()));
     }
 }
 
@@ -417,7 +418,7 @@ void tst_frmTest::exitMenuAsksToo()
     frmTest *w = load();
     vex::ScriptedBoxes boxes;
     boxes.queueAnswer(vex::vbCancel);
-    w->menuExit->trigger();
+    frm::menuExit(w)->trigger();
     QCOMPARE(boxes.boxes().size(), 1);
     QVERIFY(w->isVisible());
 }
@@ -425,10 +426,10 @@ void tst_frmTest::exitMenuAsksToo()
 void tst_frmTest::undoAndRedoStartDisabled()
 {
     frmTest *w = load();
-    for (QObject *o : std::initializer_list<QObject *>{w->cmdUndo, w->cmdRedo})
+    for (QObject *o : std::initializer_list<QObject *>{frm::cmdUndo(w), frm::cmdRedo(w)})
         QVERIFY(!static_cast<QWidget *>(o)->isEnabled());
-    QVERIFY(!w->mnuUndo->isEnabled());
-    QVERIFY(!w->mnuRedo->isEnabled());
+    QVERIFY(!frm::mnuUndo(w)->isEnabled());
+    QVERIFY(!frm::mnuRedo(w)->isEnabled());
     w->cmdUndo_Click();
     QCOMPARE(w->undoStacks().undoCount(), 1);
 }
@@ -476,7 +477,7 @@ void tst_frmTest::undoTable()
     QFETCH(QString, changed);
 
     frmTest *w = load();
-    vex::RichTextBox *t = w->text1;
+    vex::RichTextBox *t = frm::text1(w);
     t->setFocus();
     t->setText(initial);
     t->setSelStart(selStart);
@@ -491,74 +492,74 @@ void tst_frmTest::undoTable()
     QCOMPARE(t->Text(), changed);
     const qsizetype steps = w->undoStacks().undoCount();
 
-    w->cmdUndo->click();
+    frm::cmdUndo(w)->click();
     QCOMPARE(t->Text(), initial);
     QTEST(t->SelStart(), "undoSelStart");
     QTEST(t->SelLength(), "undoSelLength");
     QCOMPARE(w->undoStacks().undoCount(), steps - 1);
-    QVERIFY(w->cmdRedo->isEnabled());
-    QVERIFY(w->mnuRedo->isEnabled());
+    QVERIFY(frm::cmdRedo(w)->isEnabled());
+    QVERIFY(frm::mnuRedo(w)->isEnabled());
 
-    w->cmdRedo->click();
+    frm::cmdRedo(w)->click();
     QCOMPARE(t->Text(), changed);
     QTEST(t->SelStart(), "redoSelStart");
     QTEST(t->SelLength(), "redoSelLength");
     QCOMPARE(w->undoStacks().undoCount(), steps);
-    QVERIFY(!w->cmdRedo->isEnabled());
+    QVERIFY(!frm::cmdRedo(w)->isEnabled());
 
     // All the way back to the baseline, each step exact.
-    w->cmdUndo->click();
-    w->cmdUndo->click();
+    frm::cmdUndo(w)->click();
+    frm::cmdUndo(w)->click();
     QCOMPARE(t->Text(), QString());
-    QVERIFY(!w->cmdUndo->isEnabled());
-    QVERIFY(!w->mnuUndo->isEnabled());
+    QVERIFY(!frm::cmdUndo(w)->isEnabled());
+    QVERIFY(!frm::mnuUndo(w)->isEnabled());
 }
 
 void tst_frmTest::newChangeAfterUndoDisablesRedo()
 {
     frmTest *w = load();
-    w->text1->setText(QStringLiteral("one"));
-    w->text1->setSelStart(3);
-    w->text1->setSelText(QStringLiteral(" two"));
+    frm::text1(w)->setText(QStringLiteral("one"));
+    frm::text1(w)->setSelStart(3);
+    frm::text1(w)->setSelText(QStringLiteral(" two"));
     w->Undo();
-    QVERIFY(w->cmdRedo->isEnabled());
-    w->text1->setSelText(QStringLiteral("!"));
-    QVERIFY(!w->cmdRedo->isEnabled());
-    QVERIFY(!w->mnuRedo->isEnabled());
+    QVERIFY(frm::cmdRedo(w)->isEnabled());
+    frm::text1(w)->setSelText(QStringLiteral("!"));
+    QVERIFY(!frm::cmdRedo(w)->isEnabled());
+    QVERIFY(!frm::mnuRedo(w)->isEnabled());
     QCOMPARE(w->undoStacks().redoCount(), 0);
 }
 
 void tst_frmTest::undoAndRedoByTheirShortcutsWithTheMenuBarHidden()
 {
     frmTest *w = load();
-    w->MenuBar->hide();
+    frm::MenuBar(w)->hide();
     w->activateWindow();
-    w->text1->setFocus();
+    frm::text1(w)->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QTest::keyClicks(w->text1, QStringLiteral("ab"));
-    QCOMPARE(w->text1->Text(), QStringLiteral("ab"));
-    QTest::keyClick(w->text1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w->text1->Text(), QStringLiteral("a"));
-    QTest::keyClick(w->text1, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(w->text1->Text(), QStringLiteral("ab"));
+    QTest::keyClicks(frm::text1(w), QStringLiteral("ab"));
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("ab"));
+    QTest::keyClick(frm::text1(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("a"));
+    QTest::keyClick(frm::text1(w), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("ab"));
 }
 
 void tst_frmTest::ctrlOnlyKeysNeverReachTheEditor()
 {
     frmTest *w = load();
     w->activateWindow();
-    w->text1->setFocus();
+    frm::text1(w)->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->text1->setText(QStringLiteral("line one\r\nline two"));
-    w->text1->setSelStart(3);
+    frm::text1(w)->setText(QStringLiteral("line one\r\nline two"));
+    frm::text1(w)->setSelStart(3);
     const qsizetype steps = w->undoStacks().undoCount();
     // Delete word, the box's own undo, and keys that are no menu shortcut
     // at all (Ctrl+A is the window's select all).
     for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_K, Qt::Key_End, Qt::Key_L, Qt::Key_R, Qt::Key_J})
-        QTest::keyClick(w->text1, k, Qt::ControlModifier);
-    QCOMPARE(w->text1->Text(), QStringLiteral("line one\r\nline two"));
-    QCOMPARE(w->text1->SelStart(), 3);
-    QCOMPARE(w->text1->SelLength(), 0);
+        QTest::keyClick(frm::text1(w), k, Qt::ControlModifier);
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("line one\r\nline two"));
+    QCOMPARE(frm::text1(w)->SelStart(), 3);
+    QCOMPARE(frm::text1(w)->SelLength(), 0);
     QCOMPARE(w->undoStacks().undoCount(), steps);
 }
 
@@ -566,21 +567,21 @@ void tst_frmTest::ctrlWithShiftStillReachesTheEditor()
 {
     frmTest *w = load();
     w->activateWindow();
-    w->text1->setFocus();
+    frm::text1(w)->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->text1->setText(QStringLiteral("abc def"));
-    w->text1->setSelStart(0);
-    QTest::keyClick(w->text1, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(w->text1->SelLength(), 7);
+    frm::text1(w)->setText(QStringLiteral("abc def"));
+    frm::text1(w)->setSelStart(0);
+    QTest::keyClick(frm::text1(w), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(frm::text1(w)->SelLength(), 7);
 }
 
 void tst_frmTest::rightClickOpensTheEditMenu()
 {
     frmTest *w = load();
-    QTest::mouseClick(w->text1->viewport(), Qt::RightButton, {}, QPoint(20, 20));
-    QTRY_VERIFY(w->meunBanji->isVisible());
-    QCOMPARE(w->meunBanji->actions().first(), w->mnuUndo);
-    w->meunBanji->close();
+    QTest::mouseClick(frm::text1(w)->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    QTRY_VERIFY(frm::meunBanji(w)->isVisible());
+    QCOMPARE(frm::meunBanji(w)->actions().first(), frm::mnuUndo(w));
+    frm::meunBanji(w)->close();
 }
 
 void tst_frmTest::typingSoundPlaysOnEveryChange()
@@ -589,7 +590,7 @@ void tst_frmTest::typingSoundPlaysOnEveryChange()
     frmTest *w = load();
     vex::MciPlayer *typing = Form6::instance()->MM3;
     typing->clearLog();
-    w->text1->setText(QStringLiteral("file"));
+    frm::text1(w)->setText(QStringLiteral("file"));
     const int afterLoad = typing->commandLog().count(QStringLiteral("Play"));
     QVERIFY(afterLoad >= 1);
     w->Undo();

@@ -1,6 +1,7 @@
 // The main window's caption menus as the user works them: real clicks on
 // the bar items, keys to the focus widget, the real settings centre.
 #include "frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "chrome/cmenubar.h"
 #include "chrome/cnccalcsize.h"
@@ -107,7 +108,7 @@ void tst_frmTestCaption::settingsChosenFromTheMenuFindsTheBarReleased()
         // open the keyboard is the popup's, whichever widget has the focus.
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
-        QCOMPARE(settings->activeAction(), w->menuSet);
+        QCOMPARE(settings->activeAction(), frm::menuSet(w));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
     });
     QTest::mouseClick(w, Qt::LeftButton, {}, itemCentre(bar, 5));
@@ -133,8 +134,8 @@ void tst_frmTestCaption::clickOnFileOnlyOpensItsPopup()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     cMenuBar *bar = captionBar(w);
     w->grab();
-    const QString before = w->text1->Text();
-    QSignalSpy news(w->meunKbwy, &QAction::triggered);
+    const QString before = frm::text1(w)->Text();
+    QSignalSpy news(frm::meunKbwy(w), &QAction::triggered);
     QRect item;
     QVERIFY(bar->TopItemScreenRect(1, item));
     QRect popupAt;
@@ -149,7 +150,7 @@ void tst_frmTestCaption::clickOnFileOnlyOpensItsPopup()
     QTest::mouseRelease(w, Qt::LeftButton, {}, itemCentre(bar, 1));
     QVERIFY(!popupAt.intersects(item));
     QCOMPARE(news.count(), 0);
-    QCOMPARE(w->text1->Text(), before);
+    QCOMPARE(frm::text1(w)->Text(), before);
 }
 
 QTEST_MAIN(tst_frmTestCaption)

@@ -1,4 +1,5 @@
 #include "frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/viewer/browser.h"
 #include "common/previewfile.h"
@@ -77,51 +78,51 @@ void tst_Preview::previewFileContent()
 void tst_Preview::localPreviewShowsThePageAndItsTitle()
 {
     frmTest *w = frmTest::Load();
-    w->text1->setText(QStringLiteral("<html><head><title>标题</title></head><body>预览</body></html>"));
-    w->Command4->click();
+    frm::text1(w)->setText(QStringLiteral("<html><head><title>标题</title></head><body>预览</body></html>"));
+    frm::Command4(w)->click();
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("标题---本地浏览器"); }));
-    QCOMPARE(readAll(PreviewFilePath()), vex::toGbk(w->text1->Text()) + "\r\n");
-    QVERIFY(w->Web->isVisible());
-    QVERIFY(!w->text1->isVisible());
-    QVERIFY(w->Frame8->isVisible());
-    QVERIFY(!w->Frame6->isVisible());
-    QVERIFY(!w->File2->isEnabled());
-    QVERIFY(!w->File1->isEnabled());
-    QVERIFY(!w->menuTXl->isVisible());
-    for (QAction *a : {w->meunOpen, w->menuSave, w->menucopy, w->menuallclear, w->menuFind})
+    QCOMPARE(readAll(PreviewFilePath()), vex::toGbk(frm::text1(w)->Text()) + "\r\n");
+    QVERIFY(frm::Web(w)->isVisible());
+    QVERIFY(!frm::text1(w)->isVisible());
+    QVERIFY(frm::Frame8(w)->isVisible());
+    QVERIFY(!frm::Frame6(w)->isVisible());
+    QVERIFY(!frm::File2(w)->isEnabled());
+    QVERIFY(!frm::File1(w)->isEnabled());
+    QVERIFY(!frm::menuTXl(w)->isVisible());
+    for (QAction *a : {frm::meunOpen(w), frm::menuSave(w), frm::menucopy(w), frm::menuallclear(w), frm::menuFind(w)})
         QVERIFY(!a->isEnabled());
-    QCOMPARE(w->Combo4->currentText(), PreviewFilePath());
-    QCOMPARE(w->Web->width(), vex::twips(11805));
-    QVERIFY(waitUntil([&] { return !w->ProgressBar1->isVisible(); }));
-    QCOMPARE(w->ProgressBar1->value(), 100);
+    QCOMPARE(frm::Combo4(w)->currentText(), PreviewFilePath());
+    QCOMPARE(frm::Web(w)->width(), vex::twips(11805));
+    QVERIFY(waitUntil([&] { return !frm::ProgressBar1(w)->isVisible(); }));
+    QCOMPARE(frm::ProgressBar1(w)->value(), 100);
 
-    w->Command14->click();
+    frm::Command14(w)->click();
     QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly 7.26"));
-    QVERIFY(w->text1->isVisible());
-    QVERIFY(!w->Web->isVisible());
-    QVERIFY(!w->Frame8->isVisible());
-    QVERIFY(w->Frame6->isVisible());
-    QVERIFY(w->File2->isEnabled());
-    for (QAction *a : {w->meunOpen, w->menuSave, w->menucopy, w->menuallclear, w->menuFind})
+    QVERIFY(frm::text1(w)->isVisible());
+    QVERIFY(!frm::Web(w)->isVisible());
+    QVERIFY(!frm::Frame8(w)->isVisible());
+    QVERIFY(frm::Frame6(w)->isVisible());
+    QVERIFY(frm::File2(w)->isEnabled());
+    for (QAction *a : {frm::meunOpen(w), frm::menuSave(w), frm::menucopy(w), frm::menuallclear(w), frm::menuFind(w)})
         QVERIFY(a->isEnabled());
-    QCOMPARE(w->text1->geometry(), vex::twipsRect(1635, 600, 10260, 6495));
+    QCOMPARE(frm::text1(w)->geometry(), vex::twipsRect(1635, 600, 10260, 6495));
 }
 
 void tst_Preview::returnToTheCodeKeepsUnselectedFavouriteButtonsOff()
 {
     frmTest *w = frmTest::Load();
-    w->Text3->setText(QStringLiteral("0"));
-    w->Command4->click();
-    w->Command2->click();
-    QVERIFY(w->Command16->isEnabled());
-    QVERIFY(w->Command18->isEnabled());
-    for (QPushButton *b : {w->Command15, w->Command17, w->Command19, w->Command20})
+    frm::Text3(w)->setText(QStringLiteral("0"));
+    frm::Command4(w)->click();
+    frm::Command2(w)->click();
+    QVERIFY(frm::Command16(w)->isEnabled());
+    QVERIFY(frm::Command18(w)->isEnabled());
+    for (QPushButton *b : {frm::Command15(w), frm::Command17(w), frm::Command19(w), frm::Command20(w)})
         QVERIFY(!b->isEnabled());
 
-    w->Text3->setText(QStringLiteral("1"));
-    w->Command4->click();
-    w->Command2->click();
-    for (QPushButton *b : {w->Command15, w->Command17, w->Command19, w->Command20})
+    frm::Text3(w)->setText(QStringLiteral("1"));
+    frm::Command4(w)->click();
+    frm::Command2(w)->click();
+    for (QPushButton *b : {frm::Command15(w), frm::Command17(w), frm::Command19(w), frm::Command20(w)})
         QVERIFY(b->isEnabled());
 }
 
@@ -129,28 +130,28 @@ void tst_Preview::returnToTheCodeLeavesAHiddenEffectBarHidden()
 {
     m.set("窗体位置", "特效栏位置", QStringLiteral("2"));
     frmTest *w = frmTest::Load();
-    w->Command4->click();
-    w->Command2->click();
-    QVERIFY(!w->Frame6->isVisible());
-    QCOMPARE(w->text1->geometry(), vex::twipsRect(0, 600, 11805, 6495));
+    frm::Command4(w)->click();
+    frm::Command2(w)->click();
+    QVERIFY(!frm::Frame6(w)->isVisible());
+    QCOMPARE(frm::text1(w)->geometry(), vex::twipsRect(0, 600, 11805, 6495));
 }
 
 void tst_Preview::pageThatClosesItsWindowEndsTheLocalPreview()
 {
     frmTest *w = frmTest::Load();
-    w->text1->setText(kClosingPage);
-    w->Command4->click();
-    QVERIFY(waitUntil([&] { return w->Web->isClosed(); }));
+    frm::text1(w)->setText(kClosingPage);
+    frm::Command4(w)->click();
+    QVERIFY(waitUntil([&] { return frm::Web(w)->isClosed(); }));
 
     vex::ScriptedBoxes boxes;
-    w->Command4->click();
+    frm::Command4(w)->click();
     QCOMPARE(boxes.boxes().size(), 1);
     QVERIFY(boxes.boxes().first().prompt.contains(QStringLiteral("“本地预览”已经关闭")));
     QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
-    QVERIFY(w->text1->isVisible());
-    QVERIFY(!w->Frame8->isVisible());
+    QVERIFY(frm::text1(w)->isVisible());
+    QVERIFY(!frm::Frame8(w)->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly 7.26"));
-    QVERIFY(w->meunOpen->isEnabled());
+    QVERIFY(frm::meunOpen(w)->isEnabled());
 }
 
 void tst_Preview::externalPreviewAsksTheShell()
@@ -158,33 +159,33 @@ void tst_Preview::externalPreviewAsksTheShell()
     frmTest *w = frmTest::Load();
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
-    w->text1->setText(QStringLiteral("<p>outside</p>"));
-    w->menuIEwbyl->trigger();
+    frm::text1(w)->setText(QStringLiteral("<p>outside</p>"));
+    frm::menuIEwbyl(w)->trigger();
     QCOMPARE(launcher.launches().size(), 1);
     QCOMPARE(launcher.launches().first().kind, vex::LaunchRecord::Shell);
     QCOMPARE(launcher.launches().first().program, PreviewFilePath());
     QCOMPARE(readAll(PreviewFilePath()), QByteArray("<p>outside</p>\r\n"));
-    QVERIFY(w->text1->isVisible());
+    QVERIFY(frm::text1(w)->isVisible());
     QVERIFY(boxes.boxes().isEmpty());
 
     // When nothing on the desktop can open the page, the user is told which.
     launcher.shellSucceeds = false;
-    w->menuIEwbyl->trigger();
+    frm::menuIEwbyl(w)->trigger();
     QCOMPARE(boxes.prompts(), QStringList{vex::NoOpenerMessage(PreviewFilePath())});
 }
 
 void tst_Preview::fullScreenViewerShowsThePage()
 {
     frmTest *w = frmTest::Load();
-    w->text1->setText(QStringLiteral("<title>全屏</title>x"));
-    w->Command21->click();
+    frm::text1(w)->setText(QStringLiteral("<title>全屏</title>x"));
+    frm::Command21(w)->click();
     QVERIFY(Browser::isLoaded());
     Browser *viewer = Browser::instance();
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->windowTitle(), QStringLiteral("预览"));
     QVERIFY(viewer->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(waitUntil([&] { return viewer->Label2->text() == QStringLiteral("全屏"); }));
-    QVERIFY(w->text1->isVisible()); // the main window keeps its view
+    QVERIFY(frm::text1(w)->isVisible()); // the main window keeps its view
 
     viewer->Command2->click();
     QVERIFY(!Browser::isLoaded());
@@ -193,20 +194,20 @@ void tst_Preview::fullScreenViewerShowsThePage()
 void tst_Preview::pageThatClosesTheViewerEndsTheFullScreenPreview()
 {
     frmTest *w = frmTest::Load();
-    w->text1->setText(kClosingPage);
-    w->menuAllqpyl->trigger();
+    frm::text1(w)->setText(kClosingPage);
+    frm::menuAllqpyl(w)->trigger();
     Browser *viewer = Browser::instance();
     QVERIFY(waitUntil([&] { return viewer->Web->isClosed(); }));
     QVERIFY(!viewer->isVisible());
 
     vex::ScriptedBoxes boxes;
-    w->Command21->click();
+    frm::Command21(w)->click();
     QCOMPARE(boxes.boxes().size(), 1);
     QVERIFY(boxes.boxes().first().prompt.contains(QStringLiteral("“全屏预览”已经关闭")));
-    QVERIFY(w->text1->isVisible());
+    QVERIFY(frm::text1(w)->isVisible());
     // The local preview still works.
-    w->text1->setText(QStringLiteral("<title>still</title>"));
-    w->Command4->click();
+    frm::text1(w)->setText(QStringLiteral("<title>still</title>"));
+    frm::Command4(w)->click();
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("still---本地浏览器"); }));
 }
 
@@ -236,8 +237,8 @@ void tst_Preview::unwritablePreviewFileIsReportedAsSuch()
              qPrintable(boxes.boxes().first().prompt));
     QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
     QVERIFY(launcher.launches().isEmpty());
-    QVERIFY(w->text1->isVisible());
-    QVERIFY(!w->Frame8->isVisible());
+    QVERIFY(frm::text1(w)->isVisible());
+    QVERIFY(!frm::Frame8(w)->isVisible());
     QCOMPARE(w->windowTitle(), title);
     QVERIFY(!Browser::isLoaded() || !Browser::instance()->isVisible());
 }

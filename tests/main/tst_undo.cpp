@@ -2,6 +2,7 @@
 #include "platform/rtf/richtextbox.h"
 #include "platform/web/webengine.h"
 #include "tests/main/frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -256,10 +257,10 @@ void tst_Undo::editorHistoryFollowsEveryRoute()
     const auto unload = qScopeGuard([&] { m.unloadWindow(); });
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QTest::mouseClick(w->text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(QApplication::focusWidget(), w->text1);
+    QTest::mouseClick(frm::text1(w)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), frm::text1(w));
     const auto keys = [] { return QApplication::focusWidget(); };
-    vex::RichTextBox *box = w->text1;
+    vex::RichTextBox *box = frm::text1(w);
 
     QStringList texts{box->Text()};
     const auto step = [&](const char *what, const std::function<void()> &change) {
@@ -321,12 +322,12 @@ void tst_Undo::editorHistoryFollowsEveryRoute()
         w->Undo();
         QCOMPARE(box->Text(), texts.at(i));
     }
-    QVERIFY(!w->cmdUndo->isEnabled());
+    QVERIFY(!frm::cmdUndo(w)->isEnabled());
     for (qsizetype i = 1; i < texts.size(); ++i) {
         w->Redo();
         QCOMPARE(box->Text(), texts.at(i));
     }
-    QVERIFY(!w->cmdRedo->isEnabled());
+    QVERIFY(!frm::cmdRedo(w)->isEnabled());
 }
 
 int main(int argc, char **argv)

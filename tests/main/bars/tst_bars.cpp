@@ -1,4 +1,5 @@
 #include "../frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/window/decorationsteps.h"
 #include "main/sounds/form6.h"
@@ -70,73 +71,73 @@ void tst_Bars::mouseOverTheEditorCarriesTheEffectBar()
 {
     frmTest *w = frmTest::Load();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTest::mouseClick(w->Command30, Qt::LeftButton);
-    QCOMPARE(w->Command30->text(), QStringLiteral("Srart Move"));
+    QTest::mouseClick(frm::Command30(w), Qt::LeftButton);
+    QCOMPARE(frm::Command30(w)->text(), QStringLiteral("Srart Move"));
 
-    QWidget *area = w->text1->viewport();
+    QWidget *area = frm::text1(w)->viewport();
     const QPoint inArea(200, 120);
-    const QPoint inEditor = area->mapTo(w->text1, inArea);
+    const QPoint inEditor = area->mapTo(frm::text1(w), inArea);
     QTest::mouseMove(area, inArea);
 
     // The bar's corner goes to the mouse position taken in the editor's own
     // coordinates, and the editor takes the whole width.
-    QCOMPARE(w->Frame6->pos(), inEditor);
-    QCOMPARE(w->Frame6->height(), twips(6200));
-    QCOMPARE(w->text1->geometry(), twipsRect(0, 600, 11805, 6495));
-    QCOMPARE(w->Toolbar1->geometry(), twipsRect(0, -120, 11895, 705));
+    QCOMPARE(frm::Frame6(w)->pos(), inEditor);
+    QCOMPARE(frm::Frame6(w)->height(), twips(6200));
+    QCOMPARE(frm::text1(w)->geometry(), twipsRect(0, 600, 11805, 6495));
+    QCOMPARE(frm::Toolbar1(w)->geometry(), twipsRect(0, -120, 11895, 705));
 
-    QTest::mouseClick(w->Command30, Qt::LeftButton);
-    QCOMPARE(w->Command30->text(), QStringLiteral("Stop Move"));
-    QCOMPARE(w->Frame6->pos(), inEditor); // floating
+    QTest::mouseClick(frm::Command30(w), Qt::LeftButton);
+    QCOMPARE(frm::Command30(w)->text(), QStringLiteral("Stop Move"));
+    QCOMPARE(frm::Frame6(w)->pos(), inEditor); // floating
     QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("0"));
 
     // Out of move mode the bar stays where it floats.
     QTest::mouseMove(area, QPoint(20, 20));
-    QCOMPARE(w->Frame6->pos(), inEditor);
+    QCOMPARE(frm::Frame6(w)->pos(), inEditor);
 }
 
 void tst_Bars::dockingRightStaysAtTheNextStart()
 {
     frmTest *w = frmTest::Load();
-    w->Command30->click();
+    frm::Command30(w)->click();
     w->text1_MouseMove(0, 0, 9900, 300);
-    w->Command30->click();
-    QCOMPARE(w->Frame6->geometry(), twipsRect(10250, 0, 1650, 7815));
-    QCOMPARE(w->text1->geometry(), twipsRect(0, 600, 10260, 6495));
+    frm::Command30(w)->click();
+    QCOMPARE(frm::Frame6(w)->geometry(), twipsRect(10250, 0, 1650, 7815));
+    QCOMPARE(frm::text1(w)->geometry(), twipsRect(0, 600, 10260, 6495));
     QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("1"));
 
     m.unloadWindow();
     w = frmTest::Load();
-    QCOMPARE(w->Frame6->geometry(), twipsRect(10250, 0, 1650, 7815));
-    QVERIFY(w->Frame6->isVisible());
-    QCOMPARE(w->text1->geometry(), twipsRect(0, 600, 10260, 6495));
-    QCOMPARE(w->Toolbar1->x(), 0);
+    QCOMPARE(frm::Frame6(w)->geometry(), twipsRect(10250, 0, 1650, 7815));
+    QVERIFY(frm::Frame6(w)->isVisible());
+    QCOMPARE(frm::text1(w)->geometry(), twipsRect(0, 600, 10260, 6495));
+    QCOMPARE(frm::Toolbar1(w)->x(), 0);
 
     // The rules go on from the place the load gave the bar: entering move
     // mode docks it right again.
-    w->Command30->click();
-    QCOMPARE(w->Frame6->geometry(), twipsRect(10250, 0, 1650, 7815));
+    frm::Command30(w)->click();
+    QCOMPARE(frm::Frame6(w)->geometry(), twipsRect(10250, 0, 1650, 7815));
     QCOMPARE(w->barLayout().Frame6.Left, 10250);
 }
 
 void tst_Bars::menuHidesTheEffectBarForTheNextStartToo()
 {
     frmTest *w = frmTest::Load();
-    QVERIFY(w->menuTXl->isChecked());
-    w->menuTXl->trigger();
-    QVERIFY(!w->menuTXl->isChecked());
-    QVERIFY(!w->Frame6->isVisible());
-    QCOMPARE(w->text1->geometry(), twipsRect(0, 600, 11805, 6495));
+    QVERIFY(frm::menuTXl(w)->isChecked());
+    frm::menuTXl(w)->trigger();
+    QVERIFY(!frm::menuTXl(w)->isChecked());
+    QVERIFY(!frm::Frame6(w)->isVisible());
+    QCOMPARE(frm::text1(w)->geometry(), twipsRect(0, 600, 11805, 6495));
     QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("2"));
 
     m.unloadWindow();
     w = frmTest::Load();
-    QVERIFY(!w->menuTXl->isChecked());
-    QVERIFY(!w->Frame6->isVisible());
-    w->menuTXl->trigger();
-    QVERIFY(w->menuTXl->isChecked());
-    QVERIFY(w->Frame6->isVisible());
-    QCOMPARE(w->text1->geometry(), twipsRect(1635, 600, 10260, 6495));
+    QVERIFY(!frm::menuTXl(w)->isChecked());
+    QVERIFY(!frm::Frame6(w)->isVisible());
+    frm::menuTXl(w)->trigger();
+    QVERIFY(frm::menuTXl(w)->isChecked());
+    QVERIFY(frm::Frame6(w)->isVisible());
+    QCOMPARE(frm::text1(w)->geometry(), twipsRect(1635, 600, 10260, 6495));
     QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("0"));
 }
 
@@ -154,27 +155,27 @@ void tst_Bars::operationBarTitleStartsRightOfItsPictures()
     vex::InstallFontSubstitutions();
     frmTest *w = frmTest::Load();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    const QList<QWidget *> pictures{w->Picture7, w->Picture3, w->Picture1};
+    const QList<QWidget *> pictures{frm::Picture7(w), frm::Picture3(w), frm::Picture1(w)};
     int clear = 0;
     for (QWidget *p : pictures)
         clear = std::max(clear, p->geometry().right());
     // The pictures would hide what runs under them: paint without them.
     for (QWidget *p : pictures)
         p->hide();
-    w->Frame1->setTitle(title);
-    const QImage withTitle = w->Frame1->grab().toImage();
+    frm::Frame1(w)->setTitle(title);
+    const QImage withTitle = frm::Frame1(w)->grab().toImage();
     // The same frame with the title's blanks only, so that only the
     // characters differ.
     qsizetype blanks = 0;
     while (title.at(blanks).isSpace())
         ++blanks;
-    w->Frame1->setTitle(title.left(blanks));
-    const QImage without = w->Frame1->grab().toImage();
+    frm::Frame1(w)->setTitle(title.left(blanks));
+    const QImage without = frm::Frame1(w)->grab().toImage();
     for (QWidget *p : pictures)
         p->show();
     int first = -1;
     for (int x = 0; x < withTitle.width() && first < 0; ++x)
-        for (int y = 0; y < w->Frame1->fontMetrics().height() + 4 && first < 0; ++y)
+        for (int y = 0; y < frm::Frame1(w)->fontMetrics().height() + 4 && first < 0; ++y)
             if (withTitle.pixel(x, y) != without.pixel(x, y))
                 first = x;
     QVERIFY2(first >= 0, "the title painted nothing");
@@ -196,8 +197,8 @@ void tst_Bars::operationBarControlsFitAndNoneOverlap()
     frmTest *w = frmTest::Load();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     if (!picture.isEmpty())
-        QTest::mouseClick(w->Frame1->findChild<QWidget *>(picture), Qt::LeftButton);
-    const QStringList faults = vex::test::layoutFaults(w->Frame1, {
+        QTest::mouseClick(frm::Frame1(w)->findChild<QWidget *>(picture), Qt::LeftButton);
+    const QStringList faults = vex::test::layoutFaults(frm::Frame1(w), {
         {"ProgressBar1", "Picture9", "the download progress lies over the animation's right edge, as placed"},
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -207,19 +208,19 @@ void tst_Bars::operationBarPicturesCompactAndRestore()
 {
     frmTest *w = frmTest::Load();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTest::mouseClick(w->Picture1, Qt::LeftButton);
-    QCOMPARE(w->Frame1->geometry(), twipsRect(5880, 600, 3735, 735));
-    QCOMPARE(w->text1->height(), twips(7215));
-    QTest::mouseClick(w->Picture3, Qt::LeftButton);
-    QCOMPARE(w->Frame1->geometry(), twipsRect(0, 7080, 11835, 735));
-    QCOMPARE(w->text1->height(), twips(6495));
-    QTest::mouseClick(w->Picture7, Qt::LeftButton);
-    QVERIFY(!w->Frame1->isVisible());
-    QVERIFY(!w->menuCaozuolan->isChecked());
-    w->menuCaozuolan->trigger();
-    QVERIFY(w->Frame1->isVisible());
-    QVERIFY(w->menuCaozuolan->isChecked());
-    QCOMPARE(w->text1->height(), twips(6495));
+    QTest::mouseClick(frm::Picture1(w), Qt::LeftButton);
+    QCOMPARE(frm::Frame1(w)->geometry(), twipsRect(5880, 600, 3735, 735));
+    QCOMPARE(frm::text1(w)->height(), twips(7215));
+    QTest::mouseClick(frm::Picture3(w), Qt::LeftButton);
+    QCOMPARE(frm::Frame1(w)->geometry(), twipsRect(0, 7080, 11835, 735));
+    QCOMPARE(frm::text1(w)->height(), twips(6495));
+    QTest::mouseClick(frm::Picture7(w), Qt::LeftButton);
+    QVERIFY(!frm::Frame1(w)->isVisible());
+    QVERIFY(!frm::menuCaozuolan(w)->isChecked());
+    frm::menuCaozuolan(w)->trigger();
+    QVERIFY(frm::Frame1(w)->isVisible());
+    QVERIFY(frm::menuCaozuolan(w)->isChecked());
+    QCOMPARE(frm::text1(w)->height(), twips(6495));
 }
 
 // ---- Decorations
@@ -230,53 +231,53 @@ void tst_Bars::clockShowsTheTimeWithoutTimeZone()
     frmTest *w = frmTest::Load();
     w->Timer1_Timer();
     static const QRegularExpression timeOfDay(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$"));
-    QVERIFY2(timeOfDay.match(w->Label1->text()).hasMatch(), qPrintable(w->Label1->text()));
+    QVERIFY2(timeOfDay.match(frm::Label1(w)->text()).hasMatch(), qPrintable(frm::Label1(w)->text()));
     static const QRegularExpression tip(QStringLiteral("^日期：\\S+  时间：\\d{1,2}:\\d{2}:\\d{2}$"));
-    QVERIFY2(tip.match(w->Label1->toolTip()).hasMatch(), qPrintable(w->Label1->toolTip()));
+    QVERIFY2(tip.match(frm::Label1(w)->toolTip()).hasMatch(), qPrintable(frm::Label1(w)->toolTip()));
 }
 
 void tst_Bars::bannerTypesOncePerSecond()
 {
     frmTest *w = frmTest::Load();
-    QVERIFY(w->Timer1->isActive());
-    w->Text5->setText(BannerSlogan());
-    QTRY_COMPARE_WITH_TIMEOUT(w->Text5->text(), QStringLiteral("谢"), 15000);
+    QVERIFY(frm::Timer1(w)->isActive());
+    frm::Text5(w)->setText(BannerSlogan());
+    QTRY_COMPARE_WITH_TIMEOUT(frm::Text5(w)->text(), QStringLiteral("谢"), 15000);
     // A busy machine may hold a tick back, but none comes early: the next
     // character takes at least most of a second.
     QElapsedTimer sinceFirst;
     sinceFirst.start();
-    QTRY_COMPARE_WITH_TIMEOUT(w->Text5->text(), QStringLiteral("谢谢"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(frm::Text5(w)->text(), QStringLiteral("谢谢"), 15000);
     QVERIFY2(sinceFirst.elapsed() >= 900, qPrintable(QString::number(sinceFirst.elapsed()) + " ms between two characters"));
-    QCOMPARE(w->Text5->toolTip(), QStringLiteral("当前你选取的特效名称:谢谢"));
+    QCOMPARE(frm::Text5(w)->toolTip(), QStringLiteral("当前你选取的特效名称:谢谢"));
 }
 
 void tst_Bars::bannerStopsOnAnEffectNameAndTooltipFollows()
 {
     frmTest *w = frmTest::Load();
-    w->Text5->setText(QStringLiteral("下拉菜单"));
-    QCOMPARE(w->Text5->toolTip(), QStringLiteral("当前你选取的特效名称:下拉菜单"));
+    frm::Text5(w)->setText(QStringLiteral("下拉菜单"));
+    QCOMPARE(frm::Text5(w)->toolTip(), QStringLiteral("当前你选取的特效名称:下拉菜单"));
     w->Timer1_Timer();
-    QCOMPARE(w->Text5->text(), QStringLiteral("下拉菜单"));
-    w->Text5->setText(QStringLiteral("谢谢使用"));
+    QCOMPARE(frm::Text5(w)->text(), QStringLiteral("下拉菜单"));
+    frm::Text5(w)->setText(QStringLiteral("谢谢使用"));
     w->Timer1_Timer();
-    QCOMPARE(w->Text5->text(), QStringLiteral("谢谢使用V"));
+    QCOMPARE(frm::Text5(w)->text(), QStringLiteral("谢谢使用V"));
 }
 
 void tst_Bars::animationFramesAdvanceAndWrap()
 {
     frmTest *w = frmTest::Load();
-    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("1"));
-    QVERIFY(!w->Picture9->pixmap().isNull());
-    const qint64 first = w->Picture9->pixmap().cacheKey();
+    QCOMPARE(frm::Picture9(w)->toolTip(), QStringLiteral("1"));
+    QVERIFY(!frm::Picture9(w)->pixmap().isNull());
+    const qint64 first = frm::Picture9(w)->pixmap().cacheKey();
     w->Timer1_Timer();
-    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("2"));
-    QVERIFY(!w->Picture9->pixmap().isNull());
-    QVERIFY(w->Picture9->pixmap().cacheKey() != first);
+    QCOMPARE(frm::Picture9(w)->toolTip(), QStringLiteral("2"));
+    QVERIFY(!frm::Picture9(w)->pixmap().isNull());
+    QVERIFY(frm::Picture9(w)->pixmap().cacheKey() != first);
     for (int i = 0; i < 6; ++i)
         w->Timer1_Timer();
-    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("8"));
+    QCOMPARE(frm::Picture9(w)->toolTip(), QStringLiteral("8"));
     w->Timer1_Timer();
-    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("1"));
+    QCOMPARE(frm::Picture9(w)->toolTip(), QStringLiteral("1"));
 }
 
 void tst_Bars::missingAnimationFrameKeepsThePicture()
@@ -284,45 +285,45 @@ void tst_Bars::missingAnimationFrameKeepsThePicture()
     const QString frame = m.path() + QStringLiteral("/动画图片/ico/icon2.ico");
     QVERIFY(QFile::rename(frame, frame + QStringLiteral(".away")));
     frmTest *w = frmTest::Load();
-    const qint64 shown = w->Picture9->pixmap().cacheKey();
+    const qint64 shown = frm::Picture9(w)->pixmap().cacheKey();
     w->Timer1_Timer();
     QVERIFY(QFile::rename(frame + QStringLiteral(".away"), frame));
-    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("2"));
-    QCOMPARE(w->Picture9->pixmap().cacheKey(), shown);
+    QCOMPARE(frm::Picture9(w)->toolTip(), QStringLiteral("2"));
+    QCOMPARE(frm::Picture9(w)->pixmap().cacheKey(), shown);
     w->Timer1_Timer();
-    QCOMPARE(w->Picture9->toolTip(), QStringLiteral("3"));
-    QVERIFY(w->Picture9->pixmap().cacheKey() != shown);
+    QCOMPARE(frm::Picture9(w)->toolTip(), QStringLiteral("3"));
+    QVERIFY(frm::Picture9(w)->pixmap().cacheKey() != shown);
 }
 
 void tst_Bars::tenSecondTickCyclesColourAndCredit()
 {
     frmTest *w = frmTest::Load();
-    QCOMPARE(w->Text5->palette().color(QPalette::Text), QColor(Qt::black));
-    QCOMPARE(w->Label2->text(), Credits().at(0).caption);
+    QCOMPARE(frm::Text5(w)->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(frm::Label2(w)->text(), Credits().at(0).caption);
     w->Timer2_Timer();
-    QCOMPARE(w->Text5->palette().color(QPalette::Text), QColor(255, 0, 0));
-    QCOMPARE(w->Label2->text(), Credits().at(1).caption);
-    QCOMPARE(w->Label2->toolTip(), QStringLiteral("作者的姓名"));
+    QCOMPARE(frm::Text5(w)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(frm::Label2(w)->text(), Credits().at(1).caption);
+    QCOMPARE(frm::Label2(w)->toolTip(), QStringLiteral("作者的姓名"));
     for (int i = 0; i < 3; ++i)
         w->Timer2_Timer();
-    QCOMPARE(w->Text5->palette().color(QPalette::Text), QColor(0, 0, 255));
-    QCOMPARE(w->Label2->text(), Credits().at(0).caption);
-    QCOMPARE(w->Label2->toolTip(), QStringLiteral("作者的网名"));
+    QCOMPARE(frm::Text5(w)->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(frm::Label2(w)->text(), Credits().at(0).caption);
+    QCOMPARE(frm::Label2(w)->toolTip(), QStringLiteral("作者的网名"));
 }
 
 void tst_Bars::secondTickResetsTheBlankPageCaptionBlinksAndWalks()
 {
     frmTest *w = frmTest::Load();
     w->setWindowTitle(QStringLiteral("http:///---本地浏览器"));
-    QCOMPARE(w->Command14->text(), QStringLiteral("代码"));
-    const int walkedFrom = w->Picture1->x();
+    QCOMPARE(frm::Command14(w)->text(), QStringLiteral("代码"));
+    const int walkedFrom = frm::Picture1(w)->x();
     w->Timer1_Timer();
     QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly 7.26"));
-    QCOMPARE(w->Command14->text(), QStringLiteral("代√"));
-    QCOMPARE(w->Picture1->x(), twips(w->barLayout().Picture1Left));
-    QVERIFY(w->Picture1->x() > walkedFrom);
+    QCOMPARE(frm::Command14(w)->text(), QStringLiteral("代√"));
+    QCOMPARE(frm::Picture1(w)->x(), twips(w->barLayout().Picture1Left));
+    QVERIFY(frm::Picture1(w)->x() > walkedFrom);
     w->Timer1_Timer();
-    QCOMPARE(w->Command14->text(), QStringLiteral("代码"));
+    QCOMPARE(frm::Command14(w)->text(), QStringLiteral("代码"));
 
     w->setWindowTitle(QStringLiteral("页---本地浏览器"));
     w->Timer1_Timer();
@@ -332,18 +333,18 @@ void tst_Bars::secondTickResetsTheBlankPageCaptionBlinksAndWalks()
 void tst_Bars::animationSwitchStopsAndStartsBothTimers()
 {
     frmTest *w = frmTest::Load();
-    QVERIFY(w->menuchuangtidonghaun->isChecked());
-    QVERIFY(w->Timer1->isActive() && w->Timer2->isActive());
+    QVERIFY(frm::menuchuangtidonghaun(w)->isChecked());
+    QVERIFY(frm::Timer1(w)->isActive() && frm::Timer2(w)->isActive());
 
-    w->menuchuangtidonghaun->trigger();
-    QVERIFY(!w->menuchuangtidonghaun->isChecked());
-    QVERIFY(!w->Timer1->isActive());
-    QVERIFY(!w->Timer2->isActive());
+    frm::menuchuangtidonghaun(w)->trigger();
+    QVERIFY(!frm::menuchuangtidonghaun(w)->isChecked());
+    QVERIFY(!frm::Timer1(w)->isActive());
+    QVERIFY(!frm::Timer2(w)->isActive());
     QCOMPARE(m.get("窗体动画", "窗体动画"), QStringLiteral("0"));
 
-    w->menuchuangtidonghaun->trigger();
-    QVERIFY(w->menuchuangtidonghaun->isChecked());
-    QVERIFY(w->Timer1->isActive() && w->Timer2->isActive());
+    frm::menuchuangtidonghaun(w)->trigger();
+    QVERIFY(frm::menuchuangtidonghaun(w)->isChecked());
+    QVERIFY(frm::Timer1(w)->isActive() && frm::Timer2(w)->isActive());
     QCOMPARE(m.get("窗体动画", "窗体动画"), QStringLiteral("1"));
 }
 
@@ -351,11 +352,11 @@ void tst_Bars::animationOffAtStartLeavesTheClockEmpty()
 {
     m.set("窗体动画", "窗体动画", QStringLiteral("0"));
     frmTest *w = frmTest::Load();
-    QVERIFY(!w->menuchuangtidonghaun->isChecked());
-    w->Text5->setText(BannerSlogan());
+    QVERIFY(!frm::menuchuangtidonghaun(w)->isChecked());
+    frm::Text5(w)->setText(BannerSlogan());
     QTest::qWait(1200);
-    QVERIFY(w->Label1->text().isEmpty());
-    QCOMPARE(w->Text5->text(), BannerSlogan());
+    QVERIFY(frm::Label1(w)->text().isEmpty());
+    QCOMPARE(frm::Text5(w)->text(), BannerSlogan());
 }
 
 void tst_Bars::pressOnTheTabStripPlaysTheRefreshSound()
@@ -364,14 +365,14 @@ void tst_Bars::pressOnTheTabStripPlaysTheRefreshSound()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     vex::MciPlayer *sounds = Form6::instance()->My2;
     sounds->clearLog();
-    QTabBar *strip = w->SSTab1->tabBar();
+    QTabBar *strip = frm::SSTab1(w)->tabBar();
     QTest::mousePress(strip, Qt::LeftButton, {}, strip->tabRect(2).center());
     QVERIFY(sounds->openedFile().endsWith(QStringLiteral("/6.wav")));
     QCOMPARE(sounds->commandLog().count(QStringLiteral("Play")), 1);
     QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->tabRect(2).center());
 
     sounds->clearLog();
-    QTest::mousePress(w->Frame5, Qt::LeftButton, {}, QPoint(5, w->Frame5->height() - 5));
+    QTest::mousePress(frm::Frame5(w), Qt::LeftButton, {}, QPoint(5, frm::Frame5(w)->height() - 5));
     QCOMPARE(sounds->commandLog().count(QStringLiteral("Play")), 1);
     QVERIFY(sounds->openedFile().endsWith(QStringLiteral("/6.wav")));
 }

@@ -1,4 +1,5 @@
 #include "../frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "common/addresses.h"
 #include "main/sounds/form6.h"
@@ -65,10 +66,10 @@ private:
 frmTest *tst_BrowserBar::previewPage(const QString &title)
 {
     frmTest *w = frmTest::Load();
-    w->text1->setText(QStringLiteral("<html><head><title>%1</title></head><body>1</body></html>").arg(title));
-    w->Command4->click();
+    frm::text1(w)->setText(QStringLiteral("<html><head><title>%1</title></head><body>1</body></html>").arg(title));
+    frm::Command4(w)->click();
     // The title comes while the page loads; the load's end follows.
-    if (!waitUntil([&] { return w->windowTitle() == title + QStringLiteral("---本地浏览器") && !w->Web->Busy(); }))
+    if (!waitUntil([&] { return w->windowTitle() == title + QStringLiteral("---本地浏览器") && !frm::Web(w)->Busy(); }))
         return nullptr;
     return w;
 }
@@ -76,20 +77,20 @@ frmTest *tst_BrowserBar::previewPage(const QString &title)
 void tst_BrowserBar::addressListOffersTheHomePageFirst()
 {
     frmTest *w = frmTest::Load();
-    QCOMPARE(w->Combo4->count(), 4);
-    QCOMPARE(w->Combo4->itemText(0), vex::HomePageAddress());
-    QCOMPARE(w->Combo4->currentText(), vex::HomePageAddress());
+    QCOMPARE(frm::Combo4(w)->count(), 4);
+    QCOMPARE(frm::Combo4(w)->itemText(0), vex::HomePageAddress());
+    QCOMPARE(frm::Combo4(w)->currentText(), vex::HomePageAddress());
 }
 
 void tst_BrowserBar::placeholderBecomesTheHomePageWithoutNavigating()
 {
     frmTest *w = frmTest::Load();
-    w->Combo4->lineEdit()->clear();
-    QTest::keyClicks(w->Combo4->lineEdit(), QStringLiteral("http:///"));
-    QCOMPARE(w->Combo4->currentText(), vex::HomePageAddress());
-    w->Combo4->setEditText(QStringLiteral("http:///"));
-    QCOMPARE(w->Combo4->currentText(), vex::HomePageAddress());
-    QVERIFY(!w->Web->hasView()); // nothing was asked of the browser
+    frm::Combo4(w)->lineEdit()->clear();
+    QTest::keyClicks(frm::Combo4(w)->lineEdit(), QStringLiteral("http:///"));
+    QCOMPARE(frm::Combo4(w)->currentText(), vex::HomePageAddress());
+    frm::Combo4(w)->setEditText(QStringLiteral("http:///"));
+    QCOMPARE(frm::Combo4(w)->currentText(), vex::HomePageAddress());
+    QVERIFY(!frm::Web(w)->hasView()); // nothing was asked of the browser
 }
 
 void tst_BrowserBar::enterNavigatesOnce_data()
@@ -110,48 +111,48 @@ void tst_BrowserBar::enterNavigatesOnce()
     frmTest *w = previewPage(QStringLiteral("first"));
     QVERIFY(w);
     if (alsoInTheList)
-        w->Combo4->addItem(m_second);
-    const int itemsBefore = w->Combo4->count();
+        frm::Combo4(w)->addItem(m_second);
+    const int itemsBefore = frm::Combo4(w)->count();
     int navigations = 0;
-    connect(w->Web, &vex::WebBrowser::NavigateComplete, this, [&] { ++navigations; });
+    connect(frm::Web(w), &vex::WebBrowser::NavigateComplete, this, [&] { ++navigations; });
 
     int soundsBefore = 0;
     if (typedAfterAClick) {
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::mouseClick(w->Combo4->lineEdit(), Qt::LeftButton);
+        QTest::mouseClick(frm::Combo4(w)->lineEdit(), Qt::LeftButton);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
         QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(focus, m_second);
-        QCOMPARE(w->Combo4->currentText(), m_second);
+        QCOMPARE(frm::Combo4(w)->currentText(), m_second);
         soundsBefore = buttonSounds();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else {
-        w->Combo4->setEditText(m_second);
+        frm::Combo4(w)->setEditText(m_second);
         soundsBefore = buttonSounds();
-        QTest::keyClick(w->Combo4->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(frm::Combo4(w)->lineEdit(), Qt::Key_Return);
     }
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("second---本地浏览器"); }));
     QTest::qWait(200);
     QCOMPARE(buttonSounds() - soundsBefore, 1);
     QCOMPARE(navigations, 1);
-    QCOMPARE(w->Combo4->count(), itemsBefore);
+    QCOMPARE(frm::Combo4(w)->count(), itemsBefore);
 }
 
 void tst_BrowserBar::connectAndPickingAnEntryNavigate()
 {
     frmTest *w = previewPage(QStringLiteral("first"));
     QVERIFY(w);
-    w->Combo4->setEditText(m_second);
+    frm::Combo4(w)->setEditText(m_second);
     const int soundsBefore = buttonSounds();
-    w->Command27->click();
+    frm::Command27(w)->click();
     QCOMPARE(buttonSounds() - soundsBefore, 1);
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("second---本地浏览器"); }));
 
-    w->Combo4->addItem(PreviewFilePath());
-    w->Combo4->setCurrentIndex(w->Combo4->count() - 1);
-    emit w->Combo4->activated(w->Combo4->count() - 1); // the user's pick from the list
+    frm::Combo4(w)->addItem(PreviewFilePath());
+    frm::Combo4(w)->setCurrentIndex(frm::Combo4(w)->count() - 1);
+    emit frm::Combo4(w)->activated(frm::Combo4(w)->count() - 1); // the user's pick from the list
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("first---本地浏览器"); }));
 }
 
@@ -159,27 +160,27 @@ void tst_BrowserBar::backAndForwardDuringTheLocalPreview()
 {
     frmTest *w = previewPage(QStringLiteral("first"));
     QVERIFY(w);
-    w->Combo4->setEditText(m_second);
-    w->Command27->click();
+    frm::Combo4(w)->setEditText(m_second);
+    frm::Command27(w)->click();
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("second---本地浏览器"); }));
 
-    w->Command11->click();
+    frm::Command11(w)->click();
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("first---本地浏览器"); }));
-    QCOMPARE(QUrl::fromUserInput(w->Combo4->currentText()).toLocalFile(), PreviewFilePath());
+    QCOMPARE(QUrl::fromUserInput(frm::Combo4(w)->currentText()).toLocalFile(), PreviewFilePath());
 
-    w->Command13->click();
+    frm::Command13(w)->click();
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("second---本地浏览器"); }));
-    QCOMPARE(QUrl::fromUserInput(w->Combo4->currentText()).toLocalFile(), m_second);
+    QCOMPARE(QUrl::fromUserInput(frm::Combo4(w)->currentText()).toLocalFile(), m_second);
 }
 
 void tst_BrowserBar::backWithNoEarlierPageShowsTheCurrentLocation()
 {
     frmTest *w = previewPage(QStringLiteral("only"));
     QVERIFY(w);
-    w->Combo4->setEditText(QStringLiteral("typed but not gone to"));
-    w->Command11->click();
-    QCOMPARE(w->Combo4->currentText(), w->Web->LocationURL());
-    QCOMPARE(QUrl::fromUserInput(w->Combo4->currentText()).toLocalFile(), PreviewFilePath());
+    frm::Combo4(w)->setEditText(QStringLiteral("typed but not gone to"));
+    frm::Command11(w)->click();
+    QCOMPARE(frm::Combo4(w)->currentText(), frm::Web(w)->LocationURL());
+    QCOMPARE(QUrl::fromUserInput(frm::Combo4(w)->currentText()).toLocalFile(), PreviewFilePath());
     QCOMPARE(w->windowTitle(), QStringLiteral("only---本地浏览器"));
 }
 
@@ -195,7 +196,7 @@ void tst_BrowserBar::openPlaysTheButtonSoundThenShowsTheDialog()
         if (dialog)
             dialog->reject();
     });
-    w->Command29->click();
+    frm::Command29(w)->click();
     QVERIFY(shownAfterTheSound);
 }
 

@@ -3,6 +3,7 @@
 // folder that cannot be written.
 
 #include "../frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/materials/browser2.h"
 #include "main/tools/pictureeditors.h"
@@ -105,7 +106,7 @@ void tst_MenuSettings::settingThatCannotBeStoredIsReported()
             tickBefore = action->isChecked();
             action->trigger();
         } else {
-            viewer = std::make_unique<Browser2>(w->Text6, w);
+            viewer = std::make_unique<Browser2>(frm::Text6(w), w);
             viewer->show();
             QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
             viewer->Option2->setChecked(true);

@@ -1,4 +1,5 @@
 #include "../frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/viewer/browser.h"
 #include "main/sounds/form6.h"
@@ -364,11 +365,11 @@ void tst_Commands::menuRows()
 void tst_Commands::helpCentreOverAnOpenViewerTurnsItToTheHelpPage()
 {
     frmTest *w = window();
-    w->menuIeyulan->trigger();
+    frm::menuIeyulan(w)->trigger();
     Browser *viewer = Browser::instance();
     QCOMPARE(pageOf(viewer), vex::AppFile(QStringLiteral("system/转载/jstur.htm")));
 
-    const QStringList opened = windowsOpenedBy([&] { w->menuHelpZX->trigger(); });
+    const QStringList opened = windowsOpenedBy([&] { frm::menuHelpZX(w)->trigger(); });
     QVERIFY(opened.isEmpty()); // the same viewer, no second one
     QCOMPARE(Browser::instance(), viewer);
     QVERIFY(viewer->isVisible());
@@ -380,13 +381,13 @@ void tst_Commands::exitAsksBeforeClosing()
     frmTest *w = window();
     const qsizetype boxesBefore = m_boxes->boxes().size();
     m_boxes->queueAnswer(vex::vbCancel);
-    w->menuExit->trigger();
+    frm::menuExit(w)->trigger();
     QCOMPARE(m_boxes->boxes().size(), boxesBefore + 1);
     QVERIFY(w->isVisible());
     QCOMPARE(m.programEnds, 0);
 
     m_boxes->queueAnswer(vex::vbOK);
-    w->menuExit->trigger();
+    frm::menuExit(w)->trigger();
     QVERIFY(!w->isVisible());
     QCOMPARE(m.programEnds, 1);
 }

@@ -1,4 +1,5 @@
 #include "dialogsfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "common/effectcategories.h"
 #include "main/library/libraryfiles.h"
@@ -68,8 +69,8 @@ private slots:
     void noteOnTheFormats();
 
 private:
-    void selectEffect(const QString &name) { QVERIFY(m.w->File2->setFileName(name)); }
-    void selectFavourite(const QString &name) { QVERIFY(m.w->File1->setFileName(name)); }
+    void selectEffect(const QString &name) { QVERIFY(frm::File2(m.w)->setFileName(name)); }
+    void selectFavourite(const QString &name) { QVERIFY(frm::File1(m.w)->setFileName(name)); }
 
     DialogsFixture m;
 };
@@ -103,7 +104,7 @@ void tst_EffectDialogs::moveTakesTheEffectToTheCategory()
     QFETCH(QString, category);
     QFETCH(bool, follow);
     selectEffect(kEffect);
-    const QString source = m.w->Text4->text();
+    const QString source = frm::Text4(m.w)->text();
     const QByteArray bytes = DialogsFixture::contents(source);
     QVERIFY(!bytes.isEmpty());
 
@@ -119,20 +120,20 @@ void tst_EffectDialogs::moveTakesTheEffectToTheCategory()
     QVERIFY(!QFile::exists(source));
     QCOMPARE(DialogsFixture::contents(JoinLibraryPath(effectFolder(m, category), kEffect)), bytes);
     if (follow) {
-        QCOMPARE(m.w->Combo1->currentText(), category);
-        QVERIFY(DialogsFixture::listed(m.w->File2).contains(kEffect));
+        QCOMPARE(frm::Combo1(m.w)->currentText(), category);
+        QVERIFY(DialogsFixture::listed(frm::File2(m.w)).contains(kEffect));
     } else {
         // The tab shows its old folder until it reads it again.
-        QCOMPARE(m.w->Combo1->currentText(), QStringLiteral("最新特效"));
-        QVERIFY(DialogsFixture::listed(m.w->File2).contains(kEffect));
-        QCOMPARE(m.w->Text4->text(), source);
+        QCOMPARE(frm::Combo1(m.w)->currentText(), QStringLiteral("最新特效"));
+        QVERIFY(DialogsFixture::listed(frm::File2(m.w)).contains(kEffect));
+        QCOMPARE(frm::Text4(m.w)->text(), source);
     }
 }
 
 void tst_EffectDialogs::moveReplacesAFileOfTheSameNameWithoutAsking()
 {
     selectEffect(kEffect);
-    const QByteArray bytes = DialogsFixture::contents(m.w->Text4->text());
+    const QByteArray bytes = DialogsFixture::contents(frm::Text4(m.w)->text());
     const QString target = JoinLibraryPath(effectFolder(m, QStringLiteral("文字特效")), kEffect);
     QVERIFY(DialogsFixture::write(target, "an older effect of that name"));
 
@@ -147,7 +148,7 @@ void tst_EffectDialogs::moveReplacesAFileOfTheSameNameWithoutAsking()
 void tst_EffectDialogs::moveIntoItsOwnCategoryFailsAndKeepsTheEffect()
 {
     selectEffect(kEffect);
-    const QString source = m.w->Text4->text();
+    const QString source = frm::Text4(m.w)->text();
     const QByteArray bytes = DialogsFixture::contents(source);
 
     vex::ScriptedBoxes boxes;
@@ -187,9 +188,9 @@ void tst_EffectDialogs::moveButtonOpensTheDialogModally()
         d.Option1->setChecked(true);
         d.Command1->click();
     });
-    m.w->Command26->click();
+    frm::Command26(m.w)->click();
     QCOMPARE(opened, 1);
-    QCOMPARE(m.w->Combo1->currentText(), QStringLiteral("时间特效"));
+    QCOMPARE(frm::Combo1(m.w)->currentText(), QStringLiteral("时间特效"));
     QVERIFY(QFile::exists(JoinLibraryPath(effectFolder(m, QStringLiteral("时间特效")), kEffect)));
 }
 
@@ -227,7 +228,7 @@ void tst_EffectDialogs::newEffectSavesTheEditorAsRichText()
     QFETCH(QString, shownCategory);
     // Chinese, a character GBK cannot hold, quotes and braces, two lines.
     const QString text = QStringLiteral("<p>新特效 \"{x}\" \\ 한</p>\r\n<b>二</b>");
-    m.w->text1->setText(text);
+    frm::text1(m.w)->setText(text);
 
     vex::ScriptedBoxes boxes;
     Form7 d(m.w);
@@ -244,14 +245,14 @@ void tst_EffectDialogs::newEffectSavesTheEditorAsRichText()
     vex::RichTextBox reread;
     QVERIFY(reread.LoadFile(saved, vex::RtfFileType::RichText));
     QCOMPARE(reread.Text(), text);
-    QCOMPARE(m.w->Combo1->currentText(), shownCategory);
+    QCOMPARE(frm::Combo1(m.w)->currentText(), shownCategory);
 }
 
 void tst_EffectDialogs::newEffectReplacesAnExistingFileWithoutAsking()
 {
     const QString target = m.file(QStringLiteral("html/最新/图片/test"));
     QVERIFY(DialogsFixture::write(target, "old"));
-    m.w->text1->setText(QStringLiteral("new text"));
+    frm::text1(m.w)->setText(QStringLiteral("new text"));
     vex::ScriptedBoxes boxes;
     Form7 d(m.w);
     d.Combo1->setCurrentText(QStringLiteral("图片特效"));
@@ -287,7 +288,7 @@ void tst_EffectDialogs::newEffectRefusesNames()
     const QString folder = m.file(QStringLiteral("html/最新/4.0"));
     const QStringList before = DialogsFixture::filesIn(folder);
     const QStringList rootBefore = DialogsFixture::filesIn(m.file(QStringLiteral("html")));
-    m.w->text1->setText(QStringLiteral("text"));
+    frm::text1(m.w)->setText(QStringLiteral("text"));
 
     vex::ScriptedBoxes boxes;
     Form7 d(m.w);
@@ -313,7 +314,7 @@ void tst_EffectDialogs::importButtonOpensTheNewEffectDialog()
         d.Text1->setText(QStringLiteral("从编辑器来"));
         d.Command4->click();
     });
-    m.w->Command19->click();
+    frm::Command19(m.w)->click();
     QCOMPARE(opened, 1);
     QVERIFY(QFile::exists(m.file(QStringLiteral("html/用户自添加/从编辑器来"))));
 }
@@ -356,7 +357,7 @@ void tst_EffectDialogs::exportCopiesTheFavouriteUnderTheExtension()
     QFETCH(QVariant, typed);
     QFETCH(QString, expected);
     selectFavourite(kFavourite);
-    const QByteArray bytes = DialogsFixture::contents(m.w->Text2->text());
+    const QByteArray bytes = DialogsFixture::contents(frm::Text2(m.w)->text());
     QVERIFY(!bytes.isEmpty());
     QTemporaryDir out;
 
@@ -392,7 +393,7 @@ void tst_EffectDialogs::exportReplacesAFileOfTheSameName()
     d.Text3->setPlainText(out.path());
     d.Command1->click();
     QVERIFY(boxes.boxes().isEmpty());
-    QCOMPARE(DialogsFixture::contents(target), DialogsFixture::contents(m.w->Text2->text()));
+    QCOMPARE(DialogsFixture::contents(target), DialogsFixture::contents(frm::Text2(m.w)->text()));
 }
 
 void tst_EffectDialogs::exportFailures_data()

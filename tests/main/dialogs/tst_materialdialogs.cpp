@@ -1,4 +1,5 @@
 #include "dialogsfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/library/libraryfiles.h"
 #include "main/materials/browser2.h"
@@ -79,13 +80,13 @@ private:
     // Lists the picture materials and selects one, as the tab does.
     void selectMaterial(const QString &kind, const QString &name)
     {
-        m.w->Combo2->setCurrentText(kind);
+        frm::Combo2(m.w)->setCurrentText(kind);
         m.w->Combo2_Click();
-        m.w->File3->Refresh();
+        frm::File3(m.w)->Refresh();
         if (name.isEmpty())
             return;
-        QVERIFY(m.w->File3->setFileName(name));
-        QCOMPARE(m.w->Text6->text(), JoinLibraryPath(m.w->Dir3->Path(), name));
+        QVERIFY(frm::File3(m.w)->setFileName(name));
+        QCOMPARE(frm::Text6(m.w)->text(), JoinLibraryPath(frm::Dir3(m.w)->Path(), name));
     }
     // A folder outside the library with a few files to import.
     void fillSource()
@@ -190,9 +191,9 @@ void tst_MaterialDialogs::importCopiesThePictureAndRereadsTheList()
     QVERIFY(boxes.boxes().isEmpty());
     // Still open for the next picture; the tab's list shows the folder afresh.
     QVERIFY(d.isVisible());
-    QCOMPARE(m.w->Dir3->Path(), vex::AppPath() + QStringLiteral("/动画图片/用户自添图片"));
-    QVERIFY(DialogsFixture::listed(m.w->File3).contains(QStringLiteral("a.gif")));
-    QCOMPARE(m.w->File3->ListIndex(), -1);
+    QCOMPARE(frm::Dir3(m.w)->Path(), vex::AppPath() + QStringLiteral("/动画图片/用户自添图片"));
+    QVERIFY(DialogsFixture::listed(frm::File3(m.w)).contains(QStringLiteral("a.gif")));
+    QCOMPARE(frm::File3(m.w)->ListIndex(), -1);
 }
 
 void tst_MaterialDialogs::importFailures_data()
@@ -304,8 +305,8 @@ void tst_MaterialDialogs::musicImportTakesMidiAndAvi()
              QByteArray("MThd tune"));
     QCOMPARE(DialogsFixture::contents(JoinLibraryPath(MusicMaterialFolder(), QStringLiteral("clip.avi"))),
              QByteArray("RIFF clip"));
-    QCOMPARE(m.w->Dir3->Path(), vex::AppPath() + QStringLiteral("/song/音乐素材"));
-    QStringList listed = DialogsFixture::listed(m.w->File3);
+    QCOMPARE(frm::Dir3(m.w)->Path(), vex::AppPath() + QStringLiteral("/song/音乐素材"));
+    QStringList listed = DialogsFixture::listed(frm::File3(m.w));
     QVERIFY(listed.contains(QStringLiteral("tune.mid")));
     QVERIFY(listed.contains(QStringLiteral("clip.avi")));
 }
@@ -333,7 +334,7 @@ void tst_MaterialDialogs::pictureExportCopiesIntoTheChosenFolder()
     d.Command1->click();
     QVERIFY(boxes.boxes().isEmpty());
     QVERIFY(!d.isVisible());
-    QCOMPARE(DialogsFixture::contents(out.filePath(kPicture)), DialogsFixture::contents(m.w->Text6->text()));
+    QCOMPARE(DialogsFixture::contents(out.filePath(kPicture)), DialogsFixture::contents(frm::Text6(m.w)->text()));
 }
 
 void tst_MaterialDialogs::pictureExportToAMissingFolderFails()
@@ -433,7 +434,7 @@ void tst_MaterialDialogs::renamePicture()
     QFETCH(QString, expected);
     QFETCH(QString, message);
     selectMaterial(QStringLiteral("图片素材"), kPicture);
-    const QString old = m.w->Text6->text();
+    const QString old = frm::Text6(m.w)->text();
     const QByteArray bytes = DialogsFixture::contents(old);
     const QStringList before = DialogsFixture::filesIn(PictureMaterialFolder());
     const QByteArray taken = DialogsFixture::contents(JoinLibraryPath(PictureMaterialFolder(), QStringLiteral("彩色方块.gif")));
@@ -460,8 +461,8 @@ void tst_MaterialDialogs::renamePicture()
         QVERIFY(!d.isVisible());
         QVERIFY(!QFile::exists(old));
         QCOMPARE(DialogsFixture::contents(JoinLibraryPath(PictureMaterialFolder(), expected)), bytes);
-        QVERIFY(DialogsFixture::listed(m.w->File3).contains(expected));
-        QCOMPARE(m.w->File3->ListIndex(), -1);
+        QVERIFY(DialogsFixture::listed(frm::File3(m.w)).contains(expected));
+        QCOMPARE(frm::File3(m.w)->ListIndex(), -1);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "dialogsfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "common/moduleini.h"
 #include "main/library/libraryfiles.h"
@@ -71,10 +72,10 @@ private slots:
 private:
     void selectPicture(const QString &name)
     {
-        m.w->Combo2->setCurrentText(QStringLiteral("图片素材"));
+        frm::Combo2(m.w)->setCurrentText(QStringLiteral("图片素材"));
         m.w->Combo2_Click();
-        m.w->File3->Refresh();
-        QVERIFY(m.w->File3->setFileName(name));
+        frm::File3(m.w)->Refresh();
+        QVERIFY(frm::File3(m.w)->setFileName(name));
     }
 
     DialogsFixture m;
@@ -123,12 +124,12 @@ void tst_PictureViewer::previewButtonOfTheMaterialsTabOpensTheViewer()
     installFileDialogHooks();
     selectPicture(kPicture);
     vex::ScriptedBoxes boxes;
-    QCOMPARE(m.w->Command5->text(), QStringLiteral("预览"));
-    m.w->Command5->click();
+    QCOMPARE(frm::Command5(m.w)->text(), QStringLiteral("预览"));
+    frm::Command5(m.w)->click();
     QVERIFY(boxes.boxes().isEmpty());
     QVERIFY(Browser2::openViewer());
     QCOMPARE(Browser2::openViewer()->parentWidget(), static_cast<QWidget *>(m.w));
-    QTRY_COMPARE(Browser2::openViewer()->Web->LocationURL(), QUrl::fromLocalFile(m.w->Text6->text()).toString());
+    QTRY_COMPARE(Browser2::openViewer()->Web->LocationURL(), QUrl::fromLocalFile(frm::Text6(m.w)->text()).toString());
 }
 
 void tst_PictureViewer::choosingARowEnablesOnlyItsSetButton_data()
@@ -143,7 +144,7 @@ void tst_PictureViewer::choosingARowEnablesOnlyItsSetButton_data()
 void tst_PictureViewer::choosingARowEnablesOnlyItsSetButton()
 {
     QFETCH(int, row);
-    Browser2 viewer(m.w->Text6, m.w);
+    Browser2 viewer(frm::Text6(m.w), m.w);
     QRadioButton *options[] = {viewer.Option1, viewer.Option2, viewer.Option3, viewer.Option4};
     QPushButton *sets[] = {viewer.Command1, viewer.Command2, viewer.Command3, viewer.Command4};
     options[(row + 1) % 4]->setChecked(true);
@@ -183,7 +184,7 @@ void tst_PictureViewer::startsTheChosenEditorWithThePictureAsOneArgument()
 
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
-    Browser2 viewer(m.w->Text6, m.w);
+    Browser2 viewer(frm::Text6(m.w), m.w);
     viewer.findChild<QRadioButton *>(option)->setChecked(true);
     viewer.Command5->click();
     QVERIFY(boxes.boxes().isEmpty());
@@ -214,7 +215,7 @@ void tst_PictureViewer::missingEditorIsReported()
     selectPicture(kPicture);
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
-    Browser2 viewer(m.w->Text6, m.w);
+    Browser2 viewer(frm::Text6(m.w), m.w);
     viewer.show();
     viewer.findChild<QRadioButton *>(option)->setChecked(true);
     viewer.Command5->click();
@@ -229,7 +230,7 @@ void tst_PictureViewer::settingAPathStoresItWithOneBlank()
     const QString before = pictureEditorKey("Fireworks");
     vex::ScriptedBoxes boxes;
     vex::ScriptedDialogs dialogs;
-    Browser2 viewer(m.w->Text6, m.w);
+    Browser2 viewer(frm::Text6(m.w), m.w);
     viewer.Option3->setChecked(true);
     dialogs.queueFile(QStringLiteral("/opt/fireworks/fw"));
     viewer.Command3->click();
@@ -271,7 +272,7 @@ void tst_PictureViewer::viewerFromTheImportDialogStartsTheEditorOnTheSelectedMat
     Browser2::ShowModalPicture(&owner, m.w, outside);
     QCOMPARE(shown, 1);
     QCOMPARE(launcher.launches().size(), 1);
-    QCOMPARE(launcher.launches().first().arguments, QStringList{m.w->Text6->text()});
+    QCOMPARE(launcher.launches().first().arguments, QStringList{frm::Text6(m.w)->text()});
 }
 
 int main(int argc, char **argv)

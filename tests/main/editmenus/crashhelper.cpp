@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ int main(int argc, char **argv)
 
     frmTest::setRecoveryHook([](frmTest *w) { w->RecoverFromAutoBackup(); });
     frmTest *w = frmTest::Load();
-    w->text1->setText(args.at(2));
+    frm::text1(w)->setText(args.at(2));
 
     const QString backup = frmTest::AutoBackupFile();
     QTimer poll;
@@ -37,12 +38,12 @@ int main(int argc, char **argv)
         if (!QFileInfo::exists(backup))
             return;
         poll.stop();
-        w->Timer3->stop();
-        w->text1->setSelText(QStringLiteral(" typed after the backup"));
+        frm::Timer3(w)->stop();
+        frm::text1(w)->setSelText(QStringLiteral(" typed after the backup"));
         std::fputs("backed-up\n", stdout);
         std::fflush(stdout);
     });
-    w->Timer3->setInterval(20);
+    frm::Timer3(w)->setInterval(20);
     poll.start(5);
     return app.exec();
 }

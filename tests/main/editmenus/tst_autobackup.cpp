@@ -1,4 +1,5 @@
 #include "tests/main/frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/startup/formqd.h"
 #include "platform/rtf/richtextbox.h"
@@ -161,7 +162,7 @@ void tst_AutoBackup::recoveryAtStart()
     boxes.queueAnswer(vex::vbOK);
     frmTest *w = frmTest::Load();
     QTEST(shown(boxes), "boxes");
-    QTEST(w->text1->Text(), "text");
+    QTEST(frm::text1(w)->Text(), "text");
     QCOMPARE(m.get("自动备份", "ff"), QStringLiteral("0"));
     // The offer never touches the backup itself.
     QCOMPARE(backupText(), backupExists ? QStringLiteral("saved\r\ntext") : QStringLiteral("<no backup>"));
@@ -191,10 +192,10 @@ void tst_AutoBackup::recoveryBecomesOneUndoStep()
     vex::ScriptedBoxes boxes;
     boxes.queueAnswer(vex::vbYes);
     frmTest *w = frmTest::Load();
-    QCOMPARE(w->text1->Text(), QStringLiteral("restored"));
-    QVERIFY(w->cmdUndo->isEnabled());
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("restored"));
+    QVERIFY(frm::cmdUndo(w)->isEnabled());
     w->Undo();
-    QCOMPARE(w->text1->Text(), QString());
+    QCOMPARE(frm::text1(w)->Text(), QString());
 }
 
 void tst_AutoBackup::ticksWhileTheQuestionIsOpenKeepThePreviousRunsBackup()
@@ -204,9 +205,9 @@ void tst_AutoBackup::ticksWhileTheQuestionIsOpenKeepThePreviousRunsBackup()
     const QString typed = QStringLiteral("<p>崩溃前打的字</p>");
     writeBackup(typed);
     frmTest *w = frmTest::instance();
-    w->Timer3->setInterval(20);
+    frm::Timer3(w)->setInterval(20);
     int ticks = 0;
-    connect(w->Timer3, &QTimer::timeout, this, [&] { ++ticks; });
+    connect(frm::Timer3(w), &QTimer::timeout, this, [&] { ++ticks; });
 
     // The user reads the question for a while, then clicks 是 and OK. The
     // boxes run their own loops, so the user is a timer that looks at what
@@ -239,7 +240,7 @@ void tst_AutoBackup::ticksWhileTheQuestionIsOpenKeepThePreviousRunsBackup()
             break;
         case AwaitApology:
             if (QMessageBox *restored = openBox(kRestored)) {
-                steps << QStringLiteral("editor at the apology: ") + w->text1->Text();
+                steps << QStringLiteral("editor at the apology: ") + frm::text1(w)->Text();
                 state = Done;
                 user.stop();
                 QTest::mouseClick(restored->buttons().constFirst(), Qt::LeftButton);
@@ -253,11 +254,11 @@ void tst_AutoBackup::ticksWhileTheQuestionIsOpenKeepThePreviousRunsBackup()
     frmTest::Load();
     QCOMPARE(steps, QStringList({QStringLiteral("backup while asked: ") + typed,
                                  QStringLiteral("editor at the apology: ") + typed}));
-    QCOMPARE(w->text1->Text(), typed);
+    QCOMPARE(frm::text1(w)->Text(), typed);
     QCOMPARE(backupText(), typed);
 
     // Once the offer is over the ticks back up this run again.
-    w->text1->setText(QStringLiteral("this run"));
+    frm::text1(w)->setText(QStringLiteral("this run"));
     QVERIFY2(QTest::qWaitFor([] { return backupText() == QStringLiteral("this run"); }, 20000),
              "a tick after the recovery saving the editor's text");
 }
@@ -268,10 +269,10 @@ void tst_AutoBackup::backupTimerRunsFromCreationAtOneMinute()
 {
     m.set("自动备份", "自动备份", QStringLiteral("0"));
     frmTest *w = frmTest::instance();
-    QVERIFY(w->Timer3->isActive());
-    QCOMPARE(w->Timer3->interval(), 60000);
+    QVERIFY(frm::Timer3(w)->isActive());
+    QCOMPARE(frm::Timer3(w)->interval(), 60000);
     frmTest::Load();
-    QVERIFY(w->Timer3->isActive());
+    QVERIFY(frm::Timer3(w)->isActive());
     QVERIFY(!QFileInfo::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf"))));
 }
 
@@ -290,13 +291,13 @@ void tst_AutoBackup::backupSavesOnlyWhileTicked()
     m.set("自动备份", "自动备份", setting);
     vex::ScriptedBoxes boxes;
     frmTest *w = frmTest::Load();
-    w->text1->setText(QStringLiteral("<p>中文 ü 😀</p>\r\nmore"));
-    w->Timer3->setInterval(10);
+    frm::text1(w)->setText(QStringLiteral("<p>中文 ü 😀</p>\r\nmore"));
+    frm::Timer3(w)->setInterval(10);
     if (saves) {
         QTRY_VERIFY(QFileInfo::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf"))));
         QCOMPARE(backupText(), QStringLiteral("<p>中文 ü 😀</p>\r\nmore"));
         // Each tick overwrites the backup with the text of that moment.
-        w->text1->setText(QStringLiteral("later"));
+        frm::text1(w)->setText(QStringLiteral("later"));
         QTRY_COMPARE(backupText(), QStringLiteral("later"));
     } else {
         QTest::qWait(150);
@@ -311,10 +312,10 @@ void tst_AutoBackup::failedBackupDisturbsNothing()
     QVERIFY(QDir().mkpath(vex::AppFile(QStringLiteral("system/自动备份.rtf"))));
     vex::ScriptedBoxes boxes;
     frmTest *w = frmTest::Load();
-    w->text1->setText(QStringLiteral("work"));
+    frm::text1(w)->setText(QStringLiteral("work"));
     w->Timer3_Timer();
     QVERIFY(boxes.boxes().isEmpty());
-    QCOMPARE(w->text1->Text(), QStringLiteral("work"));
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("work"));
     QVERIFY(QFileInfo(vex::AppFile(QStringLiteral("system/自动备份.rtf"))).isDir());
     QVERIFY(QDir(vex::AppFile(QStringLiteral("system/自动备份.rtf"))).removeRecursively());
 }
@@ -324,30 +325,30 @@ void tst_AutoBackup::switchingAutoBackup()
     m.set("自动备份", "自动备份", QStringLiteral("1"));
     vex::ScriptedBoxes boxes;
     frmTest *w = frmTest::Load();
-    QVERIFY(w->menuZDBF->isChecked());
+    QVERIFY(frm::menuZDBF(w)->isChecked());
 
     boxes.queueAnswer(vex::vbCancel);
-    w->menuZDBF->trigger();
-    QVERIFY(w->menuZDBF->isChecked());
+    frm::menuZDBF(w)->trigger();
+    QVERIFY(frm::menuZDBF(w)->isChecked());
     QCOMPARE(m.get("自动备份", "自动备份"), QStringLiteral("1"));
     QCOMPARE(shown(boxes), QStringList{box(kSwitchOff, vex::vbOKCancel, vex::vbQuestion)});
 
     boxes.queueAnswer(vex::vbOK);
-    w->menuZDBF->trigger();
-    QVERIFY(!w->menuZDBF->isChecked());
+    frm::menuZDBF(w)->trigger();
+    QVERIFY(!frm::menuZDBF(w)->isChecked());
     QCOMPARE(m.get("自动备份", "自动备份"), QStringLiteral("0"));
     QCOMPARE(boxes.boxes().size(), 2);
 
     // Ticking it again asks nothing.
-    w->menuZDBF->trigger();
-    QVERIFY(w->menuZDBF->isChecked());
+    frm::menuZDBF(w)->trigger();
+    QVERIFY(frm::menuZDBF(w)->isChecked());
     QCOMPARE(m.get("自动备份", "自动备份"), QStringLiteral("1"));
     QCOMPARE(boxes.boxes().size(), 2);
 
     // A change of the setting elsewhere leaves the mark as it is until the
     // next start.
     m.set("自动备份", "自动备份", QStringLiteral("0"));
-    w->text1->setText(QStringLiteral("still backed up"));
+    frm::text1(w)->setText(QStringLiteral("still backed up"));
     w->Timer3_Timer();
     QCOMPARE(backupText(), QStringLiteral("still backed up"));
 }
@@ -372,14 +373,14 @@ void tst_AutoBackup::manualLoad()
     QFETCH(bool, backupExists);
     QFETCH(int, answer);
     frmTest *w = frmTest::Load();
-    w->text1->setText(QStringLiteral("mine"));
+    frm::text1(w)->setText(QStringLiteral("mine"));
     if (backupExists)
         writeBackup(QStringLiteral("from\r\nbackup"));
     vex::ScriptedBoxes boxes;
     boxes.queueAnswer(answer);
-    w->meundrzdbf->trigger();
+    frm::meundrzdbf(w)->trigger();
     QTEST(shown(boxes), "boxes");
-    QTEST(w->text1->Text(), "text");
+    QTEST(frm::text1(w)->Text(), "text");
 }
 
 // ---- A real crash
@@ -409,7 +410,7 @@ void tst_AutoBackup::killedProcessIsOfferedItsBackupAtTheNextStart()
     QCOMPARE(shown(boxes), QStringList({box(kQuestion, vex::vbYesNo, vex::vbQuestion),
                                         box(kRestored, vex::vbOKOnly, vex::vbExclamation)}));
     // What was typed after the last backup is the minute that is lost.
-    QCOMPARE(w->text1->Text(), text);
+    QCOMPARE(frm::text1(w)->Text(), text);
     QCOMPARE(m.get("自动备份", "ff"), QStringLiteral("0"));
 
     // A clean close of this run: the next start offers nothing.

@@ -1,6 +1,7 @@
 #include "tests/main/frmtestfixture.h"
 #include "tests/support/htmltagtemplates.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/sounds/form6.h"
 #include "main/tools/htmltagtemplates.h"
@@ -109,7 +110,7 @@ void tst_EditMenus::saveWritesByTheNamesLastThreeLetters()
     QFETCH(QString, name);
     QFETCH(bool, richText);
     frmTest *w = load();
-    w->text1->setText(QStringLiteral("<p>中文</p>\nline two"));
+    frm::text1(w)->setText(QStringLiteral("<p>中文</p>\nline two"));
     const QString path = tempFile(name);
 
     for (const bool saveAs : {false, true}) {
@@ -139,7 +140,7 @@ void tst_EditMenus::plainSaveOfTextGbkCannotHoldFailsAndKeepsTheOldFile()
     frmTest *w = load();
     const QString path = tempFile(QStringLiteral("old.htm"));
     QVERIFY(writeBytes(path, "old page\r\n"));
-    w->text1->setText(QStringLiteral("안녕 <b>hello</b>"));
+    frm::text1(w)->setText(QStringLiteral("안녕 <b>hello</b>"));
 
     vex::ScriptedDialogs dialogs;
     vex::ScriptedBoxes boxes;
@@ -166,7 +167,7 @@ void tst_EditMenus::plainSaveOfTextGbkCannotHoldFailsAndKeepsTheOldFile()
 void tst_EditMenus::failedSaveIsReportedAndKeepsTheOldFile()
 {
     frmTest *w = load();
-    w->text1->setText(QStringLiteral("text"));
+    frm::text1(w)->setText(QStringLiteral("text"));
     vex::ScriptedDialogs dialogs;
     vex::ScriptedBoxes boxes;
 
@@ -230,7 +231,7 @@ void tst_EditMenus::saveDialogsAskAsTheyShould()
 void tst_EditMenus::cancelledDialogsChangeNothing()
 {
     frmTest *w = load();
-    w->text1->setText(QStringLiteral("kept"));
+    frm::text1(w)->setText(QStringLiteral("kept"));
     w->dlgRTFDialogs.FileName = tempFile(QStringLiteral("before.htm"));
     const qsizetype steps = w->undoStacks().undoCount();
     vex::ScriptedDialogs dialogs; // every dialog cancels
@@ -239,7 +240,7 @@ void tst_EditMenus::cancelledDialogsChangeNothing()
     w->menuSave_Click();
     w->menuSaveAs_Click();
     QCOMPARE(dialogs.fileRequests().size(), 3);
-    QCOMPARE(w->text1->Text(), QStringLiteral("kept"));
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("kept"));
     QCOMPARE(w->undoStacks().undoCount(), steps);
     QCOMPARE(w->dlgRTFDialogs.FileName, tempFile(QStringLiteral("before.htm")));
     QVERIFY(QDir(m_dir->path()).isEmpty());
@@ -276,21 +277,21 @@ void tst_EditMenus::openLoadsRichOrPlainText()
 {
     QFETCH(QByteArray, bytes);
     frmTest *w = load();
-    w->text1->setText(QStringLiteral("before"));
+    frm::text1(w)->setText(QStringLiteral("before"));
     const qsizetype steps = w->undoStacks().undoCount();
     const QString path = tempFile(QStringLiteral("file.htm"));
     QVERIFY(writeBytes(path, bytes));
     vex::ScriptedDialogs dialogs;
     vex::ScriptedBoxes boxes;
     dialogs.queueFile(path);
-    w->asPopup2->click();
+    frm::asPopup2(w)->click();
     QVERIFY(boxes.boxes().isEmpty());
-    QTEST(w->text1->Text(), "text");
+    QTEST(frm::text1(w)->Text(), "text");
     QCOMPARE(w->dlgRTFDialogs.FileName, path);
     // The load is one step of the history.
     QCOMPARE(w->undoStacks().undoCount(), steps + 1);
     w->Undo();
-    QCOMPARE(w->text1->Text(), QStringLiteral("before"));
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("before"));
 }
 
 void tst_EditMenus::openOfRichTextKeepsItsFormatting()
@@ -301,8 +302,8 @@ void tst_EditMenus::openOfRichTextKeepsItsFormatting()
     vex::ScriptedDialogs dialogs;
     dialogs.queueFile(path);
     w->meunOpen_Click();
-    QTextCursor c(w->text1->document());
-    c.setPosition(w->text1->Text().indexOf(QStringLiteral("bold")) + 2);
+    QTextCursor c(frm::text1(w)->document());
+    c.setPosition(frm::text1(w)->Text().indexOf(QStringLiteral("bold")) + 2);
     QVERIFY(c.charFormat().fontWeight() >= QFont::Bold);
     c.setPosition(2);
     QVERIFY(c.charFormat().fontWeight() < QFont::Bold);
@@ -321,7 +322,7 @@ void tst_EditMenus::openFailureShowsTheErrorNumber()
 {
     QFETCH(QString, relative);
     frmTest *w = load();
-    w->text1->setText(QStringLiteral("kept"));
+    frm::text1(w)->setText(QStringLiteral("kept"));
     vex::ScriptedDialogs dialogs;
     vex::ScriptedBoxes boxes;
     dialogs.queueFile(QDir::cleanPath(tempFile(relative)));
@@ -332,28 +333,28 @@ void tst_EditMenus::openFailureShowsTheErrorNumber()
     QCOMPARE(box.buttons, int(vex::vbOKOnly));
     QCOMPARE(box.icon, 0);
     QCOMPARE(box.title, QStringLiteral("Vexaly"));
-    QCOMPARE(w->text1->Text(), QStringLiteral("kept"));
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("kept"));
 }
 
 void tst_EditMenus::newLoadsTheTemplate()
 {
     frmTest *w = load();
-    w->text1->setText(QStringLiteral("old text"));
-    w->meunKbwy->trigger();
-    QVERIFY(w->text1->Text().startsWith(QStringLiteral("<html>\r\n<head>")));
-    QVERIFY(w->text1->Text().contains(QStringLiteral("<title>新建网页</title>")));
+    frm::text1(w)->setText(QStringLiteral("old text"));
+    frm::meunKbwy(w)->trigger();
+    QVERIFY(frm::text1(w)->Text().startsWith(QStringLiteral("<html>\r\n<head>")));
+    QVERIFY(frm::text1(w)->Text().contains(QStringLiteral("<title>新建网页</title>")));
     QCOMPARE(lastSound(), QStringLiteral("2.wav"));
     w->Undo();
-    QCOMPARE(w->text1->Text(), QStringLiteral("old text"));
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("old text"));
 
     // Without its template New leaves the editor as it was.
     const QString templateFile = vex::AppFile(QStringLiteral("html\\000.txt"));
     const QByteArray templateBytes = readAll(templateFile);
     QVERIFY(QFile::remove(templateFile));
-    w->text1->setText(QStringLiteral("still here"));
+    frm::text1(w)->setText(QStringLiteral("still here"));
     vex::ScriptedBoxes boxes;
     w->meunKbwy_Click();
-    QCOMPARE(w->text1->Text(), QStringLiteral("still here"));
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("still here"));
     QVERIFY(boxes.boxes().isEmpty());
     QVERIFY(writeBytes(templateFile, templateBytes));
 }
@@ -389,14 +390,14 @@ void tst_EditMenus::clipboardCommands()
     frmTest *w = load();
     vex::FakeClipboard clipboard;
     clipboard.text = clipboardBefore;
-    w->text1->setText(QStringLiteral("one two\r\nthree"));
-    w->text1->setSelStart(selStart);
-    w->text1->setSelLength(selLength);
+    frm::text1(w)->setText(QStringLiteral("one two\r\nthree"));
+    frm::text1(w)->setSelStart(selStart);
+    frm::text1(w)->setSelLength(selLength);
     QAction *action = w->findChild<QAction *>(command);
     QVERIFY(action);
     Form6::instance()->My2->clearLog();
     action->trigger();
-    QTEST(w->text1->Text(), "text");
+    QTEST(frm::text1(w)->Text(), "text");
     QTEST(clipboard.text, "clipboard");
     QCOMPARE(lastSound(), QStringLiteral("2.wav"));
     QCOMPARE(Form6::instance()->My2->commandLog().count(QStringLiteral("Play")), 1);
@@ -408,16 +409,16 @@ void tst_EditMenus::copyAllSelectsAndCopiesEverything()
     vex::FakeClipboard clipboard;
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->Command1->setFocus(); // the focus elsewhere, so the command must bring it back
-    QVERIFY(QApplication::focusWidget() != w->text1);
-    w->text1->setText(QStringLiteral("all\r\nof it"));
-    w->text1->setSelStart(2);
+    frm::Command1(w)->setFocus(); // the focus elsewhere, so the command must bring it back
+    QVERIFY(QApplication::focusWidget() != frm::text1(w));
+    frm::text1(w)->setText(QStringLiteral("all\r\nof it"));
+    frm::text1(w)->setSelStart(2);
     Form6::instance()->My2->clearLog();
-    w->menuwbyl->trigger();
+    frm::menuwbyl(w)->trigger();
     QCOMPARE(clipboard.text, QStringLiteral("all\r\nof it"));
-    QCOMPARE(w->text1->SelStart(), 0);
-    QCOMPARE(w->text1->SelLength(), w->text1->TextLength());
-    QCOMPARE(QApplication::focusWidget(), w->text1);
+    QCOMPARE(frm::text1(w)->SelStart(), 0);
+    QCOMPARE(frm::text1(w)->SelLength(), frm::text1(w)->TextLength());
+    QCOMPARE(QApplication::focusWidget(), frm::text1(w));
     // Its own sound, then that of Select all, which cuts the first short.
     QCOMPARE(Form6::instance()->My2->commandLog().count(QStringLiteral("Play")), 2);
 }
@@ -425,23 +426,23 @@ void tst_EditMenus::copyAllSelectsAndCopiesEverything()
 void tst_EditMenus::deleteAllAsksAndUndoBringsTheTextBackSelected()
 {
     frmTest *w = load();
-    w->text1->setText(QStringLiteral("first\r\nsecond"));
+    frm::text1(w)->setText(QStringLiteral("first\r\nsecond"));
     vex::ScriptedBoxes boxes;
     boxes.queueAnswer(vex::vbCancel);
-    w->menuallclear->trigger();
-    QCOMPARE(w->text1->Text(), QStringLiteral("first\r\nsecond"));
+    frm::menuallclear(w)->trigger();
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("first\r\nsecond"));
     QCOMPARE(boxes.boxes().size(), 1);
     QCOMPARE(boxes.boxes().at(0).prompt, QStringLiteral("你确定要删除编辑窗口中的所有文本吗？"));
     QCOMPARE(boxes.boxes().at(0).buttons, int(vex::vbOKCancel));
     QCOMPARE(boxes.boxes().at(0).icon, int(vex::vbQuestion));
 
     boxes.queueAnswer(vex::vbOK);
-    w->menuallclear->trigger();
-    QCOMPARE(w->text1->Text(), QString());
+    frm::menuallclear(w)->trigger();
+    QCOMPARE(frm::text1(w)->Text(), QString());
     w->Undo();
-    QCOMPARE(w->text1->Text(), QStringLiteral("first\r\nsecond"));
-    QCOMPARE(w->text1->SelStart(), 0);
-    QCOMPARE(w->text1->SelLength(), w->text1->TextLength());
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("first\r\nsecond"));
+    QCOMPARE(frm::text1(w)->SelStart(), 0);
+    QCOMPARE(frm::text1(w)->SelLength(), frm::text1(w)->TextLength());
 }
 
 void tst_EditMenus::windowShortcutsWorkWhileTheEditorHasFocus()
@@ -449,43 +450,43 @@ void tst_EditMenus::windowShortcutsWorkWhileTheEditorHasFocus()
     frmTest *w = load();
     vex::FakeClipboard clipboard;
     w->activateWindow();
-    w->text1->setFocus();
+    frm::text1(w)->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->text1->setText(QStringLiteral("abc def"));
-    w->text1->setSelStart(4);
-    w->text1->setSelLength(3);
+    frm::text1(w)->setText(QStringLiteral("abc def"));
+    frm::text1(w)->setSelStart(4);
+    frm::text1(w)->setSelLength(3);
 
-    QTest::keyClick(w->text1, Qt::Key_C, Qt::ControlModifier); // copy
+    QTest::keyClick(frm::text1(w), Qt::Key_C, Qt::ControlModifier); // copy
     QCOMPARE(clipboard.text, QStringLiteral("def"));
-    QTest::keyClick(w->text1, Qt::Key_D, Qt::ControlModifier); // delete
-    QCOMPARE(w->text1->Text(), QStringLiteral("abc "));
-    QTest::keyClick(w->text1, Qt::Key_V, Qt::ControlModifier); // paste
-    QTest::keyClick(w->text1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w->text1->Text(), QStringLiteral("abc defdef"));
-    QTest::keyClick(w->text1, Qt::Key_A, Qt::ControlModifier); // select all
-    QCOMPARE(w->text1->SelLength(), 10);
-    QTest::keyClick(w->text1, Qt::Key_E, Qt::ControlModifier); // cut
-    QCOMPARE(w->text1->Text(), QString());
+    QTest::keyClick(frm::text1(w), Qt::Key_D, Qt::ControlModifier); // delete
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("abc "));
+    QTest::keyClick(frm::text1(w), Qt::Key_V, Qt::ControlModifier); // paste
+    QTest::keyClick(frm::text1(w), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("abc defdef"));
+    QTest::keyClick(frm::text1(w), Qt::Key_A, Qt::ControlModifier); // select all
+    QCOMPARE(frm::text1(w)->SelLength(), 10);
+    QTest::keyClick(frm::text1(w), Qt::Key_E, Qt::ControlModifier); // cut
+    QCOMPARE(frm::text1(w)->Text(), QString());
     QCOMPARE(clipboard.text, QStringLiteral("abc defdef"));
-    w->text1->setText(QStringLiteral("xyz"));
+    frm::text1(w)->setText(QStringLiteral("xyz"));
     clipboard.text.clear();
-    QTest::keyClick(w->text1, Qt::Key_T, Qt::ControlModifier); // copy all
+    QTest::keyClick(frm::text1(w), Qt::Key_T, Qt::ControlModifier); // copy all
     QCOMPARE(clipboard.text, QStringLiteral("xyz"));
     vex::ScriptedBoxes boxes;
-    QTest::keyClick(w->text1, Qt::Key_W, Qt::ControlModifier); // delete all, asks first
+    QTest::keyClick(frm::text1(w), Qt::Key_W, Qt::ControlModifier); // delete all, asks first
     QCOMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(w->text1->Text(), QString());
+    QCOMPARE(frm::text1(w)->Text(), QString());
 
     vex::ScriptedDialogs dialogs;
-    QTest::keyClick(w->text1, Qt::Key_O, Qt::ControlModifier);
-    QTest::keyClick(w->text1, Qt::Key_S, Qt::ControlModifier);
-    QTest::keyClick(w->text1, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(frm::text1(w), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(frm::text1(w), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(frm::text1(w), Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(dialogs.fileRequests().size(), 3);
     QCOMPARE(dialogs.fileRequests().at(0).title, QStringLiteral("打开"));
     QCOMPARE(dialogs.fileRequests().at(1).title, QStringLiteral("保存"));
     QCOMPARE(dialogs.fileRequests().at(2).title, QStringLiteral("另存为"));
-    QTest::keyClick(w->text1, Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(w->text1->Text().startsWith(QStringLiteral("<html>")));
+    QTest::keyClick(frm::text1(w), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(frm::text1(w)->Text().startsWith(QStringLiteral("<html>")));
 }
 
 // ---- Template box
@@ -493,13 +494,13 @@ void tst_EditMenus::windowShortcutsWorkWhileTheEditorHasFocus()
 void tst_EditMenus::templateBoxListsThePlaceholderAndTheTemplates()
 {
     frmTest *w = load();
-    QCOMPARE(w->Combo3->count(), 109);
-    QVERIFY(!w->Combo3->isEditable());
-    QCOMPARE(w->Combo3->itemText(0), QStringLiteral("插入HTML标记"));
-    QCOMPARE(w->Combo3->currentText(), QStringLiteral("插入HTML标记"));
+    QCOMPARE(frm::Combo3(w)->count(), 109);
+    QVERIFY(!frm::Combo3(w)->isEditable());
+    QCOMPARE(frm::Combo3(w)->itemText(0), QStringLiteral("插入HTML标记"));
+    QCOMPARE(frm::Combo3(w)->currentText(), QStringLiteral("插入HTML标记"));
     QStringList templates;
-    for (int i = 1; i < w->Combo3->count(); ++i)
-        templates << w->Combo3->itemText(i);
+    for (int i = 1; i < frm::Combo3(w)->count(); ++i)
+        templates << frm::Combo3(w)->itemText(i);
     QVERIFY2(vex::test::isMailLinkTemplate(templates.value(60)), qPrintable(templates.value(60)));
     templates[60] = QString();
     QCOMPARE(templates, vex::test::expectedHtmlTagTemplates());
@@ -508,32 +509,32 @@ void tst_EditMenus::templateBoxListsThePlaceholderAndTheTemplates()
 void tst_EditMenus::templateBoxInsertsAtTheCaret()
 {
     frmTest *w = load();
-    w->text1->setText(QStringLiteral("<p>word</p>"));
-    w->text1->setSelStart(3);
-    w->text1->setSelLength(4);
-    const int bold = w->Combo3->findText(QStringLiteral("<b></b>"));
+    frm::text1(w)->setText(QStringLiteral("<p>word</p>"));
+    frm::text1(w)->setSelStart(3);
+    frm::text1(w)->setSelLength(4);
+    const int bold = frm::Combo3(w)->findText(QStringLiteral("<b></b>"));
     QCOMPARE(bold, 9);
     Form6::instance()->My2->clearLog();
-    w->Combo3->setCurrentIndex(bold);
-    emit w->Combo3->activated(bold);
-    QCOMPARE(w->text1->Text(), QStringLiteral("<p><b></b></p>"));
-    QCOMPARE(w->text1->SelStart(), 10);
-    QCOMPARE(w->Combo3->currentText(), QStringLiteral("<b></b>"));
+    frm::Combo3(w)->setCurrentIndex(bold);
+    emit frm::Combo3(w)->activated(bold);
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("<p><b></b></p>"));
+    QCOMPARE(frm::text1(w)->SelStart(), 10);
+    QCOMPARE(frm::Combo3(w)->currentText(), QStringLiteral("<b></b>"));
     QCOMPARE(lastSound(), QStringLiteral("6.wav"));
 
     // The marquee keeps its doubled blanks.
-    const int marquee = w->Combo3->findText(QStringLiteral("<marquee  direction=left  behaviour= slide >text</marquee>"));
+    const int marquee = frm::Combo3(w)->findText(QStringLiteral("<marquee  direction=left  behaviour= slide >text</marquee>"));
     QCOMPARE(marquee, 63);
-    w->Combo3->setCurrentIndex(marquee);
-    emit w->Combo3->activated(marquee);
-    QCOMPARE(w->text1->Text(), QStringLiteral("<p><b></b><marquee  direction=left  behaviour= slide >text</marquee></p>"));
+    frm::Combo3(w)->setCurrentIndex(marquee);
+    emit frm::Combo3(w)->activated(marquee);
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("<p><b></b><marquee  direction=left  behaviour= slide >text</marquee></p>"));
 
     // The placeholder inserts nothing but still sounds.
-    const QString before = w->text1->Text();
+    const QString before = frm::text1(w)->Text();
     Form6::instance()->My2->clearLog();
-    w->Combo3->setCurrentIndex(0);
-    emit w->Combo3->activated(0);
-    QCOMPARE(w->text1->Text(), before);
+    frm::Combo3(w)->setCurrentIndex(0);
+    emit frm::Combo3(w)->activated(0);
+    QCOMPARE(frm::text1(w)->Text(), before);
     QCOMPARE(lastSound(), QStringLiteral("6.wav"));
     QCOMPARE(Form6::instance()->My2->commandLog().count(QStringLiteral("Play")), 1);
 }
@@ -563,7 +564,7 @@ void tst_EditMenus::toolbarButtons()
 {
     QFETCH(QString, name);
     frmTest *w = load();
-    auto *b = w->Toolbar1->findChild<QToolButton *>(name);
+    auto *b = frm::Toolbar1(w)->findChild<QToolButton *>(name);
     QVERIFY(b);
     QTEST(b->text(), "caption");
     QTEST(b->toolTip(), "tip");
@@ -576,39 +577,39 @@ void tst_EditMenus::toolbarButtonsRunTheirCommands()
     frmTest *w = load();
     vex::FakeClipboard clipboard;
     vex::ScriptedBoxes boxes;
-    w->text1->setText(QStringLiteral("abc"));
-    w->text1->setSelStart(1);
-    w->text1->setSelLength(1);
-    w->asPopup5->click();
+    frm::text1(w)->setText(QStringLiteral("abc"));
+    frm::text1(w)->setSelStart(1);
+    frm::text1(w)->setSelLength(1);
+    frm::asPopup5(w)->click();
     QCOMPARE(clipboard.text, QStringLiteral("b"));
-    w->asPopup4->click();
-    QCOMPARE(w->text1->Text(), QStringLiteral("ac"));
-    w->asPopup6->click();
-    w->asPopup6->click();
-    QCOMPARE(w->text1->Text(), QStringLiteral("abbc"));
-    w->text1->setSelStart(0);
-    w->text1->setSelLength(2);
-    w->asPopup7->click();
-    QCOMPARE(w->text1->Text(), QStringLiteral("bc"));
+    frm::asPopup4(w)->click();
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("ac"));
+    frm::asPopup6(w)->click();
+    frm::asPopup6(w)->click();
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("abbc"));
+    frm::text1(w)->setSelStart(0);
+    frm::text1(w)->setSelLength(2);
+    frm::asPopup7(w)->click();
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("bc"));
 
     // Save As from the toolbar.
     vex::ScriptedDialogs dialogs;
     dialogs.queueFile(tempFile(QStringLiteral("bar.txt")));
-    w->asPopup3->click();
+    frm::asPopup3(w)->click();
     QCOMPARE(readAll(tempFile(QStringLiteral("bar.txt"))), QByteArray("bc"));
     QCOMPARE(dialogs.fileRequests().at(0).title, QStringLiteral("另存为"));
 
     // 编辑 opens the edit tool window with the window sound.
-    w->asPopup10->click();
+    frm::asPopup10(w)->click();
     QCOMPARE(lastSound(), QStringLiteral("5.wav"));
     QVERIFY(Frmfind::loaded());
     QVERIFY(Frmfind::loaded()->isVisible());
     Frmfind::loaded()->close();
 
     // 用户, 设置 and 帮助 run the menu commands of the Settings and Help menus.
-    QSignalSpy profile(w->menuGrzl, &QAction::triggered);
-    QSignalSpy settings(w->menuSet, &QAction::triggered);
-    QSignalSpy help(w->menuHelpZX, &QAction::triggered);
+    QSignalSpy profile(frm::menuGrzl(w), &QAction::triggered);
+    QSignalSpy settings(frm::menuSet(w), &QAction::triggered);
+    QSignalSpy help(frm::menuHelpZX(w), &QAction::triggered);
     // The commands behind them open windows of their own; only that they
     // run matters here, so their windows are closed again at once.
     auto closeNewWindows = [before = QApplication::topLevelWidgets()] {
@@ -617,11 +618,11 @@ void tst_EditMenus::toolbarButtonsRunTheirCommands()
                 top->close();
     };
     QTimer::singleShot(0, closeNewWindows);
-    w->asPopup8->click();
+    frm::asPopup8(w)->click();
     QTimer::singleShot(0, closeNewWindows);
-    w->asPopup11->click();
+    frm::asPopup11(w)->click();
     QTimer::singleShot(0, closeNewWindows);
-    w->asPopup12->click();
+    frm::asPopup12(w)->click();
     closeNewWindows();
     QCOMPARE(profile.count(), 1);
     QCOMPARE(settings.count(), 1);

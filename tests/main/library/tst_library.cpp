@@ -1,4 +1,5 @@
 #include "../frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/library/libraryfiles.h"
 #include "common/previewfile.h"
@@ -134,7 +135,7 @@ private:
     void showCategory(const QString &name);
     void clickEffect(const QString &name);
     void clickFavourite(const QString &name);
-    QString title() const { return w->Frame1->title(); }
+    QString title() const { return frm::Frame1(w)->title(); }
 
     FrmTestFixture m;
     frmTest *w = nullptr;
@@ -167,35 +168,35 @@ void tst_Library::cleanup()
 
 void tst_Library::showCategory(const QString &name)
 {
-    w->Combo1->setCurrentIndex(w->Combo1->findText(name));
-    QCOMPARE(w->Combo1->currentText(), name);
+    frm::Combo1(w)->setCurrentIndex(frm::Combo1(w)->findText(name));
+    QCOMPARE(frm::Combo1(w)->currentText(), name);
 }
 
 void tst_Library::clickEffect(const QString &name)
 {
-    QVERIFY2(w->File2->setFileName(name), qPrintable(name));
+    QVERIFY2(frm::File2(w)->setFileName(name), qPrintable(name));
 }
 
 void tst_Library::clickFavourite(const QString &name)
 {
-    w->SSTab1->setCurrentIndex(2);
-    QVERIFY2(w->File1->setFileName(name), qPrintable(name));
+    frm::SSTab1(w)->setCurrentIndex(2);
+    QVERIFY2(frm::File1(w)->setFileName(name), qPrintable(name));
 }
 
 // ---- Effects tab
 
 void tst_Library::startsWithTheFirstCategoryAndOnlyRefreshOn()
 {
-    QCOMPARE(w->Combo1->currentText(), QStringLiteral("最新特效"));
-    QCOMPARE(w->Dir2->Path(), effects(QStringLiteral("4.0")));
-    QCOMPARE(w->File2->Path(), effects(QStringLiteral("4.0")));
-    QVERIFY(w->Command12->isEnabled());
-    for (QPushButton *b : {w->Command22, w->Command23, w->Command24, w->Command25, w->Command26})
+    QCOMPARE(frm::Combo1(w)->currentText(), QStringLiteral("最新特效"));
+    QCOMPARE(frm::Dir2(w)->Path(), effects(QStringLiteral("4.0")));
+    QCOMPARE(frm::File2(w)->Path(), effects(QStringLiteral("4.0")));
+    QVERIFY(frm::Command12(w)->isEnabled());
+    for (QPushButton *b : {frm::Command22(w), frm::Command23(w), frm::Command24(w), frm::Command25(w), frm::Command26(w)})
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-    QVERIFY(w->Command16->isEnabled());
-    for (QPushButton *b : {w->Command15, w->Command17, w->Command18, w->Command19, w->Command20})
+    QVERIFY(frm::Command16(w)->isEnabled());
+    for (QPushButton *b : {frm::Command15(w), frm::Command17(w), frm::Command18(w), frm::Command19(w), frm::Command20(w)})
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-    QCOMPARE(w->File1->Path(), favourites());
+    QCOMPARE(frm::File1(w)->Path(), favourites());
 }
 
 void tst_Library::categorySwitchListsItsFolderAndCounts_data()
@@ -215,9 +216,9 @@ void tst_Library::categorySwitchListsItsFolderAndCounts()
     if (count == 0)
         resetFolder(effects(folder));
     showCategory(category);
-    QCOMPARE(w->Dir2->Path(), effects(folder));
-    QCOMPARE(w->File2->Path(), effects(folder));
-    QCOMPARE(w->File2->ListCount(), count);
+    QCOMPARE(frm::Dir2(w)->Path(), effects(folder));
+    QCOMPARE(frm::File2(w)->Path(), effects(folder));
+    QCOMPARE(frm::File2(w)->ListCount(), count);
     QCOMPARE(title(), QStringLiteral("      本类共收藏了") + QString::number(count) + QStringLiteral("个特效！"));
     QVERIFY(boxes->boxes().isEmpty());
 }
@@ -225,8 +226,8 @@ void tst_Library::categorySwitchListsItsFolderAndCounts()
 void tst_Library::categoryFromCodeShowsItToo()
 {
     // The move and new-effect dialogs follow their target by setting the text.
-    w->Combo1->setCurrentText(QStringLiteral("娱乐特效"));
-    QCOMPARE(w->File2->Path(), effects(QStringLiteral("娱乐")));
+    frm::Combo1(w)->setCurrentText(QStringLiteral("娱乐特效"));
+    QCOMPARE(frm::File2(w)->Path(), effects(QStringLiteral("娱乐")));
     QCOMPARE(title(), LibraryCountText(3));
 }
 
@@ -234,20 +235,20 @@ void tst_Library::refreshPassesThroughTheNeighbourFolder()
 {
     showCategory(QStringLiteral("娱乐特效"));
     clickEffect(QStringLiteral("a.htm"));
-    QVERIFY(w->Command23->isEnabled());
+    QVERIFY(frm::Command23(w)->isEnabled());
     writeEffect(effects(QStringLiteral("娱乐")) + QStringLiteral("/d.htm"), QStringLiteral("new"));
     const QString countBefore = title();
 
     QStringList visited;
-    connect(w->Dir2, &vex::DirListBox::Change, this, [&] { visited << w->Dir2->Path(); });
-    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    connect(frm::Dir2(w), &vex::DirListBox::Change, this, [&] { visited << frm::Dir2(w)->Path(); });
+    QTest::mouseClick(frm::Command12(w), Qt::LeftButton);
 
     QCOMPARE(visited, (QStringList{effects(QStringLiteral("页面")), effects(QStringLiteral("娱乐"))}));
-    QCOMPARE(w->File2->ListCount(), 4);
-    QCOMPARE(w->File2->ListIndex(), -1);
-    QCOMPARE(w->Text5->text(), kThanks);
+    QCOMPARE(frm::File2(w)->ListCount(), 4);
+    QCOMPARE(frm::File2(w)->ListIndex(), -1);
+    QCOMPARE(frm::Text5(w)->text(), kThanks);
     QCOMPARE(title(), countBefore);
-    for (QPushButton *b : {w->Command22, w->Command23, w->Command24, w->Command25, w->Command26})
+    for (QPushButton *b : {frm::Command22(w), frm::Command23(w), frm::Command24(w), frm::Command25(w), frm::Command26(w)})
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     QVERIFY(boxes->boxes().isEmpty());
 }
@@ -261,12 +262,12 @@ void tst_Library::clickLoadsTheEffectAsRichText()
 
     clickEffect(QStringLiteral("b.htm"));
 
-    QCOMPARE(w->text1->Text(), QStringLiteral("<script>\r\nalert('你好');\r\n</script>"));
-    QCOMPARE(w->Text4->text(), path);
-    QCOMPARE(w->Text5->text(), QStringLiteral("b.htm"));
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("<script>\r\nalert('你好');\r\n</script>"));
+    QCOMPARE(frm::Text4(w)->text(), path);
+    QCOMPARE(frm::Text5(w)->text(), QStringLiteral("b.htm"));
     QCOMPARE(title(), LibraryCountText(3));
     QCOMPARE(w->undoStacks().undoCount(), snapshots + 1);
-    for (QPushButton *b : {w->Command22, w->Command23, w->Command24, w->Command25, w->Command26})
+    for (QPushButton *b : {frm::Command22(w), frm::Command23(w), frm::Command24(w), frm::Command25(w), frm::Command26(w)})
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     QVERIFY(boxes->boxes().isEmpty());
 }
@@ -287,18 +288,18 @@ void tst_Library::clickOnAFileThatCannotLoadWarnsAndRefreshes()
         QVERIFY(QFile::remove(path));
     else
         writeBytes(path, vex::toGbk(QStringLiteral("<b>不是富文本</b>"), nullptr));
-    w->text1->setText(QStringLiteral("before"));
+    frm::text1(w)->setText(QStringLiteral("before"));
 
     clickEffect(QStringLiteral("b.htm"));
 
     QCOMPARE(boxes->prompts(), QStringList{QStringLiteral("出现错误！可能文件已丢失，或者已经转移。“Vexaly”正在试图尝试刷新！")});
     QCOMPARE(boxes->boxes().first().icon, int(vex::vbExclamation));
     QCOMPARE(boxes->boxes().first().buttons, int(vex::vbOKOnly));
-    QCOMPARE(w->text1->Text(), QStringLiteral("before"));
-    QCOMPARE(w->File2->ListCount(), vanish ? 2 : 3);
-    QCOMPARE(w->Text5->text(), kThanks);
-    QVERIFY(!w->Command23->isEnabled());
-    QVERIFY(!w->Command24->isEnabled());
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("before"));
+    QCOMPARE(frm::File2(w)->ListCount(), vanish ? 2 : 3);
+    QCOMPARE(frm::Text5(w)->text(), kThanks);
+    QVERIFY(!frm::Command23(w)->isEnabled());
+    QVERIFY(!frm::Command24(w)->isEnabled());
 }
 
 void tst_Library::deleteAsksFirst_data()
@@ -313,24 +314,24 @@ void tst_Library::deleteAsksFirst()
     QFETCH(int, answer);
     showCategory(QStringLiteral("娱乐特效"));
     clickEffect(QStringLiteral("b.htm"));
-    const QString path = w->Text4->text();
+    const QString path = frm::Text4(w)->text();
     boxes->queueAnswer(answer);
 
-    QTest::mouseClick(w->Command23, Qt::LeftButton);
+    QTest::mouseClick(frm::Command23(w), Qt::LeftButton);
 
     QCOMPARE(boxes->prompts(), QStringList{QStringLiteral("你真的要删除【b.htm】吗？")});
     QCOMPARE(boxes->boxes().first().buttons, int(vex::vbOKCancel));
     QCOMPARE(boxes->boxes().first().icon, int(vex::vbQuestion));
     if (answer == vex::vbOK) {
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(w->File2->ListCount(), 2);
-        QCOMPARE(w->Text5->text(), kThanks);
-        QVERIFY(!w->Command23->isEnabled());
+        QCOMPARE(frm::File2(w)->ListCount(), 2);
+        QCOMPARE(frm::Text5(w)->text(), kThanks);
+        QVERIFY(!frm::Command23(w)->isEnabled());
     } else {
         QVERIFY(QFile::exists(path));
-        QCOMPARE(w->File2->ListCount(), 3);
-        QCOMPARE(w->Text5->text(), QStringLiteral("b.htm"));
-        QVERIFY(w->Command23->isEnabled());
+        QCOMPARE(frm::File2(w)->ListCount(), 3);
+        QCOMPARE(frm::Text5(w)->text(), QStringLiteral("b.htm"));
+        QVERIFY(frm::Command23(w)->isEnabled());
     }
 }
 
@@ -341,7 +342,7 @@ void tst_Library::deleteOfTheLastEffectKeepsTheOldCount()
     clickEffect(QStringLiteral("only.htm"));
     boxes->queueAnswer(vex::vbOK);
     w->Command23_Click();
-    QCOMPARE(w->File2->ListCount(), 0);
+    QCOMPARE(frm::File2(w)->ListCount(), 0);
     QCOMPARE(title(), LibraryCountText(1));
     QCOMPARE(boxes->boxes().size(), 1);
 }
@@ -361,12 +362,12 @@ void tst_Library::saveOverTheSelectedEffect()
     QFETCH(QString, text);
     showCategory(QStringLiteral("娱乐特效"));
     clickEffect(QStringLiteral("c.js"));
-    const QString path = w->Text4->text();
+    const QString path = frm::Text4(w)->text();
     const QByteArray before = fileBytes(path);
-    w->text1->setText(text);
+    frm::text1(w)->setText(text);
     boxes->queueAnswer(answer);
 
-    QTest::mouseClick(w->Command24, Qt::LeftButton);
+    QTest::mouseClick(frm::Command24(w), Qt::LeftButton);
 
     QCOMPARE(boxes->prompts(),
              QStringList{QStringLiteral("你真的要把窗体中的文本内容保存到【c.js】吗？警告：保存后的内容将替代原来的内容！")});
@@ -385,11 +386,11 @@ void tst_Library::saveAfterACategorySwitchWritesNothing()
 {
     showCategory(QStringLiteral("娱乐特效"));
     clickEffect(QStringLiteral("a.htm"));
-    const QString path = w->Text4->text();
+    const QString path = frm::Text4(w)->text();
     const QByteArray before = fileBytes(path);
     showCategory(QStringLiteral("页面特效"));
-    QVERIFY(w->Command24->isEnabled());
-    w->text1->setText(QStringLiteral("other text"));
+    QVERIFY(frm::Command24(w)->isEnabled());
+    frm::text1(w)->setText(QStringLiteral("other text"));
     boxes->queueAnswer(vex::vbOK);
     boxes->queueAnswer(vex::vbOK);
 
@@ -402,7 +403,7 @@ void tst_Library::saveAfterACategorySwitchWritesNothing()
         QStringLiteral("出现未知错误！"),
         QStringLiteral("你真的要删除【】吗？"),
         QStringLiteral("出现错误！")}));
-    QVERIFY(!w->Command24->isEnabled());
+    QVERIFY(!frm::Command24(w)->isEnabled());
 }
 
 void tst_Library::effectRename_data()
@@ -434,7 +435,7 @@ void tst_Library::effectRename()
     const QByteArray bBytes = fileBytes(effects(QStringLiteral("娱乐")) + QStringLiteral("/b.htm"));
     boxes->queueInput(typed);
 
-    QTest::mouseClick(w->Command25, Qt::LeftButton);
+    QTest::mouseClick(frm::Command25(w), Qt::LeftButton);
 
     QCOMPARE(boxes->boxes().first().kind, vex::RecordedBox::Input);
     QCOMPARE(boxes->boxes().first().prompt, QStringLiteral("请输入新名称："));
@@ -446,10 +447,10 @@ void tst_Library::effectRename()
     if (message.isEmpty()) {
         QCOMPARE(boxes->boxes().size(), 1);
         QCOMPARE(fileBytes(folder.filePath(QStringLiteral("新名字"))), bBytes);
-        QCOMPARE(w->File2->ListCount(), 3);
-        QVERIFY(w->File2->findItems(QStringLiteral("新名字"), Qt::MatchExactly).size() == 1);
-        QCOMPARE(w->Text5->text(), kThanks);
-        QVERIFY(!w->Command25->isEnabled());
+        QCOMPARE(frm::File2(w)->ListCount(), 3);
+        QVERIFY(frm::File2(w)->findItems(QStringLiteral("新名字"), Qt::MatchExactly).size() == 1);
+        QCOMPARE(frm::Text5(w)->text(), kThanks);
+        QVERIFY(!frm::Command25(w)->isEnabled());
     } else {
         QCOMPARE(boxes->boxes().size(), 2);
         QCOMPARE(boxes->boxes().at(1).prompt, message);
@@ -471,8 +472,8 @@ void tst_Library::searchGrantsThePermitAndStartsByBareName()
     clickEffect(QStringLiteral("a.htm")); // 查找 is on from an effect's click
     PermitTakingLauncher launcher;
 
-    QTest::mouseClick(w->Command22, Qt::LeftButton);
-    QTest::mouseClick(w->Command22, Qt::LeftButton);
+    QTest::mouseClick(frm::Command22(w), Qt::LeftButton);
+    QTest::mouseClick(frm::Command22(w), Qt::LeftButton);
 
     QCOMPARE(launcher.launches().size(), 2);
     for (const vex::LaunchRecord &r : launcher.launches()) {
@@ -518,8 +519,8 @@ void tst_Library::moveOpensItsDialogOnceThere()
     w->Command26_Click(); // no dialog yet: nothing happens
     QVERIFY(boxes->boxes().isEmpty());
     QString seen;
-    frmTest::setMoveEffectDialogHook([&] { seen = w->Text4->text(); });
-    QTest::mouseClick(w->Command26, Qt::LeftButton);
+    frmTest::setMoveEffectDialogHook([&] { seen = frm::Text4(w)->text(); });
+    QTest::mouseClick(frm::Command26(w), Qt::LeftButton);
     QCOMPARE(seen, effects(QStringLiteral("娱乐")) + QStringLiteral("/a.htm"));
 }
 
@@ -541,32 +542,32 @@ void tst_Library::favouritesSelectRichTextOrPlainText()
     QFETCH(QString, text);
     if (!bytes.isEmpty())
         writeBytes(favourites() + QStringLiteral("/收藏二.txt"), bytes);
-    w->Text3->setText(QStringLiteral("0"));
+    frm::Text3(w)->setText(QStringLiteral("0"));
 
     clickFavourite(QStringLiteral("收藏二.txt"));
 
     QVERIFY(boxes->boxes().isEmpty());
-    QCOMPARE(w->text1->Text(), text);
-    QCOMPARE(w->Text2->text(), favourites() + QStringLiteral("/收藏二.txt"));
-    QCOMPARE(w->Text3->text(), QStringLiteral("1"));
-    QCOMPARE(w->Text5->text(), QStringLiteral("收藏二.txt"));
+    QCOMPARE(frm::text1(w)->Text(), text);
+    QCOMPARE(frm::Text2(w)->text(), favourites() + QStringLiteral("/收藏二.txt"));
+    QCOMPARE(frm::Text3(w)->text(), QStringLiteral("1"));
+    QCOMPARE(frm::Text5(w)->text(), QStringLiteral("收藏二.txt"));
     QCOMPARE(title(), LibraryCountText(2));
-    for (QPushButton *b : {w->Command15, w->Command17, w->Command18, w->Command19, w->Command20})
+    for (QPushButton *b : {frm::Command15(w), frm::Command17(w), frm::Command18(w), frm::Command19(w), frm::Command20(w)})
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
 }
 
 void tst_Library::favouriteThatVanishedKeepsTheEditor()
 {
-    w->text1->setText(QStringLiteral("kept"));
+    frm::text1(w)->setText(QStringLiteral("kept"));
     QVERIFY(QFile::remove(favourites() + QStringLiteral("/收藏一.htm")));
     clickFavourite(QStringLiteral("收藏一.htm"));
     QCOMPARE(boxes->prompts(), QStringList{QStringLiteral("出现未知错误！")});
     QCOMPARE(boxes->boxes().first().buttons, int(vex::vbOKCancel));
     QCOMPARE(boxes->boxes().first().icon, int(vex::vbCritical));
-    QCOMPARE(w->text1->Text(), QStringLiteral("kept"));
-    QCOMPARE(w->Text2->text(), favourites() + QStringLiteral("/收藏一.htm"));
-    QCOMPARE(w->Text3->text(), QStringLiteral("1"));
-    QVERIFY(w->Command17->isEnabled());
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("kept"));
+    QCOMPARE(frm::Text2(w)->text(), favourites() + QStringLiteral("/收藏一.htm"));
+    QCOMPARE(frm::Text3(w)->text(), QStringLiteral("1"));
+    QVERIFY(frm::Command17(w)->isEnabled());
 }
 
 void tst_Library::favouritesRefreshClearsTheSelection()
@@ -574,28 +575,28 @@ void tst_Library::favouritesRefreshClearsTheSelection()
     clickFavourite(QStringLiteral("收藏一.htm"));
     writeEffect(favourites() + QStringLiteral("/新收藏"), QStringLiteral("x"));
     QStringList visited;
-    connect(w->Dir1, &vex::DirListBox::Change, this, [&] { visited << w->Dir1->Path(); });
+    connect(frm::Dir1(w), &vex::DirListBox::Change, this, [&] { visited << frm::Dir1(w)->Path(); });
 
-    QTest::mouseClick(w->Command16, Qt::LeftButton);
+    QTest::mouseClick(frm::Command16(w), Qt::LeftButton);
 
     QCOMPARE(visited, (QStringList{m.path() + QStringLiteral("/system"), favourites()}));
-    QCOMPARE(w->File1->ListCount(), 3);
-    QCOMPARE(w->File1->ListIndex(), -1);
-    QCOMPARE(w->Text3->text(), QStringLiteral("0"));
-    QCOMPARE(w->Text5->text(), kThanks);
-    QCOMPARE(w->Text2->text(), favourites() + QStringLiteral("/收藏一.htm"));
-    for (QPushButton *b : {w->Command15, w->Command17, w->Command18, w->Command19, w->Command20})
+    QCOMPARE(frm::File1(w)->ListCount(), 3);
+    QCOMPARE(frm::File1(w)->ListIndex(), -1);
+    QCOMPARE(frm::Text3(w)->text(), QStringLiteral("0"));
+    QCOMPARE(frm::Text5(w)->text(), kThanks);
+    QCOMPARE(frm::Text2(w)->text(), favourites() + QStringLiteral("/收藏一.htm"));
+    for (QPushButton *b : {frm::Command15(w), frm::Command17(w), frm::Command18(w), frm::Command19(w), frm::Command20(w)})
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-    QVERIFY(w->Command16->isEnabled());
+    QVERIFY(frm::Command16(w)->isEnabled());
 }
 
 void tst_Library::favouritesSaveWritesOnlyTheSelectedFavourite()
 {
     const QString path = favourites() + QStringLiteral("/收藏一.htm");
     clickFavourite(QStringLiteral("收藏一.htm"));
-    w->text1->setText(QStringLiteral("<b>改过的</b>"));
+    frm::text1(w)->setText(QStringLiteral("<b>改过的</b>"));
     boxes->queueAnswer(vex::vbOK);
-    QTest::mouseClick(w->Command18, Qt::LeftButton);
+    QTest::mouseClick(frm::Command18(w), Qt::LeftButton);
     QCOMPARE(boxes->prompts(),
              QStringList{QStringLiteral("你真的要把窗体中的文本内容保存到【收藏一.htm】吗？警告：保存后的内容将替代原来的内容！")});
     QCOMPARE(boxes->boxes().first().icon, int(vex::vbQuestion));
@@ -605,11 +606,11 @@ void tst_Library::favouritesSaveWritesOnlyTheSelectedFavourite()
     // After a refresh Text2 still names it, but the question names nothing;
     // leaving a preview turns 保存 on again.
     w->Command16_Click();
-    w->Command18->setEnabled(true);
-    w->text1->setText(QStringLiteral("must not land anywhere"));
+    frm::Command18(w)->setEnabled(true);
+    frm::text1(w)->setText(QStringLiteral("must not land anywhere"));
     boxes->clear();
     boxes->queueAnswer(vex::vbOK);
-    QTest::mouseClick(w->Command18, Qt::LeftButton);
+    QTest::mouseClick(frm::Command18(w), Qt::LeftButton);
     QCOMPARE(boxes->prompts(), (QStringList{
         QStringLiteral("你真的要把窗体中的文本内容保存到【】吗？警告：保存后的内容将替代原来的内容！"),
         QStringLiteral("出现求知错误！")}));
@@ -656,7 +657,7 @@ void tst_Library::favouriteRename()
     const QByteArray twoBytes = fileBytes(favourites() + QStringLiteral("/收藏二.txt"));
     boxes->queueInput(typed);
 
-    QTest::mouseClick(w->Command15, Qt::LeftButton);
+    QTest::mouseClick(frm::Command15(w), Qt::LeftButton);
 
     QCOMPARE(boxes->boxes().first().defaultText, QStringLiteral("收藏一.htm"));
     QDir folder(favourites());
@@ -665,15 +666,15 @@ void tst_Library::favouriteRename()
     if (message.isEmpty()) {
         QCOMPARE(boxes->boxes().size(), 1);
         QCOMPARE(fileBytes(folder.filePath(*typed)), oneBytes);
-        QCOMPARE(w->File1->ListCount(), 2);
-        QCOMPARE(w->Text3->text(), QStringLiteral("0"));
-        QCOMPARE(w->Text5->text(), kThanks);
+        QCOMPARE(frm::File1(w)->ListCount(), 2);
+        QCOMPARE(frm::Text3(w)->text(), QStringLiteral("0"));
+        QCOMPARE(frm::Text5(w)->text(), kThanks);
     } else {
         QCOMPARE(boxes->boxes().size(), 2);
         QCOMPARE(boxes->boxes().at(1).prompt, message);
         QCOMPARE(boxes->boxes().at(1).icon, int(vex::vbExclamation));
         QCOMPARE(boxes->boxes().at(1).buttons, int(vex::vbOKOnly));
-        QCOMPARE(w->Text3->text(), QStringLiteral("1")); // no refresh
+        QCOMPARE(frm::Text3(w)->text(), QStringLiteral("1")); // no refresh
         QCOMPARE(fileBytes(folder.filePath(QStringLiteral("收藏一.htm"))), oneBytes);
     }
 }
@@ -689,19 +690,19 @@ void tst_Library::favouriteDelete()
 {
     QFETCH(int, answer);
     clickFavourite(QStringLiteral("收藏二.txt"));
-    const QString path = w->Text2->text();
+    const QString path = frm::Text2(w)->text();
     boxes->queueAnswer(answer);
 
-    QTest::mouseClick(w->Command17, Qt::LeftButton);
+    QTest::mouseClick(frm::Command17(w), Qt::LeftButton);
 
     QCOMPARE(boxes->prompts(), QStringList{QStringLiteral("你真的要删除【收藏二.txt】吗？")});
     QCOMPARE(boxes->boxes().first().buttons, int(vex::vbOKCancel));
     QCOMPARE(boxes->boxes().first().icon, int(vex::vbQuestion));
-    QCOMPARE(w->Text5->text(), kThanks);
+    QCOMPARE(frm::Text5(w)->text(), kThanks);
     QCOMPARE(QFile::exists(path), answer != vex::vbOK);
-    QCOMPARE(w->File1->ListCount(), answer == vex::vbOK ? 1 : 2);
-    QCOMPARE(w->Command17->isEnabled(), answer != vex::vbOK);
-    QCOMPARE(w->Text3->text(), answer == vex::vbOK ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(frm::File1(w)->ListCount(), answer == vex::vbOK ? 1 : 2);
+    QCOMPARE(frm::Command17(w)->isEnabled(), answer != vex::vbOK);
+    QCOMPARE(frm::Text3(w)->text(), answer == vex::vbOK ? QStringLiteral("0") : QStringLiteral("1"));
 
     if (answer == vex::vbOK) {
         // The same file once more (still named by Text2): the delete fails.
@@ -720,9 +721,9 @@ void tst_Library::importAndExportOpenTheirDialogsOnceThere()
     w->Command20_Click();
     QStringList opened;
     frmTest::setNewEffectDialogHook([&] { opened << QStringLiteral("Form7"); });
-    frmTest::setExportFavouriteDialogHook([&] { opened << QStringLiteral("Form4:") + w->Text2->text(); });
-    QTest::mouseClick(w->Command19, Qt::LeftButton);
-    QTest::mouseClick(w->Command20, Qt::LeftButton);
+    frmTest::setExportFavouriteDialogHook([&] { opened << QStringLiteral("Form4:") + frm::Text2(w)->text(); });
+    QTest::mouseClick(frm::Command19(w), Qt::LeftButton);
+    QTest::mouseClick(frm::Command20(w), Qt::LeftButton);
     QCOMPARE(opened, (QStringList{QStringLiteral("Form7"), QStringLiteral("Form4:") + favourites() + QStringLiteral("/收藏一.htm")}));
     QVERIFY(boxes->boxes().isEmpty());
 }
@@ -739,9 +740,9 @@ void tst_Library::rightButtonOpensTheEditorTextOutside_data()
 void tst_Library::rightButtonOpensTheEditorTextOutside()
 {
     QFETCH(bool, favourites);
-    w->SSTab1->setCurrentIndex(favourites ? 2 : 1);
-    vex::FileListBox *list = favourites ? w->File1 : w->File2;
-    w->text1->setText(QStringLiteral("<p>外部</p>"));
+    frm::SSTab1(w)->setCurrentIndex(favourites ? 2 : 1);
+    vex::FileListBox *list = favourites ? frm::File1(w) : frm::File2(w);
+    frm::text1(w)->setText(QStringLiteral("<p>外部</p>"));
     vex::RecordingLauncher launcher;
 
     // Below the last entry: no item under the mouse, and nothing is selected.
@@ -773,17 +774,17 @@ void tst_Library::doubleClickPreviewsLocally()
     QFETCH(bool, favourites);
     if (!favourites)
         showCategory(QStringLiteral("娱乐特效"));
-    w->SSTab1->setCurrentIndex(favourites ? 2 : 1);
-    vex::FileListBox *list = favourites ? w->File1 : w->File2;
+    frm::SSTab1(w)->setCurrentIndex(favourites ? 2 : 1);
+    vex::FileListBox *list = favourites ? frm::File1(w) : frm::File2(w);
     const QPoint at = list->visualItemRect(list->item(0)).center();
 
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 
     const QString expected = favourites ? QStringLiteral("<p>收藏一.htm</p>") : QStringLiteral("<p>a.htm</p>");
-    QCOMPARE(w->text1->Text(), expected);
+    QCOMPARE(frm::text1(w)->Text(), expected);
     QCOMPARE(fileBytes(PreviewFilePath()), PreviewFileContent(expected));
-    QVERIFY(!w->text1->isVisibleTo(w));
-    QVERIFY(w->Web->isVisibleTo(w));
+    QVERIFY(!frm::text1(w)->isVisibleTo(w));
+    QVERIFY(frm::Web(w)->isVisibleTo(w));
     QVERIFY(!list->isEnabled());
 }
 

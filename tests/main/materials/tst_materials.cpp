@@ -1,4 +1,5 @@
 #include "tests/main/loadedmainwindow.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"
@@ -23,16 +24,16 @@ const QString kPictures = QStringLiteral("动画图片/用户自添图片");
 QString tabState(const frmTest *w)
 {
     QString s;
-    for (const QWidget *c : std::initializer_list<const QWidget *>{w->Combo2, w->File3, w->Command5, w->Command6,
-                                                                    w->Command7, w->Command8, w->Command9, w->Command10})
+    for (const QWidget *c : std::initializer_list<const QWidget *>{frm::Combo2(w), frm::File3(w), frm::Command5(w), frm::Command6(w),
+                                                                    frm::Command7(w), frm::Command8(w), frm::Command9(w), frm::Command10(w)})
         s += c->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return s;
 }
 
 void chooseKind(frmTest *w, int index)
 {
-    w->Combo2->setCurrentIndex(index);
-    Q_EMIT w->Combo2->activated(index);
+    frm::Combo2(w)->setCurrentIndex(index);
+    Q_EMIT frm::Combo2(w)->activated(index);
 }
 
 int rowOf(const vex::FileListBox *list, const QString &name)
@@ -45,9 +46,9 @@ int rowOf(const vex::FileListBox *list, const QString &name)
 
 void select(frmTest *w, const QString &name)
 {
-    const int row = rowOf(w->File3, name);
+    const int row = rowOf(frm::File3(w), name);
     QVERIFY2(row >= 0, qPrintable(name));
-    w->File3->setListIndex(row);
+    frm::File3(w)->setListIndex(row);
 }
 
 } // namespace
@@ -86,14 +87,14 @@ private:
 void tst_Materials::startsInMusicIdleWithTheMusicFolderListed()
 {
     frmTest *w = m.w;
-    QCOMPARE(w->Combo2->currentText(), QStringLiteral("音乐素材"));
-    QCOMPARE(w->Dir3->Path(), m.file(kMusic));
-    QCOMPARE(w->File3->Path(), m.file(kMusic));
-    QCOMPARE(w->File3->ListCount(), 3);
-    QCOMPARE(w->Command5->text(), QStringLiteral("试听"));
+    QCOMPARE(frm::Combo2(w)->currentText(), QStringLiteral("音乐素材"));
+    QCOMPARE(frm::Dir3(w)->Path(), m.file(kMusic));
+    QCOMPARE(frm::File3(w)->Path(), m.file(kMusic));
+    QCOMPARE(frm::File3(w)->ListCount(), 3);
+    QCOMPARE(frm::Command5(w)->text(), QStringLiteral("试听"));
     QCOMPARE(tabState(w), QStringLiteral("11010010"));
-    QCOMPARE(w->Command5->toolTip(), QStringLiteral("将选中的项目打开，试听音乐时可能速度有点慢。"));
-    QCOMPARE(w->Command9->toolTip(), QStringLiteral("从外部的导入"));
+    QCOMPARE(frm::Command5(w)->toolTip(), QStringLiteral("将选中的项目打开，试听音乐时可能速度有点慢。"));
+    QCOMPARE(frm::Command9(w)->toolTip(), QStringLiteral("从外部的导入"));
 }
 
 void tst_Materials::choosingAKind_data()
@@ -115,18 +116,18 @@ void tst_Materials::choosingAKind()
     frmTest *w = m.w;
     // Start from the other kind with a file selected.
     chooseKind(w, 1 - index);
-    w->File3->setListIndex(0);
-    const QString before = w->Text6->text();
+    frm::File3(w)->setListIndex(0);
+    const QString before = frm::Text6(w)->text();
     QVERIFY(!before.isEmpty());
     m.operationSounds()->clearLog();
 
     chooseKind(w, index);
-    QCOMPARE(w->File3->Path(), m.file(folder));
-    QCOMPARE(w->File3->ListCount(), count);
-    QCOMPARE(w->Command5->text(), caption);
+    QCOMPARE(frm::File3(w)->Path(), m.file(folder));
+    QCOMPARE(frm::File3(w)->ListCount(), count);
+    QCOMPARE(frm::Command5(w)->text(), caption);
     QCOMPARE(tabState(w), QStringLiteral("11010010"));
-    QCOMPARE(w->Frame1->title(), QStringLiteral("      本类共收藏了%1个素材！").arg(count));
-    QCOMPARE(w->Text6->text(), before); // until the next selection
+    QCOMPARE(frm::Frame1(w)->title(), QStringLiteral("      本类共收藏了%1个素材！").arg(count));
+    QCOMPARE(frm::Text6(w)->text(), before); // until the next selection
     QCOMPARE(m.operationSounds()->openedFile(), m.file(QStringLiteral("动画图片/ico/1/6.wav")));
 }
 
@@ -139,7 +140,7 @@ void tst_Materials::choosingAKindWhoseFolderIsMissingWarns()
     QCOMPARE(boxes.boxes()[0].prompt, QStringLiteral("没有找到！"));
     QCOMPARE(boxes.boxes()[0].buttons, int(vex::vbOKOnly));
     QCOMPARE(boxes.boxes()[0].icon, int(vex::vbExclamation));
-    QCOMPARE(m.w->File3->Path(), m.file(kMusic));
+    QCOMPARE(frm::File3(m.w)->Path(), m.file(kMusic));
 }
 
 void tst_Materials::selectingFillsNameAndPathAndEnablesTheButtons()
@@ -147,10 +148,10 @@ void tst_Materials::selectingFillsNameAndPathAndEnablesTheButtons()
     frmTest *w = m.w;
     m.operationSounds()->clearLog();
     select(w, QStringLiteral("卡农.mid"));
-    QCOMPARE(w->Text5->text(), QStringLiteral("卡农.mid"));
-    QCOMPARE(w->Text6->text(), m.file(kMusic + QStringLiteral("/卡农.mid")));
+    QCOMPARE(frm::Text5(w)->text(), QStringLiteral("卡农.mid"));
+    QCOMPARE(frm::Text6(w)->text(), m.file(kMusic + QStringLiteral("/卡农.mid")));
     QCOMPARE(tabState(w), QStringLiteral("11111111"));
-    QCOMPARE(w->Frame1->title(), QStringLiteral("      本类共收藏了3个素材！"));
+    QCOMPARE(frm::Frame1(w)->title(), QStringLiteral("      本类共收藏了3个素材！"));
     QVERIFY(m.operationSounds()->commandLog().isEmpty()); // selecting plays nothing
 }
 
@@ -160,34 +161,34 @@ void tst_Materials::auditionLocksTheTabAndStopUnlocksIt()
     select(w, QStringLiteral("小步舞曲.mid"));
     const QString path = m.file(kMusic + QStringLiteral("/小步舞曲.mid"));
 
-    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QTest::mouseClick(frm::Command5(w), Qt::LeftButton);
     QCOMPARE(m.music()->commandLog(), QStringList({"Close", "Open", "Play"}));
     QCOMPARE(m.music()->openedFile(), path);
     QCOMPARE(m.music()->mode(), vex::MciPlayer::Playing);
-    QCOMPARE(w->Command5->text(), QStringLiteral("停止"));
-    QCOMPARE(w->Command5->toolTip(), QStringLiteral("停止正在试听的音乐"));
+    QCOMPARE(frm::Command5(w)->text(), QStringLiteral("停止"));
+    QCOMPARE(frm::Command5(w)->toolTip(), QStringLiteral("停止正在试听的音乐"));
     QCOMPARE(tabState(w), QStringLiteral("00100000"));
-    QCOMPARE(w->Text6->text(), path);
+    QCOMPARE(frm::Text6(w)->text(), path);
 
-    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QTest::mouseClick(frm::Command5(w), Qt::LeftButton);
     QCOMPARE(m.music()->commandLog().last(), QStringLiteral("Stop"));
     QCOMPARE(m.music()->mode(), vex::MciPlayer::Stopped);
     QCOMPARE(m.music()->openedFile(), path); // stays open in the player
-    QCOMPARE(w->Command5->text(), QStringLiteral("试听"));
-    QCOMPARE(w->Command5->toolTip(), QStringLiteral("试听的音乐"));
+    QCOMPARE(frm::Command5(w)->text(), QStringLiteral("试听"));
+    QCOMPARE(frm::Command5(w)->toolTip(), QStringLiteral("试听的音乐"));
     QCOMPARE(tabState(w), QStringLiteral("11111111"));
 }
 
 void tst_Materials::doubleClickAuditionsMusic()
 {
     frmTest *w = m.w;
-    const int row = rowOf(w->File3, QStringLiteral("伦敦桥.mid"));
+    const int row = rowOf(frm::File3(w), QStringLiteral("伦敦桥.mid"));
     QVERIFY(row >= 0);
-    const QPoint at = w->File3->visualItemRect(w->File3->item(row)).center();
-    QTest::mouseDClick(w->File3->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = frm::File3(w)->visualItemRect(frm::File3(w)->item(row)).center();
+    QTest::mouseDClick(frm::File3(w)->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(m.music()->openedFile(), m.file(kMusic + QStringLiteral("/伦敦桥.mid")));
     QCOMPARE(m.music()->mode(), vex::MciPlayer::Playing);
-    QCOMPARE(w->Command5->text(), QStringLiteral("停止"));
+    QCOMPARE(frm::Command5(w)->text(), QStringLiteral("停止"));
 }
 
 void tst_Materials::previewShowsThePictureInTheViewer()
@@ -196,15 +197,15 @@ void tst_Materials::previewShowsThePictureInTheViewer()
     QStringList shown;
     frmTest::setPictureViewerHook([&shown](const QString &p) { shown << p; return true; });
     chooseKind(w, 1);
-    const int row = rowOf(w->File3, QStringLiteral("日落.bmp"));
+    const int row = rowOf(frm::File3(w), QStringLiteral("日落.bmp"));
     QVERIFY(row >= 0);
-    const QPoint at = w->File3->visualItemRect(w->File3->item(row)).center();
+    const QPoint at = frm::File3(w)->visualItemRect(frm::File3(w)->item(row)).center();
     vex::ScriptedBoxes boxes;
-    QTest::mouseDClick(w->File3->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(frm::File3(w)->viewport(), Qt::LeftButton, {}, at);
     frmTest::setPictureViewerHook({});
 
     QCOMPARE(shown, QStringList{m.file(kPictures + QStringLiteral("/日落.bmp"))});
-    QCOMPARE(w->Command5->text(), QStringLiteral("预览"));
+    QCOMPARE(frm::Command5(w)->text(), QStringLiteral("预览"));
     QCOMPARE(tabState(w), QStringLiteral("11111111"));
     QCOMPARE(m.music()->commandLog(), QStringList()); // the music is left alone
     QVERIFY(boxes.boxes().isEmpty());
@@ -217,7 +218,7 @@ void tst_Materials::viewerThatCannotShowReportsIt()
     chooseKind(w, 1);
     select(w, QStringLiteral("小花.gif"));
     vex::ScriptedBoxes boxes;
-    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QTest::mouseClick(frm::Command5(w), Qt::LeftButton);
     frmTest::setPictureViewerHook({});
     QCOMPARE(boxes.boxes().size(), 1);
     QCOMPARE(boxes.boxes()[0].prompt, QStringLiteral("这个格式的音乐无法试听！"));
@@ -233,14 +234,14 @@ void tst_Materials::refreshRereadsTheListWithNothingSelected()
     QVERIFY(LoadedMainWindow::write(m.file(kPictures + QStringLiteral("/新图.gif")), "GIF89a"));
     m.operationSounds()->clearLog();
 
-    QTest::mouseClick(w->Command6, Qt::LeftButton);
-    QCOMPARE(w->File3->ListCount(), 5);
-    QVERIFY(rowOf(w->File3, QStringLiteral("新图.gif")) >= 0);
-    QCOMPARE(w->File3->ListIndex(), -1);
-    QCOMPARE(w->File3->Path(), m.file(kPictures));
-    QCOMPARE(w->Command5->text(), QStringLiteral("预览"));
+    QTest::mouseClick(frm::Command6(w), Qt::LeftButton);
+    QCOMPARE(frm::File3(w)->ListCount(), 5);
+    QVERIFY(rowOf(frm::File3(w), QStringLiteral("新图.gif")) >= 0);
+    QCOMPARE(frm::File3(w)->ListIndex(), -1);
+    QCOMPARE(frm::File3(w)->Path(), m.file(kPictures));
+    QCOMPARE(frm::Command5(w)->text(), QStringLiteral("预览"));
     QCOMPARE(tabState(w), QStringLiteral("11010010"));
-    QCOMPARE(w->Text5->text(), QStringLiteral("谢谢使用Vexaly"));
+    QCOMPARE(frm::Text5(w)->text(), QStringLiteral("谢谢使用Vexaly"));
     QCOMPARE(m.operationSounds()->commandLog().count(QStringLiteral("Play")), 1);
 }
 
@@ -279,7 +280,7 @@ void tst_Materials::musicRename()
     const QString folder = m.file(kMusic);
     if (!QFile::exists(folder + QLatin1Char('/') + source)) {
         QVERIFY(LoadedMainWindow::write(folder + QLatin1Char('/') + source, "RIFF avi"));
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QTest::mouseClick(frm::Command6(w), Qt::LeftButton);
     }
     const QStringList before = QDir(folder).entryList(QDir::Files, QDir::Name);
     QMap<QString, QByteArray> bytes;
@@ -293,7 +294,7 @@ void tst_Materials::musicRename()
         boxes.queueInput(std::nullopt);
     else
         boxes.queueInput(typed);
-    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    QTest::mouseClick(frm::Command7(w), Qt::LeftButton);
 
     QVERIFY(!boxes.boxes().isEmpty());
     QCOMPARE(boxes.boxes()[0].kind, vex::RecordedBox::Input);
@@ -312,16 +313,16 @@ void tst_Materials::musicRename()
         for (const QString &f : before)
             QCOMPARE(LoadedMainWindow::contents(folder + QLatin1Char('/') + f), bytes[f]);
         QCOMPARE(QDir(m.file(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), appBefore);
-        QCOMPARE(w->File3->ListIndex(), rowOf(w->File3, source)); // nothing refreshed
+        QCOMPARE(frm::File3(w)->ListIndex(), rowOf(frm::File3(w), source)); // nothing refreshed
     } else {
         QCOMPARE(boxes.boxes().size(), 1);
         QVERIFY(!after.contains(source));
         QVERIFY(after.contains(renamedTo));
         QCOMPARE(after.size(), before.size());
         QCOMPARE(LoadedMainWindow::contents(folder + QLatin1Char('/') + renamedTo), bytes[source]);
-        QVERIFY(rowOf(w->File3, renamedTo) >= 0); // the list was re-read
-        QCOMPARE(w->File3->ListIndex(), -1);
-        QCOMPARE(w->Text5->text(), QStringLiteral("谢谢使用Vexaly"));
+        QVERIFY(rowOf(frm::File3(w), renamedTo) >= 0); // the list was re-read
+        QCOMPARE(frm::File3(w)->ListIndex(), -1);
+        QCOMPARE(frm::Text5(w)->text(), QStringLiteral("谢谢使用Vexaly"));
         QCOMPARE(tabState(w), QStringLiteral("11010010"));
     }
 }
@@ -334,7 +335,7 @@ void tst_Materials::pictureRenameOpensItsDialog()
     chooseKind(w, 1);
     select(w, QStringLiteral("小花.gif"));
     vex::ScriptedBoxes boxes;
-    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    QTest::mouseClick(frm::Command7(w), Qt::LeftButton);
     frmTest::setRenamePictureDialogHook({});
     QCOMPARE(shown, 1);
     QVERIFY(boxes.boxes().isEmpty()); // no input box of the music rename
@@ -359,29 +360,29 @@ void tst_Materials::deleteAsksFirst()
     QFETCH(int, answer);
     frmTest *w = m.w;
     chooseKind(w, kind);
-    const int count = w->File3->ListCount();
+    const int count = frm::File3(w)->ListCount();
     select(w, name);
-    const QString path = w->Text6->text();
-    w->Text5->setText(QStringLiteral("banner"));
+    const QString path = frm::Text6(w)->text();
+    frm::Text5(w)->setText(QStringLiteral("banner"));
 
     vex::ScriptedBoxes boxes;
     boxes.queueAnswer(answer);
-    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QTest::mouseClick(frm::Command8(w), Qt::LeftButton);
 
     QCOMPARE(boxes.boxes().size(), 1);
     QCOMPARE(boxes.boxes()[0].prompt, QStringLiteral("你真的要删除【%1】吗？").arg(name));
     QCOMPARE(boxes.boxes()[0].buttons, int(vex::vbOKCancel));
     QCOMPARE(boxes.boxes()[0].icon, int(vex::vbQuestion));
-    QCOMPARE(w->Text5->text(), QStringLiteral("谢谢使用Vexaly"));
+    QCOMPARE(frm::Text5(w)->text(), QStringLiteral("谢谢使用Vexaly"));
     if (answer == vex::vbOK) {
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(w->File3->ListCount(), count - 1);
-        QCOMPARE(w->File3->ListIndex(), -1);
+        QCOMPARE(frm::File3(w)->ListCount(), count - 1);
+        QCOMPARE(frm::File3(w)->ListIndex(), -1);
         QCOMPARE(tabState(w), QStringLiteral("11010010"));
     } else {
         QVERIFY(QFile::exists(path));
-        QCOMPARE(w->File3->ListCount(), count);
-        QCOMPARE(w->File3->ListIndex(), rowOf(w->File3, name));
+        QCOMPARE(frm::File3(w)->ListCount(), count);
+        QCOMPARE(frm::File3(w)->ListIndex(), rowOf(frm::File3(w), name));
         QCOMPARE(tabState(w), QStringLiteral("11111111"));
     }
 }
@@ -390,15 +391,15 @@ void tst_Materials::deleteOfAFileAlreadyGoneWarns()
 {
     frmTest *w = m.w;
     select(w, QStringLiteral("卡农.mid"));
-    QVERIFY(QFile::remove(w->Text6->text()));
-    w->Text5->setText(QStringLiteral("banner"));
+    QVERIFY(QFile::remove(frm::Text6(w)->text()));
+    frm::Text5(w)->setText(QStringLiteral("banner"));
     vex::ScriptedBoxes boxes;
     boxes.queueAnswer(vex::vbOK);
-    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QTest::mouseClick(frm::Command8(w), Qt::LeftButton);
     QCOMPARE(boxes.boxes().size(), 2);
     QCOMPARE(boxes.boxes()[1].prompt, QStringLiteral("无法删除"));
     QCOMPARE(boxes.boxes()[1].buttons | boxes.boxes()[1].icon, int(vex::vbOKOnly | vex::vbExclamation));
-    QCOMPARE(w->Text5->text(), QStringLiteral("banner")); // the handler ended there
+    QCOMPARE(frm::Text5(w)->text(), QStringLiteral("banner")); // the handler ended there
 }
 
 void tst_Materials::importAndExportOpenTheKindsDialog_data()
@@ -430,8 +431,8 @@ void tst_Materials::importAndExportOpenTheKindsDialog()
     frmTest::setExportMusicDialogHook(record("Form3"));
     frmTest::setExportPictureDialogHook(record("Form8"));
     chooseKind(w, kind);
-    w->File3->setListIndex(0);
-    QTest::mouseClick(import ? w->Command9 : w->Command10, Qt::LeftButton);
+    frm::File3(w)->setListIndex(0);
+    QTest::mouseClick(import ? frm::Command9(w) : frm::Command10(w), Qt::LeftButton);
     frmTest::setImportMusicDialogHook({});
     frmTest::setImportPicturesDialogHook({});
     frmTest::setExportMusicDialogHook({});
@@ -439,7 +440,7 @@ void tst_Materials::importAndExportOpenTheKindsDialog()
     QCOMPARE(shown, QStringList{dialog + QStringLiteral(":5.wav")});
 
     // Without its dialog the button plays its sound and does nothing else.
-    QTest::mouseClick(import ? w->Command9 : w->Command10, Qt::LeftButton);
+    QTest::mouseClick(import ? frm::Command9(w) : frm::Command10(w), Qt::LeftButton);
     QCOMPARE(shown.size(), 1);
 }
 

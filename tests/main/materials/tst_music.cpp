@@ -1,4 +1,5 @@
 #include "tests/main/loadedmainwindow.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/sounds/module1.h"
 #include "platform/dialogs.h"
@@ -19,7 +20,7 @@ QString marks(const frmTest *w)
 {
     QString s;
     for (int i = 0; i < 8; ++i)
-        if (w->munyy[i]->isChecked())
+        if (frm::munyy(w, i)->isChecked())
             s += QString::number(i + 1);
     return s.isEmpty() ? QStringLiteral("-") : s;
 }
@@ -64,8 +65,8 @@ private:
 
 void tst_Music::songItemsAreUnmarkedAtStart()
 {
-    for (QAction *a : m.w->munyy)
-        QVERIFY(a->isCheckable());
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(frm::munyy(m.w, i)->isCheckable());
     QCOMPARE(marks(m.w), QStringLiteral("-"));
 }
 
@@ -80,7 +81,7 @@ void tst_Music::songItemPlaysItsSong()
 {
     QFETCH(int, index);
     m.operationSounds()->clearLog();
-    m.w->munyy[index]->trigger();
+    frm::munyy(m.w, index)->trigger();
     QCOMPARE(m.music()->commandLog(), QStringList({"Close", "Open", "Play"}));
     QCOMPARE(m.music()->openedFile(), m.file(QStringLiteral("song/song%1.mid").arg(index + 1)));
     QCOMPARE(m.music()->mode(), vex::MciPlayer::Playing);
@@ -112,12 +113,12 @@ void tst_Music::menuSequences()
     vex::ScriptedDialogs dialogs;
     for (const QString &step : steps.split(QLatin1Char(' '))) {
         if (step == QStringLiteral("F8")) {
-            m.w->munyyStop->trigger();
+            frm::munyyStop(m.w)->trigger();
         } else if (step == QStringLiteral("pick")) {
             dialogs.queueFile(m.file(QStringLiteral("song/音乐素材/伦敦桥.mid")));
-            m.w->menuZxuan->trigger();
+            frm::menuZxuan(m.w)->trigger();
         } else {
-            m.w->munyy[step.toInt() - 1]->trigger();
+            frm::munyy(m.w, step.toInt() - 1)->trigger();
         }
         QVERIFY2(marks(m.w).size() == 1, qPrintable(step)); // one mark at most
     }
@@ -132,7 +133,7 @@ void tst_Music::userSongAsksInTheSongFolderAndPlaysTheChoice()
     vex::ScriptedDialogs dialogs;
     dialogs.queueFile(song);
     m.operationSounds()->clearLog();
-    m.w->menuZxuan->trigger();
+    frm::menuZxuan(m.w)->trigger();
 
     QCOMPARE(dialogs.fileRequests().size(), 1);
     const vex::FileDialogRequest &r = dialogs.fileRequests()[0];
@@ -149,12 +150,12 @@ void tst_Music::userSongAsksInTheSongFolderAndPlaysTheChoice()
 
 void tst_Music::userSongReplacesASongThatPlays()
 {
-    m.w->munyy[1]->trigger();
+    frm::munyy(m.w, 1)->trigger();
     const QString song = m.file(QStringLiteral("song/音乐素材/小步舞曲.mid"));
     vex::ScriptedDialogs dialogs;
     dialogs.queueFile(song);
     m.music()->clearLog();
-    m.w->menuZxuan->trigger();
+    frm::menuZxuan(m.w)->trigger();
     QCOMPARE(m.music()->commandLog(), QStringList({"Stop", "Close", "Open", "Play"}));
     QCOMPARE(m.music()->openedFile(), song);
     QCOMPARE(m.music()->mode(), vex::MciPlayer::Playing);
@@ -166,12 +167,12 @@ void tst_Music::cancelledChooserKeepsThePreviousFile()
     const QString song = m.file(QStringLiteral("song/音乐素材/卡农.mid"));
     vex::ScriptedDialogs dialogs;
     dialogs.queueFile(song);
-    m.w->menuZxuan->trigger();
-    m.w->munyy[2]->trigger(); // song3 plays, marked
+    frm::menuZxuan(m.w)->trigger();
+    frm::munyy(m.w, 2)->trigger(); // song3 plays, marked
     m.music()->clearLog();
 
     dialogs.queueFile(std::nullopt);
-    m.w->menuZxuan->trigger();
+    frm::menuZxuan(m.w)->trigger();
     QCOMPARE(dialogs.fileRequests().size(), 2);
     QCOMPARE(dialogs.fileRequests()[1].fileName, song);
     QCOMPARE(m.w->CMDialog1.FileName, song);
@@ -185,8 +186,8 @@ void tst_Music::cancelledChooserKeepsThePreviousFile()
 void tst_Music::cancelledChooserWithNothingChosenBefore()
 {
     vex::ScriptedDialogs dialogs; // answers nothing: a cancel
-    m.w->munyy[0]->trigger();
-    m.w->menuZxuan->trigger();
+    frm::munyy(m.w, 0)->trigger();
+    frm::menuZxuan(m.w)->trigger();
     QCOMPARE(m.w->CMDialog1.FileName, QString());
     QCOMPARE(m.music()->FileName(), QString());
     QCOMPARE(m.music()->openedFile(), m.file(QStringLiteral("song/song1.mid")));
@@ -198,7 +199,7 @@ void tst_Music::f8PausesAndResumesAPlayingSong()
     frmTest *w = m.w;
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->munyy[4]->trigger();
+    frm::munyy(w, 4)->trigger();
     m.operationSounds()->clearLog();
 
     QTest::keyClick(w, Qt::Key_F8);
@@ -216,33 +217,33 @@ void tst_Music::f8PausesAndResumesAPlayingSong()
 void tst_Music::auditionKeepsTheMarkAndTheMarkedItemStopsIt()
 {
     frmTest *w = m.w;
-    w->munyy[5]->trigger();
-    w->File3->setListIndex(0);
-    QTest::mouseClick(w->Command5, Qt::LeftButton);
-    const QString material = w->Text6->text();
+    frm::munyy(w, 5)->trigger();
+    frm::File3(w)->setListIndex(0);
+    QTest::mouseClick(frm::Command5(w), Qt::LeftButton);
+    const QString material = frm::Text6(w)->text();
     QCOMPARE(m.music()->openedFile(), material); // the song has ended
     QCOMPARE(marks(w), QStringLiteral("6"));
 
     m.music()->clearLog();
-    w->munyy[5]->trigger();
+    frm::munyy(w, 5)->trigger();
     QCOMPARE(m.music()->commandLog(), QStringList{QStringLiteral("Stop")});
     QCOMPARE(m.music()->openedFile(), material);
     QCOMPARE(m.music()->mode(), vex::MciPlayer::Stopped);
     QCOMPARE(marks(w), QStringLiteral("-"));
-    QCOMPARE(w->Command5->text(), QStringLiteral("停止"));
+    QCOMPARE(frm::Command5(w)->text(), QStringLiteral("停止"));
 }
 
 void tst_Music::operationSoundsNeverStopTheMusic()
 {
     frmTest *w = m.w;
-    w->munyy[3]->trigger();
+    frm::munyy(w, 3)->trigger();
     m.music()->clearLog();
     m.operationSounds()->clearLog();
 
-    w->File3->setListIndex(1);
-    QTest::mouseClick(w->Command6, Qt::LeftButton); // refresh sound
-    w->Combo2->setCurrentIndex(1);
-    Q_EMIT w->Combo2->activated(1); // refresh sound
+    frm::File3(w)->setListIndex(1);
+    QTest::mouseClick(frm::Command6(w), Qt::LeftButton); // refresh sound
+    frm::Combo2(w)->setCurrentIndex(1);
+    Q_EMIT frm::Combo2(w)->activated(1); // refresh sound
     PlayButtonSound();
     PlayOpenSound();
     PlayMenuSound();

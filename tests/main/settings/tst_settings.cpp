@@ -1,4 +1,5 @@
 #include "tests/main/frmtestfixture.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include "main/sounds/form6.h"
 #include "main/settings/passworddigest.h"
@@ -123,9 +124,9 @@ QColor mostCommonColour(const QImage &image, const QRect &rect)
 // a click on its tab.
 void clickTab(frmTest *w, int index)
 {
-    QTabBar *bar = w->SSTab1->tabBar();
+    QTabBar *bar = frm::SSTab1(w)->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    QTRY_COMPARE(w->SSTab1->currentIndex(), index);
+    QTRY_COMPARE(frm::SSTab1(w)->currentIndex(), index);
 }
 
 // Every row of a list and the empty area below its last row, as painted.
@@ -909,14 +910,14 @@ void tst_Settings::digestFailureInTheOpenSettingsCentreIsReportedAndTheProgramGo
         }
     });
     user.start(10);
-    w->menuSet->trigger();
+    frm::menuSet(w)->trigger();
     QCOMPARE(seen, QStringList({QStringLiteral("现在系统正忙，不能进行设置。你可以重启试一下！"),
                                 QStringLiteral("centre open after the report: 0")}));
     QCOMPARE(get("password", "password3"), QStringLiteral("0"));
     // The program goes on: its window still answers.
     QVERIFY(w->isVisible());
-    w->text1->setText(QStringLiteral("still here"));
-    QCOMPARE(w->text1->Text(), QStringLiteral("still here"));
+    frm::text1(w)->setText(QStringLiteral("still here"));
+    QCOMPARE(frm::text1(w)->Text(), QStringLiteral("still here"));
 }
 
 // ---- Window styles
@@ -976,11 +977,11 @@ void tst_Settings::presetStoresAndApplies()
     QCOMPARE(get("文本背景颜色", "控件背景颜色"), QString::number(controlColor));
     QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QString::number(buttonColor));
     frmTest *w = frmTest::instance();
-    QCOMPARE(base(w->text1), colour(textColor));
-    QCOMPARE(window(w->Frame1), colour(controlColor));
-    QCOMPARE(buttonFace(w->Command1), colour(buttonColor));
-    QCOMPARE(w->Command11->property("Picture").toString(), buttonPicture);
-    QCOMPARE(w->Image2->property("Picture").toString(), panelPicture);
+    QCOMPARE(base(frm::text1(w)), colour(textColor));
+    QCOMPARE(window(frm::Frame1(w)), colour(controlColor));
+    QCOMPARE(buttonFace(frm::Command1(w)), colour(buttonColor));
+    QCOMPARE(frm::Command11(w)->property("Picture").toString(), buttonPicture);
+    QCOMPARE(frm::Image2(w)->property("Picture").toString(), panelPicture);
     QVERIFY(QFile::exists(vex::AppFile(QStringLiteral("动画图片/ico/") + buttonPicture)));
     QVERIFY(QFile::exists(vex::AppFile(QStringLiteral("动画图片/ico/") + panelPicture)));
     QVERIFY(boxes.boxes().isEmpty());
@@ -1111,16 +1112,16 @@ void tst_Settings::schemeSystemPreset()
 {
     vex::ScriptedBoxes boxes;
     frmTest *w = frmTest::Load();
-    const QColor designedFace = buttonFace(w->Command5);
+    const QColor designedFace = buttonFace(frm::Command5(w));
     set("文本背景颜色", "文本背景颜色", QStringLiteral("14872060"));
     set("文本背景颜色", "控件背景颜色", QStringLiteral("12768753"));
     set("文本背景颜色", "按钮背景颜色", QStringLiteral("12768753"));
     ApplyColorScheme();
-    for (QWidget *c : std::initializer_list<QWidget *>{w->text1, w->File1, w->File2, w->Combo1, w->Combo3, w->File3, w->Combo2})
+    for (QWidget *c : std::initializer_list<QWidget *>{frm::text1(w), frm::File1(w), frm::File2(w), frm::Combo1(w), frm::Combo3(w), frm::File3(w), frm::Combo2(w)})
         QCOMPARE(base(c), colour(14872060));
-    for (QWidget *c : std::initializer_list<QWidget *>{w->Frame1, w->Frame6, w->SSTab1, w->Toolbar1, w->Label1, w->Picture9, w->asPopup11})
+    for (QWidget *c : std::initializer_list<QWidget *>{frm::Frame1(w), frm::Frame6(w), frm::SSTab1(w), frm::Toolbar1(w), frm::Label1(w), frm::Picture9(w), frm::asPopup11(w)})
         QCOMPARE(window(c), colour(12768753));
-    QCOMPARE(base(w->Text5), colour(12768753));
+    QCOMPARE(base(frm::Text5(w)), colour(12768753));
     int pictured = 0;
     for (int i = 1; i <= 31; ++i) {
         auto *b = w->findChild<QPushButton *>(QStringLiteral("Command%1").arg(i));
@@ -1131,10 +1132,10 @@ void tst_Settings::schemeSystemPreset()
                     && b->icon().isNull();
     }
     QCOMPARE(pictured, 31);
-    for (QLabel *image : {w->Image1, w->Image2, w->Image3, w->Image4})
+    for (QLabel *image : {frm::Image1(w), frm::Image2(w), frm::Image3(w), frm::Image4(w)})
         QCOMPARE(image->property("Picture").toString(), QStringLiteral("123.jpg"));
-    QCOMPARE(buttonFace(w->Command26), colour(12768753));
-    QCOMPARE(buttonFace(w->Command5), designedFace); // a picture, but its own colour
+    QCOMPARE(buttonFace(frm::Command26(w)), colour(12768753));
+    QCOMPARE(buttonFace(frm::Command5(w)), designedFace); // a picture, but its own colour
     QVERIFY(boxes.boxes().isEmpty());
 }
 
@@ -1148,9 +1149,9 @@ void tst_Settings::schemeCustomButtonColourKeepsPictures()
     ApplyColorScheme(w);
     set("文本背景颜色", "按钮背景颜色", QStringLiteral("255"));
     ApplyColorScheme(w);
-    QCOMPARE(buttonFace(w->Command1), QColor(255, 0, 0));
-    QCOMPARE(w->Command1->property("Picture").toString(), QStringLiteral("gudian.jpg"));
-    QCOMPARE(w->Image4->property("Picture").toString(), QStringLiteral("gudian.jpg"));
+    QCOMPARE(buttonFace(frm::Command1(w)), QColor(255, 0, 0));
+    QCOMPARE(frm::Command1(w)->property("Picture").toString(), QStringLiteral("gudian.jpg"));
+    QCOMPARE(frm::Image4(w)->property("Picture").toString(), QStringLiteral("gudian.jpg"));
     QVERIFY(boxes.boxes().isEmpty());
 }
 
@@ -1160,10 +1161,10 @@ void tst_Settings::schemeResetValuesUseSystemColours()
     frmTest *w = frmTest::Load(); // the shipped file holds the reset values
     ApplyColorScheme(w);
     const QPalette pal = QGuiApplication::palette();
-    QCOMPARE(base(w->text1), pal.color(QPalette::Base));
-    QCOMPARE(window(w->Frame2), pal.color(QPalette::Button));
-    QCOMPARE(buttonFace(w->Command2), pal.color(QPalette::Button));
-    QVERIFY(!w->Command2->property("Picture").isValid());
+    QCOMPARE(base(frm::text1(w)), pal.color(QPalette::Base));
+    QCOMPARE(window(frm::Frame2(w)), pal.color(QPalette::Button));
+    QCOMPARE(buttonFace(frm::Command2(w)), pal.color(QPalette::Button));
+    QVERIFY(!frm::Command2(w)->property("Picture").isValid());
     QVERIFY(boxes.boxes().isEmpty());
 }
 
@@ -1176,16 +1177,16 @@ void tst_Settings::schemeMissingPictureStopsAndResets()
     set("文本背景颜色", "控件背景颜色", QStringLiteral("6523072"));
     set("文本背景颜色", "按钮背景颜色", QStringLiteral("6523072"));
     ApplyColorScheme(w);
-    QCOMPARE(base(w->File2), colour(9547989));
-    QCOMPARE(window(w->Frame5), colour(6523072));
-    QVERIFY(!w->Command11->property("Picture").isValid());
+    QCOMPARE(base(frm::File2(w)), colour(9547989));
+    QCOMPARE(window(frm::Frame5(w)), colour(6523072));
+    QVERIFY(!frm::Command11(w)->property("Picture").isValid());
     QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("你设置的背景颜色不合法，系统无法调用。现在将恢复最初设置！")});
     QCOMPARE(boxes.boxes().first().icon, int(vex::vbCritical));
     QCOMPARE(boxes.boxes().first().buttons, int(vex::vbOKCancel));
     QCOMPARE(get("文本背景颜色", "文本背景颜色"), QStringLiteral("&H80000005"));
     QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("&H8000000F"));
     QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QStringLiteral("&H8000000F"));
-    QCOMPARE(base(w->File2), colour(9547989)); // the reset is applied next time
+    QCOMPARE(base(frm::File2(w)), colour(9547989)); // the reset is applied next time
     QVERIFY(QFile::copy(vex::AppFile(QStringLiteral("动画图片\\ico\\cl.jpg")), vex::AppFile(QStringLiteral("动画图片\\ico\\gudian.jpg"))));
 }
 
@@ -1196,7 +1197,7 @@ void tst_Settings::schemeControlColourNoNumber()
     set("文本背景颜色", "文本背景颜色", QStringLiteral("255"));
     set("文本背景颜色", "控件背景颜色", QStringLiteral("abc"));
     ApplyColorScheme(w);
-    QCOMPARE(base(w->text1), QColor(255, 0, 0));
+    QCOMPARE(base(frm::text1(w)), QColor(255, 0, 0));
     QCOMPARE(boxes.prompts().size(), 1);
     QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("&H8000000F"));
 }
@@ -1244,9 +1245,9 @@ void tst_Settings::schemePaintsListsAndButtons()
     QVERIFY(!picture.isNull());
     struct Tab { int index; QListWidget *list; QList<QPushButton *> buttons; };
     const Tab tabs[] = {
-        {0, w->File3, {w->Command5, w->Command6, w->Command7, w->Command8, w->Command9, w->Command10}},
-        {2, w->File1, {w->Command15, w->Command16, w->Command17, w->Command18, w->Command19, w->Command20}},
-        {1, w->File2, {w->Command25, w->Command12, w->Command24, w->Command23, w->Command26, w->Command22}},
+        {0, frm::File3(w), {frm::Command5(w), frm::Command6(w), frm::Command7(w), frm::Command8(w), frm::Command9(w), frm::Command10(w)}},
+        {2, frm::File1(w), {frm::Command15(w), frm::Command16(w), frm::Command17(w), frm::Command18(w), frm::Command19(w), frm::Command20(w)}},
+        {1, frm::File2(w), {frm::Command25(w), frm::Command12(w), frm::Command24(w), frm::Command23(w), frm::Command26(w), frm::Command22(w)}},
     };
     for (const Tab &t : tabs) {
         clickTab(w, t.index);
@@ -1257,13 +1258,13 @@ void tst_Settings::schemePaintsListsAndButtons()
         if (QTest::currentTestFailed())
             return;
     }
-    checkButtonFaces({w->Command31, w->Command2, w->Command4, w->Command1, w->Command21, w->Command3, w->Command30}, picture);
+    checkButtonFaces({frm::Command31(w), frm::Command2(w), frm::Command4(w), frm::Command1(w), frm::Command21(w), frm::Command3(w), frm::Command30(w)}, picture);
     if (QTest::currentTestFailed())
         return;
     // The browser bar's buttons, as they show during a preview.
-    w->Frame8->show();
-    checkButtonFaces({w->Command14, w->Command11, w->Command13, w->Command27, w->Command29, w->Command28}, picture);
-    w->Frame8->hide();
+    frm::Frame8(w)->show();
+    checkButtonFaces({frm::Command14(w), frm::Command11(w), frm::Command13(w), frm::Command27(w), frm::Command29(w), frm::Command28(w)}, picture);
+    frm::Frame8(w)->hide();
 }
 
 // ---- Launcher entries

@@ -6,6 +6,7 @@
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -183,8 +184,8 @@ void tst_OpenUrl::browserBarOpensItModallyOverTheMainWindow()
     });
     Formopenurl::ShowModal(w);
     QVERIFY(modal);
-    QCOMPARE(w->Web->LocationURL(), vex::webAddress(folder).toString());
-    QCOMPARE(w->Combo4->currentText(), folder);
+    QCOMPARE(frm::Web(w)->LocationURL(), vex::webAddress(folder).toString());
+    QCOMPARE(frm::Combo4(w)->currentText(), folder);
     delete w;
 }
 
