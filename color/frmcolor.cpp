@@ -262,7 +262,7 @@ void frmColor::PickScreenColor()
 {
     if (!picking)
         return;
-    ScreenSampler *screen = activeScreenSampler();
+    vex::ScreenSampler *screen = activeScreenSampler();
     const QPoint pos = screen->cursorPos();
     if (pos == m_lastSample)
         return;

@@ -1,16 +1,13 @@
 #include "color/screensampler.h"
 
 #include "color/colorparts.h"
+#include "platform/seams.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-
-namespace {
-ScreenSampler *g_sampler = nullptr;
-}
 
 QPoint QtScreenSampler::cursorPos() const { return QCursor::pos(); }
 
@@ -31,10 +28,9 @@ std::optional<qint32> QtScreenSampler::pixelAt(const QPoint &screenPos)
     return ColorValue(image.pixelColor(0, 0));
 }
 
-ScreenSampler *activeScreenSampler()
+vex::ScreenSampler *activeScreenSampler()
 {
     static QtScreenSampler real;
-    return g_sampler ? g_sampler : &real;
+    vex::ScreenSampler *standIn = vex::seams().screen;
+    return standIn ? standIn : &real;
 }
-
-void setScreenSampler(ScreenSampler *sampler) { g_sampler = sampler; }

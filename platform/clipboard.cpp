@@ -1,26 +1,23 @@
 #include "platform/clipboard.h"
 
+#include "platform/seams.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace vex {
 
-namespace {
-FakeClipboard *g_fake = nullptr;
-}
-
 QString ClipboardText()
 {
-    if (g_fake)
-        return g_fake->text;
+    if (const ClipboardResponder *standIn = seams().clipboard)
+        return standIn->read();
     return QGuiApplication::clipboard()->text();
 }
 
 void SetClipboardText(const QString &text)
 {
-    if (g_fake) {
-        g_fake->text = text;
-        ++g_fake->writes;
+    if (ClipboardResponder *standIn = seams().clipboard) {
+        standIn->write(text);
         return;
     }
     QGuiApplication::clipboard()->setText(text);
@@ -28,20 +25,11 @@ void SetClipboardText(const QString &text)
 
 void ClearClipboard()
 {
-    if (g_fake) {
-        g_fake->text.clear();
-        ++g_fake->writes;
+    if (ClipboardResponder *standIn = seams().clipboard) {
+        standIn->write(QString());
         return;
     }
     QGuiApplication::clipboard()->clear();
 }
-
-FakeClipboard::FakeClipboard()
-    : m_previous(g_fake)
-{
-    g_fake = this;
-}
-
-FakeClipboard::~FakeClipboard() { g_fake = m_previous; }
 
 } // namespace vex

@@ -9,17 +9,13 @@ QString ClipboardText();
 void SetClipboardText(const QString &text);
 void ClearClipboard();
 
-// Test seam: while installed, the clipboard is this object's text.
-class FakeClipboard
+// A stand-in for the desktop's clipboard (platform/seams.h).
+class ClipboardResponder
 {
 public:
-    FakeClipboard();
-    ~FakeClipboard();
-    QString text;
-    int writes = 0;
-
-private:
-    FakeClipboard *m_previous = nullptr;
+    virtual ~ClipboardResponder() = default;
+    virtual QString read() const = 0;
+    virtual void write(const QString &text) = 0;
 };
 
 } // namespace vex

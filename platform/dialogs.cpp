@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/seams.h"
+
 #include "platform/filedialogcolumns.h"
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 namespace vex {
 
 namespace {
-DialogResponder *g_dialogs = nullptr;
 
 QString startPath(const FileDialogRequest &r)
 {
@@ -56,14 +57,13 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
 
 } // namespace
 
-void setDialogResponder(DialogResponder *responder) { g_dialogs = responder; }
 
 std::optional<QString> ShowOpen(QWidget *parent, const FileDialogRequest &request)
 {
     FileDialogRequest r = request;
     r.kind = FileDialogRequest::Open;
-    if (g_dialogs)
-        return g_dialogs->answerFile(r);
+    if (DialogResponder *standIn = seams().dialogs)
+        return standIn->answerFile(r);
     return runFileDialog(parent, r, QFileDialog::AcceptOpen);
 }
 
@@ -71,15 +71,15 @@ std::optional<QString> ShowSave(QWidget *parent, const FileDialogRequest &reques
 {
     FileDialogRequest r = request;
     r.kind = FileDialogRequest::Save;
-    if (g_dialogs)
-        return g_dialogs->answerFile(r);
+    if (DialogResponder *standIn = seams().dialogs)
+        return standIn->answerFile(r);
     return runFileDialog(parent, r, QFileDialog::AcceptSave);
 }
 
 std::optional<QColor> ShowColor(QWidget *parent, const QColor &initial)
 {
-    if (g_dialogs)
-        return g_dialogs->answerColor(initial);
+    if (DialogResponder *standIn = seams().dialogs)
+        return standIn->answerColor(initial);
     // Every call starts with sixteen black custom colours: the dialog keeps
     // none from one call to the next.
     for (int i = 0; i < QColorDialog::customCount(); ++i)
@@ -93,30 +93,6 @@ std::optional<QColor> ShowColor(QWidget *parent, const QColor &initial)
     if (!c.isValid())
         return std::nullopt;
     return c;
-}
-
-ScriptedDialogs::ScriptedDialogs()
-    : m_previous(g_dialogs)
-{
-    g_dialogs = this;
-}
-
-ScriptedDialogs::~ScriptedDialogs() { g_dialogs = m_previous; }
-
-std::optional<QString> ScriptedDialogs::answerFile(const FileDialogRequest &request)
-{
-    m_requests.append(request);
-    if (m_files.isEmpty())
-        return std::nullopt;
-    return m_files.takeFirst();
-}
-
-std::optional<QColor> ScriptedDialogs::answerColor(const QColor &)
-{
-    ++m_colorRequests;
-    if (m_colors.isEmpty())
-        return std::nullopt;
-    return m_colors.takeFirst();
 }
 
 } // namespace vex

@@ -1,6 +1,7 @@
 #include "platform/launcher.h"
 
 #include "platform/msgbox.h"
+#include "platform/seams.h"
 
 #include <QCoreApplication>
 
@@ -15,14 +16,6 @@
 namespace vex {
 
 namespace {
-LaunchResponder *g_launcher = nullptr;
-
-bool runnable(const QString &path)
-{
-    const QFileInfo fi(path);
-    return fi.isFile() && fi.isExecutable();
-}
-
 QUrl targetUrl(const QString &target)
 {
     const QUrl url(target);
@@ -39,7 +32,12 @@ QString programPath(const QString &program)
 }
 } // namespace
 
-void setLaunchResponder(LaunchResponder *responder) { g_launcher = responder; }
+bool IsRunnableFile(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.isFile() && fi.isExecutable();
+}
+
 
 QString resolveInWorkingFolder(const QString &name)
 {
@@ -51,9 +49,9 @@ bool StartProgramByName(const QString &name)
     LaunchRecord r;
     r.kind = LaunchRecord::ByName;
     r.program = resolveInWorkingFolder(name);
-    if (g_launcher)
-        return g_launcher->answerLaunch(r);
-    if (!runnable(r.program))
+    if (LaunchResponder *standIn = seams().launcher)
+        return standIn->answerLaunch(r);
+    if (!IsRunnableFile(r.program))
         return false;
     return QProcess::startDetached(r.program, {}, QDir::currentPath());
 }
@@ -64,13 +62,10 @@ bool StartProgram(const QString &program, const QStringList &arguments)
     r.kind = LaunchRecord::Program;
     r.program = programPath(program);
     r.arguments = arguments;
-    if (g_launcher)
-        return g_launcher->answerLaunch(r);
+    if (LaunchResponder *standIn = seams().launcher)
+        return standIn->answerLaunch(r);
     return QProcess::startDetached(r.program, arguments);
 }
-
-// How long after its start an opener's failure is its own.
-static qint64 g_openerVerdictMs = 30000;
 
 bool ShellOpen(const QString &target, std::function<void()> onFailure)
 {
@@ -82,8 +77,8 @@ bool ShellOpen(const QString &target, std::function<void()> onFailure)
             onFailure();
         return false;
     };
-    if (g_launcher)
-        return g_launcher->answerLaunch(r) || failedAtOnce();
+    if (LaunchResponder *standIn = seams().launcher)
+        return standIn->answerLaunch(r) || failedAtOnce();
     // The desktop's own opener, whatever the window platform: Qt's offscreen
     // and minimal platforms open nothing.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
@@ -113,7 +108,7 @@ bool ShellOpen(const QString &target, std::function<void()> onFailure)
     QObject::connect(process, &QProcess::finished, process,
                      [process, failedLater, sinceStart](int code, QProcess::ExitStatus status) {
                          process->deleteLater();
-                         if ((status != QProcess::NormalExit || code != 0) && sinceStart.elapsed() < g_openerVerdictMs)
+                         if ((status != QProcess::NormalExit || code != 0) && sinceStart.elapsed() < seams().openerVerdictMs)
                              failedLater();
                      });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, failedLater](QProcess::ProcessError e) {
@@ -126,7 +121,6 @@ bool ShellOpen(const QString &target, std::function<void()> onFailure)
     return true;
 }
 
-void setOpenerVerdictMs(qint64 ms) { g_openerVerdictMs = ms; }
 
 QString NoOpenerMessage(const QString &target)
 {
@@ -139,22 +133,6 @@ void ShellOpenOrSay(const QString &target)
 {
     const QString message = NoOpenerMessage(target);
     ShellOpen(target, [message] { MsgBox(message, vbOKOnly | vbExclamation); });
-}
-
-RecordingLauncher::RecordingLauncher()
-    : m_previous(g_launcher)
-{
-    g_launcher = this;
-}
-
-RecordingLauncher::~RecordingLauncher() { g_launcher = m_previous; }
-
-bool RecordingLauncher::answerLaunch(const LaunchRecord &record)
-{
-    m_launches.append(record);
-    if (record.kind == LaunchRecord::Shell)
-        return shellSucceeds;
-    return runnable(record.program);
 }
 
 } // namespace vex

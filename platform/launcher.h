@@ -25,10 +25,6 @@ bool ShellOpen(const QString &target, std::function<void()> onFailure = {});
 // ShellOpen that tells the user in a message box when nothing could open the
 // target, naming it.
 void ShellOpenOrSay(const QString &target);
-// How long after its start a failing end of the desktop's opener counts as
-// a failure to open (later, the opener was the browser itself); tests
-// shorten it.
-void setOpenerVerdictMs(qint64 ms);
 
 // The message of that box.
 QString NoOpenerMessage(const QString &target);
@@ -42,8 +38,8 @@ struct LaunchRecord
     QStringList arguments;
 };
 
-// Test seam: while installed, nothing is started; the responder decides
-// whether a start succeeds.
+// A stand-in for the desktop (platform/seams.h): while one is installed,
+// nothing is started; it decides whether a start succeeds.
 class LaunchResponder
 {
 public:
@@ -51,27 +47,10 @@ public:
     virtual bool answerLaunch(const LaunchRecord &record) = 0;
 };
 
-void setLaunchResponder(LaunchResponder *responder);
-
-// Records every launch. By default a start succeeds when the resolved file
-// exists and is executable (so the working-folder rule is exercised for
-// real), and every shell open succeeds.
-class RecordingLauncher : public LaunchResponder
-{
-public:
-    RecordingLauncher();
-    ~RecordingLauncher() override;
-
-    bool answerLaunch(const LaunchRecord &record) override;
-    const QList<LaunchRecord> &launches() const { return m_launches; }
-    bool shellSucceeds = true;
-
-private:
-    LaunchResponder *m_previous = nullptr;
-    QList<LaunchRecord> m_launches;
-};
-
 // The path the working-folder rule gives a bare name.
 QString resolveInWorkingFolder(const QString &name);
+
+// Whether path names a file this user may run.
+bool IsRunnableFile(const QString &path);
 
 } // namespace vex

@@ -1,17 +1,13 @@
 #include "platform/mciplayer.h"
 
+#include "platform/seams.h"
+
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
 
 namespace vex {
-
-namespace {
-bool g_muted = false;
-}
-
-void MciPlayer::setMuted(bool muted) { g_muted = muted; }
 
 MciPlayer::MciPlayer(QObject *parent)
     : QObject(parent)
@@ -54,7 +50,7 @@ void MciPlayer::setCommand(const QString &command)
             return;
         m_opened = m_fileName;
         m_mode = Stopped;
-        if (!g_muted) {
+        if (!seams().playersMuted) {
             ensureBackend();
             m_player->setSource(QUrl::fromLocalFile(fi.absoluteFilePath()));
         }

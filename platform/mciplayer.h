@@ -38,9 +38,6 @@ public:
     bool Silent() const { return m_silent; }
     void setSilent(bool on) { m_silent = on; }
 
-    // Whole-application mute for tests and for machines without audio.
-    static void setMuted(bool muted);
-
 Q_SIGNALS:
     void Done(); // the media played to its end
     // Each command as it arrives, before it is carried out (for tests that

@@ -1,25 +1,17 @@
 #include "platform/modal.h"
 
+#include "platform/seams.h"
+
 #include <QDialog>
 
 namespace vex {
 
-namespace {
-std::function<void(QDialog *)> &runner()
-{
-    static std::function<void(QDialog *)> r;
-    return r;
-}
-} // namespace
-
 void RunModal(QDialog *dialog)
 {
-    if (runner())
-        runner()(dialog);
+    if (const auto &runner = seams().modalRunner)
+        runner(dialog);
     else
         dialog->exec();
 }
-
-void setModalRunner(std::function<void(QDialog *)> r) { runner() = std::move(r); }
 
 } // namespace vex

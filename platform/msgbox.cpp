@@ -1,5 +1,7 @@
 #include "platform/msgbox.h"
 
+#include "platform/seams.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -9,7 +11,6 @@ namespace vex {
 
 namespace {
 QString g_title = QStringLiteral("Vexaly");
-BoxResponder *g_responder = nullptr;
 
 QWidget *activeParent()
 {
@@ -30,7 +31,9 @@ QMessageBox::Icon qtIcon(int icon)
     }
 }
 
-QList<int> answersOf(int buttons)
+} // namespace
+
+QList<int> BoxAnswers(int buttons)
 {
     switch (buttons) {
     case vbOKCancel: return {vbOK, vbCancel};
@@ -41,6 +44,8 @@ QList<int> answersOf(int buttons)
     default: return {vbOK};
     }
 }
+
+namespace {
 
 QString captionOf(int answer)
 {
@@ -59,8 +64,6 @@ QString captionOf(int answer)
 
 void setProgramTitle(const QString &title) { g_title = title; }
 QString programTitle() { return g_title; }
-void setBoxResponder(BoxResponder *responder) { g_responder = responder; }
-BoxResponder *boxResponder() { return g_responder; }
 
 int MsgBox(const QString &prompt, int style, const QString &title)
 {
@@ -70,11 +73,11 @@ int MsgBox(const QString &prompt, int style, const QString &title)
     box.title = title.isEmpty() ? g_title : title;
     box.buttons = msgButtons(style);
     box.icon = msgIcon(style);
-    if (g_responder)
-        return g_responder->answerMessage(box);
+    if (BoxResponder *standIn = seams().boxes)
+        return standIn->answerMessage(box);
 
     QMessageBox mb(qtIcon(box.icon), box.title, prompt, QMessageBox::NoButton, activeParent());
-    const QList<int> answers = answersOf(box.buttons);
+    const QList<int> answers = BoxAnswers(box.buttons);
     QList<QPushButton *> buttons;
     for (int a : answers) {
         const bool isCancel = a == vbCancel || (answers.size() == 1);
@@ -99,8 +102,8 @@ std::optional<QString> InputBox(const QString &prompt, const QString &title, con
     box.prompt = prompt;
     box.title = title.isEmpty() ? g_title : title;
     box.defaultText = defaultText;
-    if (g_responder)
-        return g_responder->answerInput(box);
+    if (BoxResponder *standIn = seams().boxes)
+        return standIn->answerInput(box);
 
     QInputDialog dialog(activeParent());
     dialog.setWindowTitle(box.title);
@@ -111,45 +114,6 @@ std::optional<QString> InputBox(const QString &prompt, const QString &title, con
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
-}
-
-ScriptedBoxes::ScriptedBoxes()
-    : m_previous(g_responder)
-{
-    g_responder = this;
-}
-
-ScriptedBoxes::~ScriptedBoxes()
-{
-    g_responder = m_previous;
-}
-
-QStringList ScriptedBoxes::prompts() const
-{
-    QStringList out;
-    for (const RecordedBox &b : m_boxes)
-        out << b.prompt;
-    return out;
-}
-
-int ScriptedBoxes::answerMessage(const RecordedBox &box)
-{
-    m_boxes.append(box);
-    if (onBox)
-        onBox(box);
-    if (!m_answers.isEmpty())
-        return m_answers.takeFirst();
-    return answersOf(box.buttons).first();
-}
-
-std::optional<QString> ScriptedBoxes::answerInput(const RecordedBox &box)
-{
-    m_boxes.append(box);
-    if (onBox)
-        onBox(box);
-    if (!m_inputs.isEmpty())
-        return m_inputs.takeFirst();
-    return std::nullopt;
 }
 
 } // namespace vex

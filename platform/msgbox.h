@@ -53,8 +53,8 @@ struct RecordedBox
     QString defaultText; // input boxes
 };
 
-// Test seam: while a responder is installed no window is shown; every box is
-// handed to it and its answer is taken.
+// A stand-in for the user (platform/seams.h): while one is installed no
+// window is shown; every box is handed to it and its answer is taken.
 class BoxResponder
 {
 public:
@@ -63,36 +63,8 @@ public:
     virtual std::optional<QString> answerInput(const RecordedBox &box) = 0;
 };
 
-void setBoxResponder(BoxResponder *responder); // nullptr restores real boxes
-BoxResponder *boxResponder();
-
-// A responder for tests: answers from queues, records every box. A message box
-// with no queued answer gets its first button (OK, Abort, Yes, Retry), which
-// also ends retry loops; an input box with no queued answer is cancelled.
-class ScriptedBoxes : public BoxResponder
-{
-public:
-    ScriptedBoxes();  // installs itself
-    ~ScriptedBoxes() override; // restores the previous responder
-
-    void queueAnswer(int answer) { m_answers.append(answer); }
-    void queueInput(const std::optional<QString> &text) { m_inputs.append(text); }
-
-    const QList<RecordedBox> &boxes() const { return m_boxes; }
-    QStringList prompts() const;
-    void clear() { m_boxes.clear(); }
-
-    // Called for each box before it is answered (may queue answers, inspect windows).
-    std::function<void(const RecordedBox &)> onBox;
-
-    int answerMessage(const RecordedBox &box) override;
-    std::optional<QString> answerInput(const RecordedBox &box) override;
-
-private:
-    BoxResponder *m_previous = nullptr;
-    QList<int> m_answers;
-    QList<std::optional<QString>> m_inputs;
-    QList<RecordedBox> m_boxes;
-};
+// The answers of a box's buttons, in the order they stand (vbOKCancel:
+// vbOK, vbCancel).
+QList<int> BoxAnswers(int buttons);
 
 } // namespace vex

@@ -13,6 +13,7 @@
 #include "platform/rtf/richtextbox.h"
 #include "platform/web/webengine.h"
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,7 +65,7 @@ int main(int argc, char **argv)
     vex::setProgramTitle(QStringLiteral("Vexaly"));
     vex::setAppPath(folder.path());
     vex::InstallFontSubstitutions();
-    vex::MciPlayer::setMuted(true);
+    static const vex::test::MutedPlayers muted;
     vex::ScriptedBoxes boxes; // a box would stop the bench; none is expected
 
     // 10,000 small effects in one category.

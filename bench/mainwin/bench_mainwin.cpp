@@ -31,6 +31,7 @@
 #include "tests/support/programfoldercopy.h"
 #include "bench/rtfsample.h"
 #include "platform/gbk.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,7 +77,7 @@ void startApplication(const QString &folder)
     vex::setProgramTitle(QStringLiteral("Vexaly"));
     vex::setAppPath(folder);
     vex::InstallFontSubstitutions();
-    vex::MciPlayer::setMuted(true);
+    static const vex::test::MutedPlayers muted;
 }
 
 int startupChild(int argc, char **argv, const QString &folder)

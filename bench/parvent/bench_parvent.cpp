@@ -13,6 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "utilities/parvent/form1.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,6 +13,7 @@
 #include "search/Tassomy/findfile.h"
 #include "search/Tassomy/form1.h"
 #include "search/Tassomy/hitlist.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"

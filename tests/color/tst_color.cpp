@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -19,11 +20,11 @@
 namespace {
 
 // A screen whose cursor and pixels the test sets; it counts pixel reads.
-class ScriptedScreen : public ScreenSampler
+class ScriptedScreen : public vex::ScreenSampler
 {
+    vex::test::TakeOver<vex::ScreenSampler *> m_seat{vex::seams().screen, this};
+
 public:
-    ScriptedScreen() { setScreenSampler(this); }
-    ~ScriptedScreen() override { setScreenSampler(nullptr); }
 
     QPoint cursorPos() const override { return cursor; }
     std::optional<qint32> pixelAt(const QPoint &pos) override

@@ -7,6 +7,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QDir>
 #include <QFile>

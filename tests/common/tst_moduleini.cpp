@@ -1,4 +1,5 @@
 #include "common/moduleini.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "platform/gbk.h"
 #include "platform/msgbox.h"

@@ -6,6 +6,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QFile>
 #include <QPointer>
@@ -20,7 +21,7 @@ class FrmTestFixture
 public:
     bool setUp()
     {
-        vex::MciPlayer::setMuted(true);
+        static const vex::test::MutedPlayers muted;
         m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
         if (!m_folder->isValid())
             return false;

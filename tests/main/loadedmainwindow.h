@@ -9,11 +9,14 @@
 #include "platform/programfolder.h"
 #include "tests/support/programfoldercopy.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QDir>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 // A fresh program folder and a loaded main window per test case: the tests
 // move, replace, rename and delete library files, so no case may see
@@ -23,7 +26,7 @@ class LoadedMainWindow
 public:
     bool load()
     {
-        vex::MciPlayer::setMuted(true);
+        static const vex::test::MutedPlayers muted;
         m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
         if (!m_folder->isValid())
             return false;
@@ -43,7 +46,7 @@ public:
 
     void unload()
     {
-        vex::setModalRunner({});
+        modal.reset();
         if (frmTest::isLoaded())
             delete frmTest::instance();
         Form6::unload();
@@ -72,8 +75,16 @@ public:
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
 
+    // Hands each modal dialog to act until the case ends.
+    void runModalsWith(std::function<void(QDialog *)> act)
+    {
+        modal.reset();
+        modal.emplace(std::move(act));
+    }
+
     frmTest *w = nullptr;
 
 private:
+    std::optional<vex::test::ModalRunner> modal;
     std::unique_ptr<vex::test::ProgramFolderCopy> m_folder;
 };

@@ -9,6 +9,7 @@
 #include "platform/launcher.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,8 +195,7 @@ void tst_Launching::browserEndingLaterWithAnErrorIsNoFailureToOpen()
                 .toUtf8());
     f.close();
     QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
-    vex::setOpenerVerdictMs(300);
-    const auto restore = qScopeGuard([] { vex::setOpenerVerdictMs(30000); });
+    vex::test::TakeOver shortVerdict(vex::seams().openerVerdictMs, qint64(300));
     QVERIFY(QDir(m_work.path()).mkpath(u"system"_s));
     vex::ScriptedBoxes boxes;
 

@@ -4,6 +4,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@ class tst_Platform : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { vex::MciPlayer::setMuted(true); }
+    void initTestCase() { static const vex::test::MutedPlayers muted; }
 
     void boxWithoutTitleShowsProgramTitle()
     {

@@ -4,6 +4,7 @@
 
 #include "../frmtestfixture.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "main/materials/browser2.h"
 #include "main/tools/pictureeditors.h"

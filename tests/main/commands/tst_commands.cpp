@@ -1,5 +1,6 @@
 #include "../frmtestfixture.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "main/viewer/browser.h"
 #include "main/sounds/form6.h"
@@ -80,7 +81,8 @@ QStringList windowsOpenedBy(const std::function<void()> &command)
 {
     QStringList opened;
     const QSet<QWidget *> before = visibleWindows();
-    vex::setModalRunner([&](QDialog *d) {
+    std::optional<vex::test::ModalRunner> runner;
+    runner.emplace([&](QDialog *d) {
         opened << d->objectName() + QStringLiteral(" (modal)");
         d->close();
     });
@@ -95,7 +97,7 @@ QStringList windowsOpenedBy(const std::function<void()> &command)
     closer.start();
     command();
     closer.stop();
-    vex::setModalRunner({});
+    runner.reset();
     for (QWidget *w : visibleWindows())
         if (!before.contains(w))
             opened << w->objectName();

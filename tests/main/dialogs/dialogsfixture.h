@@ -16,7 +16,7 @@ public:
     template<typename D>
     void onModal(std::function<void(D &)> act)
     {
-        vex::setModalRunner([act](QDialog *d) {
+        runModalsWith([act](QDialog *d) {
             if (auto *dialog = qobject_cast<D *>(d)) {
                 dialog->show();
                 act(*dialog);

@@ -1,5 +1,6 @@
 #include "dialogsfixture.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "main/library/libraryfiles.h"
 #include "main/materials/browser2.h"
@@ -233,7 +234,7 @@ void tst_MaterialDialogs::previewShowsTheClickedPictureModally()
 {
     fillSource();
     QStringList shown;
-    vex::setModalRunner([&](QDialog *dialog) {
+    m.runModalsWith([&](QDialog *dialog) {
         auto *viewer = qobject_cast<Browser2 *>(dialog);
         QVERIFY(viewer);
         QCOMPARE(viewer->windowTitle(), QStringLiteral("图片查看"));
@@ -497,7 +498,7 @@ void tst_MaterialDialogs::materialsTabOpensEachDialog()
         QVERIFY(DialogsFixture::write(JoinLibraryPath(MusicMaterialFolder(), QStringLiteral("曲子.mid")), "MThd"));
     selectMaterial(kind, kind == QStringLiteral("图片素材") ? kPicture : QStringLiteral("曲子.mid"));
     QStringList opened;
-    vex::setModalRunner([&](QDialog *d) { opened << d->objectName() + QLatin1Char('/') + d->parentWidget()->objectName(); });
+    m.runModalsWith([&](QDialog *d) { opened << d->objectName() + QLatin1Char('/') + d->parentWidget()->objectName(); });
     m.w->findChild<QPushButton *>(button)->click();
     QCOMPARE(opened, QStringList{dialog + QLatin1Char('/') + m.w->objectName()});
 }

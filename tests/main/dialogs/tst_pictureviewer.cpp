@@ -1,5 +1,6 @@
 #include "dialogsfixture.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "common/moduleini.h"
 #include "main/library/libraryfiles.h"

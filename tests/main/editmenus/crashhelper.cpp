@@ -9,6 +9,7 @@
 #include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3)
         return 2;
-    vex::MciPlayer::setMuted(true);
+    static const vex::test::MutedPlayers muted;
     vex::setAppPath(args.at(1));
     vex::ScriptedBoxes boxes; // a recovery offer of an earlier run is declined
 

@@ -1,5 +1,6 @@
 #include "tests/main/frmtestfixture.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "main/startup/formqd.h"
 #include "platform/rtf/richtextbox.h"

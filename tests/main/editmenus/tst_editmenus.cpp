@@ -2,6 +2,7 @@
 #include "tests/support/htmltagtemplates.h"
 #include "tests/support/testfiles.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "main/sounds/form6.h"
 #include "main/tools/htmltagtemplates.h"

@@ -19,6 +19,7 @@
 #include "platform/web/webengine.h"
 #include "tests/support/programfoldercopy.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -119,7 +120,7 @@ private:
 
 void tst_Formjhb::initTestCase()
 {
-    vex::MciPlayer::setMuted(true);
+    static const vex::test::MutedPlayers muted;
     m_workingFolder = QDir::currentPath();
     Formjhb::setProgramEndHook([this] { ++m_ends; });
 }

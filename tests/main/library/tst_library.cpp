@@ -1,5 +1,6 @@
 #include "../frmtestfixture.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "main/library/libraryfiles.h"
 #include "common/previewfile.h"

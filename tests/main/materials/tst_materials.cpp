@@ -1,5 +1,6 @@
 #include "tests/main/loadedmainwindow.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"

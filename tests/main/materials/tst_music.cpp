@@ -1,5 +1,6 @@
 #include "tests/main/loadedmainwindow.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "main/sounds/module1.h"
 #include "platform/dialogs.h"

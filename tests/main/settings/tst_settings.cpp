@@ -1,5 +1,6 @@
 #include "tests/main/frmtestfixture.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "main/sounds/form6.h"
 #include "main/settings/passworddigest.h"
@@ -679,14 +680,15 @@ void tst_Settings::showModalLoadsTheMainWindowAndOpensOnTheStyleTab()
     set("password", "password3", QStringLiteral("0"));
     QVERIFY(!frmTest::isLoaded());
     QString seen;
-    vex::setModalRunner([&](QDialog *d) {
+    std::optional<vex::test::ModalRunner> runner;
+    runner.emplace([&](QDialog *d) {
         auto *f = qobject_cast<Form2 *>(d);
         seen = QStringLiteral("%1 %2 %3 %4").arg(d->objectName(), d->windowTitle())
                    .arg(f->SSTab1->currentIndex()).arg(f->firstPasswordState());
         d->close();
     });
     OpenSettingsCentreForFirstPassword();
-    vex::setModalRunner({});
+    runner.reset();
     QCOMPARE(seen, QStringLiteral("Form2 设置 4 1"));
     QVERIFY(frmTest::isLoaded());
     QVERIFY(frmTest::instance()->isVisible());

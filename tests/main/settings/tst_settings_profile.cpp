@@ -3,6 +3,7 @@
 #include "platform/modal.h"
 #include "platform/gbk.h"
 #include "platform/mciplayer.h"
+#include "tests/support/desktopdoubles.h"
 #include <QPushButton>
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
@@ -59,7 +60,7 @@ private slots:
     // settings file, the only file the profile touches.
     void initTestCase()
     {
-        vex::MciPlayer::setMuted(true);
+        static const vex::test::MutedPlayers muted;
         vex::InstallFontSubstitutions();
         m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
         QVERIFY(m_folder->isValid());
@@ -289,12 +290,13 @@ private slots:
     {
         set(1, QStringLiteral("张三"));
         QString seen;
-        vex::setModalRunner([&](QDialog *d) {
+        std::optional<vex::test::ModalRunner> runner;
+        runner.emplace([&](QDialog *d) {
             seen = d->objectName() + QLatin1Char(':') + d->windowTitle();
             d->close();
         });
         Form9::ShowModal();
-        vex::setModalRunner({});
+        runner.reset();
         QCOMPARE(seen, QStringLiteral("Form9:用户张三的个人资料"));
     }
 

@@ -4,6 +4,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -20,7 +21,7 @@ class tst_Sounds : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        vex::MciPlayer::setMuted(true);
+        static const vex::test::MutedPlayers muted;
         // A real audio sink that needs no sound card: GStreamer's fake audio
         // sink, which takes the samples at the pace of a clock, put first in
         // the choice of the automatic sink Qt's GStreamer backend uses. Set
@@ -116,8 +117,7 @@ private Q_SLOTS:
             path = m_app->file(QStringLiteral("tone.wav"));
             QVERIFY(writeTone(path, 2000));
         }
-        vex::MciPlayer::setMuted(false);
-        const auto muteAgain = qScopeGuard([] { vex::MciPlayer::setMuted(true); });
+        vex::test::TakeOver unmuted(vex::seams().playersMuted, false);
         vex::MciPlayer device;
         device.setFileName(path);
         device.setCommand(QStringLiteral("Open"));

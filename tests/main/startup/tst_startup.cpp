@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -75,7 +76,7 @@ class tst_Startup : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        vex::MciPlayer::setMuted(true);
+        static const vex::test::MutedPlayers muted;
         QVERIFY(m_dir.isValid());
         vex::setAppPath(m_dir.path());
     }

@@ -15,6 +15,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -78,7 +79,7 @@ private Q_SLOTS:
                 QSKIP("Xvfb is not installed");
             QFAIL("Xvfb did not start");
         }
-        vex::MciPlayer::setMuted(true);
+        static const vex::test::MutedPlayers muted;
         QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb"));
     }
     void cleanup()

@@ -1,4 +1,5 @@
 #include "../frmtestfixture.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "common/module5.h"
 #include "main/sounds/form6.h"

@@ -6,6 +6,7 @@
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 #include "tests/support/layoutfit.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QFrame>

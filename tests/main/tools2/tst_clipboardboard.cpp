@@ -7,6 +7,7 @@
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "tests/support/programfoldercopy.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,7 +94,7 @@ private:
 
 void tst_ClipboardBoard::initTestCase()
 {
-    vex::MciPlayer::setMuted(true);
+    static const vex::test::MutedPlayers muted;
     m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
     QVERIFY(m_folder->isValid());
     vex::setAppPath(m_folder->path());

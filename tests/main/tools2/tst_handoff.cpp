@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "tests/support/programfoldercopy.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,7 +103,7 @@ private:
     std::unique_ptr<vex::ScriptedDialogs> m_dialogs;
 };
 
-void tst_HandOff::initTestCase() { vex::MciPlayer::setMuted(true); }
+void tst_HandOff::initTestCase() { static const vex::test::MutedPlayers muted; }
 
 void tst_HandOff::init()
 {

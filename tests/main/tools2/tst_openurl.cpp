@@ -7,6 +7,7 @@
 #include "platform/web/webengine.h"
 #include "tests/support/programfoldercopy.h"
 #include "tests/support/mainwindowcontrols.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,7 +47,7 @@ private:
 
 void tst_OpenUrl::initTestCase()
 {
-    vex::MciPlayer::setMuted(true);
+    static const vex::test::MutedPlayers muted;
     m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
     QVERIFY(m_folder->isValid());
     vex::setAppPath(m_folder->path());

@@ -4,6 +4,7 @@
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "search/Kelvaro/form3.h"
 #include "search/Kelvaro/kelvarotexts.h"
 #include "platform/modal.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "platform/files/classiclistbox.h"
 #include "platform/files/drivelistbox.h"
@@ -115,7 +116,7 @@ struct DialogScript
 
     DialogScript()
     {
-        vex::setModalRunner([this](QDialog *d) {
+        runner.emplace([this](QDialog *d) {
             QDialog &dialog = *d;
             shownDialog = dialog.objectName();
             caption = dialog.windowTitle();
@@ -124,7 +125,7 @@ struct DialogScript
             accepted = dialog.result() == QDialog::Accepted;
         });
     }
-    ~DialogScript() { vex::setModalRunner({}); }
+    std::optional<vex::test::ModalRunner> runner;
 };
 
 struct AppFolder

@@ -1,6 +1,7 @@
 #include "search/Kelvaro/browser.h"
 #include "search/Kelvaro/form1.h"
 #include "search/Kelvaro/kelvarotexts.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "platform/files/classiclistbox.h"
 #include "platform/files/drivelistbox.h"

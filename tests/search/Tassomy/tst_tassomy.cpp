@@ -3,6 +3,7 @@
 
 #include "tests/support/threads.h"
 #include "tassomyfixture.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "search/Tassomy/findfile.h"
 #include "search/Tassomy/keywordsearch.h"

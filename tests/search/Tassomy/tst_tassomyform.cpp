@@ -4,6 +4,7 @@
 #include "tests/support/threads.h"
 #include "tassomyfixture.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/desktopdoubles.h"
 
 #include "search/Tassomy/browser.h"
 #include "search/Tassomy/form1.h"

@@ -3,6 +3,7 @@
 #include "platform/msgbox.h"
 #include "tests/support/programfoldercopy.h"
 #include "utilities/ostrel/homepage.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QApplication>
 #include <QFile>

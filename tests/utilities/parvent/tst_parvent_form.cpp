@@ -4,6 +4,7 @@
 #include "platform/files/filelistbox.h"
 #include "platform/msgbox.h"
 #include "utilities/parvent/form1.h"
+#include "tests/support/desktopdoubles.h"
 
 #include <QDir>
 #include <QFile>

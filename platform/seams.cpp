@@ -1,0 +1,11 @@
+#include "platform/seams.h"
+
+namespace vex {
+
+Seams &seams()
+{
+    static Seams s;
+    return s;
+}
+
+} // namespace vex
