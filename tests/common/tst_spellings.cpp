@@ -41,8 +41,9 @@ const QList<Exception> exceptions = {
 };
 
 // Names that are also ordinary words the programs show: spelled as a caption,
-// a title or a value they are no use of a name. Such a word is caught only
-// where it evidently stands for the setting or the program (see namedThere).
+// a title or a value, they are no use of the name. Such a word is caught only
+// where it evidently stands for the setting or the program (the rule above
+// spellings() says where).
 struct Word
 {
     const char *name;
@@ -53,13 +54,13 @@ const QList<Word> words = {
     {"自动备份", "a menu command and a frame of the settings centre"},
     {"窗体动画", "a menu command"},
     {"音效", "a page of the settings centre"},
-    {"FrontPage", "an editor's caption, and the name 默认编辑 stores"},
-    {"Dreamweaver", "an editor's caption, and the name 默认编辑 stores"},
-    {"MS Word", "an editor's caption, and the name 默认编辑 stores"},
-    {"NOTEPAD", "an editor's caption"},
-    {"FLASH", "a picture editor's caption"},
-    {"Fireworks", "a picture editor's caption"},
-    {"Photoshop", "a picture editor's caption"},
+    {"FrontPage", "an editor's caption and the name its prompt gives it; also what 默认编辑 stores"},
+    {"Dreamweaver", "an editor's caption and the name its prompt gives it; also what 默认编辑 stores"},
+    {"MS Word", "an editor's caption and the name its prompt gives it; also what 默认编辑 stores"},
+    {"NOTEPAD", "the name the notepad's prompt gives it"},
+    {"FLASH", "a picture editor's caption and the name its prompt gives it"},
+    {"Fireworks", "a picture editor's caption and the name its prompt gives it"},
+    {"Photoshop", "a picture editor's caption and the name its prompt gives it"},
     {"Moravine", "the caption of the menu command that starts the notepad"},
 };
 
@@ -288,7 +289,8 @@ bool speaksOf(const QString &identifier, const QStringList &of)
 // The name a literal is given to: `section = "…"`, or `key() { return "…"; }`.
 QString givenTo(const QString &code, qsizetype at)
 {
-    const QString before = code.mid(std::max<qsizetype>(0, at - 300), at - std::max<qsizetype>(0, at - 300));
+    const qsizetype from = std::max<qsizetype>(0, at - 300);
+    const QString before = code.mid(from, at - from);
     static const QRegularExpression assigned(QStringLiteral("(\\w+)\\s*=\\s*$"));
     static const QRegularExpression returned(
         QStringLiteral("(\\w+)\\s*\\([^()]*\\)\\s*(?:const\\s*)?(?:noexcept\\s*)?\\{\\s*return\\s*$"));
