@@ -1,7 +1,7 @@
 #include "chrome/captionskin.h"
 
 #include "chrome/cneocaption.h"
-#include "common/moduleini.h"
+#include "common/settingskeys.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -35,12 +35,12 @@ std::optional<qint32> WholeNumberFromText(const QString &text)
 CaptionSkinSettings ReadCaptionSkinSettings(const QString &iniPath)
 {
     CaptionSkinSettings s;
-    s.ControlBackColor = ReadIniValue(iniPath, QStringLiteral("文本背景颜色"), QStringLiteral("控件背景颜色"));
-    s.MainMenuFontSize = ReadIniValue(iniPath, QStringLiteral("菜单"), QStringLiteral("主菜单字体大小"));
-    s.MenuTextColor = ReadIniValue(iniPath, QStringLiteral("菜单"), QStringLiteral("菜单字体主颜色VB"));
-    s.SubMenuFontSize = ReadIniValue(iniPath, QStringLiteral("菜单"), QStringLiteral("子菜单字体大小"));
-    s.MenuFocusColor = ReadIniValue(iniPath, QStringLiteral("菜单"), QStringLiteral("菜单焦点时颜色VB"));
-    s.SubMenuFontFace = ReadIniValue(iniPath, QStringLiteral("菜单"), QStringLiteral("子菜单字体设置"));
+    s.ControlBackColor = vex::ini::text(iniPath, vex::ini::ControlColour);
+    s.MainMenuFontSize = vex::ini::text(iniPath, vex::ini::MainMenuFontSize);
+    s.MenuTextColor = vex::ini::text(iniPath, vex::ini::MenuTextColour);
+    s.SubMenuFontSize = vex::ini::text(iniPath, vex::ini::SubMenuFontSize);
+    s.MenuFocusColor = vex::ini::text(iniPath, vex::ini::MenuFocusColour);
+    s.SubMenuFontFace = vex::ini::text(iniPath, vex::ini::SubMenuFontFace);
     return s;
 }
 

@@ -39,6 +39,17 @@ QString MissingCompanionMessage(const CompanionProgram &program)
     return QStringLiteral("没有找到:") + program.fileName.toString();
 }
 
+const QList<QStringView> &ProgramFileNames()
+{
+    static const QList<QStringView> names = [] {
+        QList<QStringView> n;
+        for (const CompanionProgram &p : CompanionPrograms())
+            n << p.fileName;
+        return n << MainProgram << HomePageLauncher;
+    }();
+    return names;
+}
+
 bool StartCompanion(Companion id)
 {
     const CompanionProgram &program = companion(id);

@@ -29,4 +29,13 @@ QString MissingCompanionMessage(const CompanionProgram &program);
 // program's style. True when it started.
 bool StartCompanion(Companion id);
 
+// The two programs of the suite that the main program never starts: itself,
+// and the home-page launcher in the program folder's system folder, started
+// from the browser's toolbar.
+inline constexpr QStringView MainProgram = u"brolvex";
+inline constexpr QStringView HomePageLauncher = u"ostrel";
+
+// The file names of all the programs above: the companions, then those two.
+const QList<QStringView> &ProgramFileNames();
+
 } // namespace vex

@@ -53,7 +53,7 @@ QString userCategoryRelativeFolder() { return vex::layout::Favourites.toString()
 
 QString effectRelativeFolder(const EffectCategory &category)
 {
-    return QStringLiteral("html/最新/") + category.folder;
+    return vex::layout::category(category);
 }
 
 } // namespace vex

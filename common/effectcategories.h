@@ -27,9 +27,9 @@ QList<EffectCategory> KeywordSearchCategories();
 
 // The new-effect dialog's thirteenth row and its folder.
 QString userCategoryName();          // "用户自添加"
-QString userCategoryRelativeFolder(); // "html/用户自添加"
+QString userCategoryRelativeFolder(); // the favourites folder
 
-// Relative folder of a category: "html/最新/" + folder.
+// Relative folder of a category: the effects root + "/" + folder.
 QString effectRelativeFolder(const EffectCategory &category);
 
 } // namespace vex

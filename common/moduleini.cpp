@@ -1,5 +1,6 @@
 #include "common/moduleini.h"
 
+#include "common/programlayout.h"
 #include "platform/atomicfile.h"
 #include "platform/gbk.h"
 #include "platform/msgbox.h"
@@ -216,7 +217,8 @@ void removeAbandonedCopies(const QString &iniPath)
 {
     const QFileInfo ini(iniPath);
     const QByteArray folder = QFile::encodeName(ini.absolutePath());
-    const QByteArray fronts[] = {'.' + QFile::encodeName(ini.fileName()) + '.', QByteArrayLiteral(".system.tmp.")};
+    const QByteArray fronts[] = {'.' + QFile::encodeName(ini.fileName()) + '.',
+                                 '.' + QFile::encodeName(vex::layout::SettingsScratch.toString()) + '.'};
     // Every write passes here: a plain walk of the folder's names, without
     // looking at the files themselves.
     DIR *dir = ::opendir(folder.constData());
@@ -405,7 +407,7 @@ void WriteIniValues(const QString &path, const QList<vex::IniEntry> &entries, co
 
     // Both files are only ever replaced by a rename, never written in place,
     // so a program reading at any moment sees a whole file.
-    const QString scratch = QFileInfo(path).absolutePath() + QStringLiteral("/system.tmp");
+    const QString scratch = QFileInfo(path).absolutePath() + u'/' + vex::layout::SettingsScratch.toString();
     vex::AtomicFile scratchFile(QFile::encodeName(scratch));
     vex::AtomicFile iniFile(QFile::encodeName(path));
     if (!scratchFile.open() || !scratchFile.write(newBytes))

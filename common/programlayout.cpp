@@ -35,4 +35,10 @@ const QList<QStringView> &ShippedPaths()
 
 QString full(QStringView relative) { return vex::AppFile(relative.toString()); }
 
+const QList<QStringView> &Places()
+{
+    static const QList<QStringView> places = ShippedPaths() + QList<QStringView>{AutoBackupFile, SettingsScratch};
+    return places;
+}
+
 } // namespace vex::layout

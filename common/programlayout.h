@@ -58,4 +58,7 @@ const QList<QStringView> &ShippedPaths();
 // The full path in the program folder (vex::AppFile).
 QString full(QStringView relative);
 
+// Every fixed path above, the shipped ones and those the programs write.
+const QList<QStringView> &Places();
+
 } // namespace vex::layout

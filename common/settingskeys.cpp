@@ -156,4 +156,6 @@ bool storeAllIfPossible(std::initializer_list<std::pair<Key, QString>> e)
     return WriteIniValuesIfPossible(vex::IniPath(), entries(e));
 }
 
+QString text(const QString &iniPath, Key k) { return ReadIniValue(iniPath, sectionOf(k), keyOf(k)); }
+
 } // namespace vex::ini

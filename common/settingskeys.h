@@ -118,4 +118,7 @@ bool storeAllIfPossible(std::initializer_list<std::pair<Key, QString>> entries);
 // The entries for a WriteIniValues under a lock the caller holds.
 QList<IniEntry> entries(std::initializer_list<std::pair<Key, QString>> e);
 
+// ReadIniValue(iniPath, …), for a reader that is handed its settings file.
+QString text(const QString &iniPath, Key k);
+
 } // namespace vex::ini

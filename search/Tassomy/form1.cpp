@@ -9,6 +9,7 @@
 #include "search/Tassomy/startpermit.h"
 
 #include "common/effectcategories.h"
+#include "common/programlayout.h"
 #include "platform/clipboard.h"
 #include "platform/files/folderlister.h"
 #include "platform/msgbox.h"
@@ -222,7 +223,7 @@ void Form1::CmdSearch_Click()
         return;
     QPointer<Form1> self(this);
     try {
-        const QString folder = vex::AppFile(QStringLiteral("html\\最新\\") + Combo1->currentData().toString());
+        const QString folder = vex::layout::full(vex::layout::EffectsRoot.toString() + u'/' + Combo1->currentData().toString());
         Text2->setText(folder);
         if (Check2->isChecked())
             ListView1->hits()->clear();

@@ -1,6 +1,7 @@
 #include "search/Tassomy/startpermit.h"
 
 #include "common/moduleini.h"
+#include "common/settingskeys.h"
 
 #include <QRegularExpression>
 
@@ -8,15 +9,9 @@
 
 namespace tassomy {
 
-QString permitSection()
-{
-    return QStringLiteral("自动备份");
-}
+QString permitSection() { return vex::ini::TassomyPermit.section.toString(); }
 
-QString permitKey()
-{
-    return QStringLiteral("pnod");
-}
+QString permitKey() { return vex::ini::TassomyPermit.key.toString(); }
 
 bool readPermitNumber(const QString &text, double *value)
 {

@@ -6,16 +6,17 @@
 
 namespace tassomy {
 
-// The start permit the main program grants through key pnod of section
-// 自动备份 of the settings file: it writes the permitting value when its main
+// The start permit the main program grants through vex::ini::TassomyPermit
+// of the settings file: it writes the permitting value when its main
 // window has come up and right before each start of this program, and the
 // refusing value when its main window closes. This program only ever writes
 // the refusing value. The main window uses the same two numbers.
 inline constexpr int kPermitting = kTassomyPermitting;
 inline constexpr int kRefusing = kTassomyRefusing;
 
-QString permitSection(); // "自动备份"
-QString permitKey();     // "pnod"
+// vex::ini::TassomyPermit's section and key.
+QString permitSection();
+QString permitKey();
 
 enum class PermitAnswer {
     Granted,     // the permit was there and is now withdrawn: run

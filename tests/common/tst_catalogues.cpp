@@ -275,6 +275,22 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(layout::full(layout::SettingsScratch)).dir().exists());
     }
 
+    void everyPlaceAndEveryProgramIsListed()
+    {
+        QStringList places;
+        for (QStringView p : layout::Places())
+            places << p.toString();
+        QCOMPARE(places, (QStringList{"html/最新", "html/用户自添加", "html/000.txt", "song/音乐素材",
+                                      "动画图片/用户自添图片", "song", "song/y2.mid", "song/声音/3.wav", "动画图片/ico",
+                                      "system", "system/心情.html", "system/splash.png", "system/vexaly.png",
+                                      "system/1.html", "system/转载/jstur.htm", "help/help.htm", "help/粘贴板.htm",
+                                      "help/高级编辑.htm", "system.ini", "system/自动备份.rtf", "system.tmp"}));
+        QStringList programs;
+        for (QStringView p : vex::ProgramFileNames())
+            programs << p.toString();
+        QCOMPARE(programs, (QStringList{"color", "Tassomy", "Kelvaro", "parvent", "Moravine", "brolvex", "ostrel"}));
+    }
+
     void aMissingCompanionIsNamedInItsOwnBox_data()
     {
         QTest::addColumn<vex::Companion>("id");

@@ -1,0 +1,27 @@
+#pragma once
+
+// Files of the main program that still spell settings names, program-folder
+// places or program file names of their own. The list only shrinks: a file
+// that takes all its names from the catalogues must leave it.
+inline constexpr const char *stillSpelled[] = {
+    "main/library/filedialogs.cpp",
+    "main/settings/colorscheme.cpp",
+    "main/settings/colorschemepresets.cpp",
+    "main/settings/form2.cpp",
+    "main/settings/form9.cpp",
+    "main/settings/toolbarbuttons.cpp",
+    "main/sounds/module1.cpp",
+    "main/startup/frmlogin.cpp",
+    "main/tools/externaleditors.cpp",
+    "main/tools/formgjbj.cpp",
+    "main/tools/frmabout.cpp",
+    "main/tools/pictureeditors.cpp",
+    "main/window/frmtest.cpp",
+    "main/window/frmtest_autobackup.cpp",
+    "main/window/frmtest_bars.cpp",
+    "main/window/frmtest_decorations.cpp",
+    "main/window/frmtest_editor.cpp",
+    "main/window/frmtest_favourites.cpp",
+    "main/window/frmtest_library.cpp",
+    "main/window/frmtest_music.cpp",
+};
