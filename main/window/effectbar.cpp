@@ -79,13 +79,13 @@ void EffectBar::showCredit(const QString &caption, const QString &tip)
     Label2->setToolTip(tip);
 }
 
-QList<QWidget *> EffectBar::schemePanels() const
+QList<QWidget *> EffectBar::schemePanels()
 {
-    return {const_cast<EffectBar *>(this), Label2, Label1, SSTab1};
+    return {this, Label2, Label1, SSTab1};
 }
 
-QList<QPushButton *> EffectBar::schemeButtons() const { return {Command30}; }
-QLabel *EffectBar::schemeImage() const { return Image4; }
+QList<QPushButton *> EffectBar::schemeButtons() { return {Command30}; }
+QLabel *EffectBar::schemeImage() { return Image4; }
 
 void EffectBar::watchPresses(QWidget *w)
 {

@@ -38,9 +38,9 @@ public:
     // What the colour scheme dresses: the panels in the control colour, the
     // button in its picture and in the button colour, the background image
     // in the panel picture.
-    QList<QWidget *> schemePanels() const;
-    QList<QPushButton *> schemeButtons() const;
-    QLabel *schemeImage() const;
+    QList<QWidget *> schemePanels();
+    QList<QPushButton *> schemeButtons();
+    QLabel *schemeImage();
 
 signals:
     void moveModeClicked(); // Command30

@@ -12,8 +12,6 @@
 #include "platform/web/webbrowser.h"
 
 #include <QAction>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>

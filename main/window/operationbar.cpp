@@ -20,18 +20,18 @@ OperationBar::OperationBar(QWidget *client)
     setObjectName(QStringLiteral("Frame1"));
     setGeometry(twipsRect(0, 7080, 11895, 735));
 
-    Command31 = windowButton(this, "Command31", QStringLiteral("Stop Move"), 120, 240, 1095, 360,
-                             QStringLiteral("单击\"Start Move\"可以移动"));
-    Command2 = windowButton(this, "Command2", QStringLiteral("HTML代码"), 1320, 240, 1095, 375,
-                            QStringLiteral("显示HTML源程序"));
-    Command4 = windowButton(this, "Command4", QStringLiteral("本地预览"), 2520, 240, 1095, 375,
-                            QStringLiteral("在Vexaly中预览"));
-    Command1 = windowButton(this, "Command1", QStringLiteral("外部预览"), 3720, 240, 1095, 375,
-                            QStringLiteral("调用IE预览"));
-    Command21 = windowButton(this, "Command21", QStringLiteral("全屏预览"), 4920, 240, 1095, 375,
-                             QStringLiteral("全屏状态预览"));
-    Command3 = windowButton(this, "Command3", QStringLiteral("高级编辑"), 6120, 240, 1095, 375,
-                            QStringLiteral("直接导入网页编辑器"));
+    struct ButtonDef { QPushButton *&member; const char *name; const char *caption; int left; int height; const char *tip; };
+    const ButtonDef buttons[] = {
+        {Command31, "Command31", "Stop Move", 120, 360, "单击\"Start Move\"可以移动"},
+        {Command2, "Command2", "HTML代码", 1320, 375, "显示HTML源程序"},
+        {Command4, "Command4", "本地预览", 2520, 375, "在Vexaly中预览"},
+        {Command1, "Command1", "外部预览", 3720, 375, "调用IE预览"},
+        {Command21, "Command21", "全屏预览", 4920, 375, "全屏状态预览"},
+        {Command3, "Command3", "高级编辑", 6120, 375, "直接导入网页编辑器"},
+    };
+    for (const ButtonDef &d : buttons)
+        d.member = windowButton(this, d.name, QString::fromUtf8(d.caption), d.left, 240, 1095, d.height,
+                                QString::fromUtf8(d.tip));
     Command3->setEnabled(false);
 
     Text5 = vex::named(new QLineEdit(QStringLiteral("谢谢使用Vexaly"), this), "Text5");
@@ -100,12 +100,12 @@ void OperationBar::hideProgress() { ProgressBar1->hide(); }
 void OperationBar::setProgress(int percent) { ProgressBar1->setValue(percent); }
 void OperationBar::setProgressTip(const QString &tip) { ProgressBar1->setToolTip(tip); }
 
-QList<QWidget *> OperationBar::schemePanels() const
+QList<QWidget *> OperationBar::schemePanels()
 {
-    return {const_cast<OperationBar *>(this), Text5, Picture9};
+    return {this, Text5, Picture9};
 }
 
-QList<QPushButton *> OperationBar::schemeButtons() const
+QList<QPushButton *> OperationBar::schemeButtons()
 {
     return {Command1, Command3, Command2, Command4, Command21, Command31};
 }

@@ -49,8 +49,8 @@ public:
 
     // What the colour scheme dresses: the panels in the control colour, the
     // buttons in its picture and in the button colour.
-    QList<QWidget *> schemePanels() const;
-    QList<QPushButton *> schemeButtons() const;
+    QList<QWidget *> schemePanels();
+    QList<QPushButton *> schemeButtons();
 
 signals:
     void moveModeClicked();         // Command31
