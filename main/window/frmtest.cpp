@@ -1,14 +1,17 @@
 #include "main/window/frmtest.h"
 
 #include "common/programlayout.h"
-#include "main/window/titleclearstyle.h"
+#include "common/settingskeys.h"
+#include "main/window/decorations.h"
+#include "main/window/effectbar.h"
+#include "main/window/operationbar.h"
+#include "main/window/windowcontrols.h"
 
 #include "common/effectcategories.h"
 #include "common/moduleini.h"
 #include "main/viewer/browser.h"
 #include "main/sounds/form6.h"
 #include "main/settings/colorscheme.h"
-#include "main/settings/graphicalbutton.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"
 #include "platform/msgbox.h"
@@ -28,13 +31,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -64,23 +64,13 @@ int numericValue(const QString &text)
 QPushButton *button(QWidget *parent, const char *name, const QString &caption,
                     int left, int top, int width, int height, const QString &tip = {})
 {
-    // The colour scheme dresses these buttons in its pictures.
-    auto *b = named(new GraphicalButton(caption, parent), name);
-    b->setGeometry(twipsRect(left, top, width, height));
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    return windowButton(parent, name, caption, left, top, width, height, tip);
 }
 
 QLabel *picture(QWidget *parent, const char *name, int left, int top, int width, int height,
                 const QString &tip = {})
 {
-    auto *l = named(new QLabel(parent), name);
-    l->setGeometry(twipsRect(left, top, width, height));
-    l->setToolTip(tip);
-    l->setScaledContents(true);
-    return l;
+    return windowPicture(parent, name, left, top, width, height, tip);
 }
 
 } // namespace
@@ -154,77 +144,13 @@ frmTest::~frmTest()
 
 void frmTest::createOperationBar(QWidget *client)
 {
-    Frame1 = named(new QGroupBox(client), "Frame1");
-    Frame1->setGeometry(twipsRect(0, 7080, 11895, 735));
-
-    Command31 = button(Frame1, "Command31", QStringLiteral("Stop Move"), 120, 240, 1095, 360,
-                       QStringLiteral("单击\"Start Move\"可以移动"));
-    Command2 = button(Frame1, "Command2", QStringLiteral("HTML代码"), 1320, 240, 1095, 375,
-                      QStringLiteral("显示HTML源程序"));
-    Command4 = button(Frame1, "Command4", QStringLiteral("本地预览"), 2520, 240, 1095, 375,
-                      QStringLiteral("在Vexaly中预览"));
-    Command1 = button(Frame1, "Command1", QStringLiteral("外部预览"), 3720, 240, 1095, 375,
-                      QStringLiteral("调用IE预览"));
-    Command21 = button(Frame1, "Command21", QStringLiteral("全屏预览"), 4920, 240, 1095, 375,
-                       QStringLiteral("全屏状态预览"));
-    Command3 = button(Frame1, "Command3", QStringLiteral("高级编辑"), 6120, 240, 1095, 375,
-                      QStringLiteral("直接导入网页编辑器"));
-    Command3->setEnabled(false);
-
-    Text5 = named(new QLineEdit(QStringLiteral("谢谢使用Vexaly"), Frame1), "Text5");
-    Text5->setGeometry(twipsRect(7680, 240, 3135, 375));
-    Text5->setAlignment(Qt::AlignCenter);
-    Text5->setFont(QFont(QStringLiteral("宋体"), 12));
-    Text5->setToolTip(QStringLiteral("当前你选取的特效名称"));
-    Text5->setReadOnly(true);
-    QPalette green = Text5->palette();
-    green.setColor(QPalette::Text, QColor(0, 128, 0));
-    Text5->setPalette(green);
-
-    Picture7 = picture(Frame1, "Picture7", 0, 0, 210, 165, QStringLiteral("单击关闭"));
-    Picture3 = picture(Frame1, "Picture3", 480, 0, 165, 165, QStringLiteral("最大化工具栏"));
-    Picture1 = picture(Frame1, "Picture1", 720, 0, 165, 165, QStringLiteral("最小化工具栏"));
-    Picture7->setPixmap(style()->standardPixmap(QStyle::SP_TitleBarCloseButton));
-    Picture3->setPixmap(style()->standardPixmap(QStyle::SP_TitleBarMaxButton));
-    Picture1->setPixmap(style()->standardPixmap(QStyle::SP_TitleBarMinButton));
-    Picture9 = picture(Frame1, "Picture9", 11040, 120, 720, 525);
-    // The counts written into the frame's title begin right of the small
-    // pictures on its top line: the two fixed ones and the walking one at
-    // the start of its walk (where it goes on from is its own business).
-    auto *titleStyle = new TitleClearStyle(Picture1->geometry().right() + 1 + 3);
-    titleStyle->setParent(this); // outlives the frame, which is destroyed with the window's client
-    Frame1->setStyle(titleStyle);
-
-    ProgressBar1 = named(new QProgressBar(Frame1), "ProgressBar1");
-    ProgressBar1->setGeometry(twipsRect(11640, 120, 175, 520));
-    ProgressBar1->setOrientation(Qt::Vertical);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-
-    Timer1 = named(new QTimer(this), "Timer1");
-    Timer1->setInterval(1000);
-    Frame1->raise();
+    m_operationBar = new OperationBar(client);
+    m_operationBar->raise();
 }
 
 void frmTest::createEffectBar(QWidget *client)
 {
-    Frame6 = named(new QFrame(client), "Frame6");
-    Frame6->setGeometry(twipsRect(0, 0, 1650, 7815));
-
-    Image4 = picture(Frame6, "Image4", 0, 0, 1650, 7815);
-    Command30 = button(Frame6, "Command30", QStringLiteral("Stop Move"), 0, 120, 1665, 240,
-                       QStringLiteral("单击\"Start Move\"可以移动"));
-    PicCloseTab = picture(Frame6, "PicCloseTab", 1440, 0, 210, 165, QStringLiteral("单击关闭"));
-    PicCloseTab->setPixmap(style()->standardPixmap(QStyle::SP_TitleBarCloseButton));
-
-    SSTab1 = named(new QTabWidget(Frame6), "SSTab1");
-    SSTab1->setGeometry(twipsRect(0, 360, 1845, 5775));
-    SSTab1->setUsesScrollButtons(false);
-    SSTab1->setDocumentMode(true);
-    // The three tabs share the bar's visible width, as the old tab control
-    // drew them. The sheet stays on the bar: on the tab control it would
-    // style the lists of every page too, and they would ignore the scheme.
-    SSTab1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; }").arg(twips(1650) / 3 - 1));
+    m_effectBar = new EffectBar(client);
 
     auto tabFrame = [this](const char *name, const QString &caption, QLabel *&image, const char *imageName) {
         auto *page = new QWidget;
@@ -237,10 +163,10 @@ void frmTest::createEffectBar(QWidget *client)
     Frame2 = tabFrame("Frame2", QString(), Image1, "Image1");
     Frame4 = tabFrame("Frame4", QStringLiteral("1.0和2.0版特效"), Image2, "Image2");
     Frame5 = tabFrame("Frame5", QString(), Image3, "Image3");
-    SSTab1->addTab(Frame2->parentWidget(), QStringLiteral("素材"));
-    SSTab1->addTab(Frame4->parentWidget(), QStringLiteral("特效"));
-    SSTab1->addTab(Frame5->parentWidget(), QStringLiteral("收藏"));
-    SSTab1->setCurrentIndex(1);
+    m_effectBar->addTab(Frame2->parentWidget(), QStringLiteral("素材"), Frame2);
+    m_effectBar->addTab(Frame4->parentWidget(), QStringLiteral("特效"), Frame4);
+    m_effectBar->addTab(Frame5->parentWidget(), QStringLiteral("收藏"), Frame5);
+    m_effectBar->setCurrentTab(1);
 
     // Effects tab
     Combo1 = named(new QComboBox(Frame4), "Combo1");
@@ -283,19 +209,6 @@ void frmTest::createEffectBar(QWidget *client)
     Command9 = button(Frame2, "Command9", QStringLiteral("导入"), 120, 4920, 615, 375);
     Command10 = button(Frame2, "Command10", QStringLiteral("导出"), 840, 4920, 615, 375);
 
-    auto blueLabel = [this](const char *name, int top, int width) {
-        auto *l = named(new QLabel(Frame6), name);
-        l->setGeometry(twipsRect(120, top, width, 255));
-        l->setFont(QFont(QStringLiteral("宋体"), 10)); // 10.5 points
-        l->setStyleSheet(QStringLiteral("color: blue"));
-        return l;
-    };
-    Label2 = blueLabel("Label2", 6360, 1455);
-    Label1 = blueLabel("Label1", 6720, 1215);
-    QFont f = Label2->font();
-    f.setPointSizeF(10.5);
-    Label2->setFont(f);
-    Label1->setFont(f);
 }
 
 void frmTest::createTopArea(QWidget *client)
@@ -404,8 +317,6 @@ void frmTest::createHiddenState(QWidget *client)
     PicBorder = picture(client, "PicBorder", 0, 0, 0, 0);
     PicCaption->hide();
     PicBorder->hide();
-    Timer2 = named(new QTimer(this), "Timer2");
-    Timer2->setInterval(10000);
     Timer3 = named(new QTimer(this), "Timer3");
     Timer3->setInterval(60000);
 }
@@ -535,10 +446,10 @@ void frmTest::Form_Load()
     if (g_splashHook)
         g_splashHook();
 
-    PlaceEffectBar(ReadIniValue(ini(), QStringLiteral("窗体位置"), QStringLiteral("特效栏位置")));
+    PlaceEffectBar(vex::ini::text(vex::ini::EffectBarPosition));
 
     const QString tune = ReadIniValue(ini(), QStringLiteral("背景音乐"), QStringLiteral("背景音乐1"));
-    Command3->setEnabled(true);
+    m_operationBar->setAdvancedEditEnabled(true);
     if (tune == QStringLiteral("0")) {
         vex::MciPlayer *MM1 = Form6::instance()->MM1;
         MM1->setCommand(QStringLiteral("Close"));
@@ -560,15 +471,9 @@ void frmTest::Form_Load()
 
     menuZDBF->setChecked(numericValue(ReadIniValue(ini(), QStringLiteral("自动备份"), QStringLiteral("自动备份"))) == 1);
 
-    const bool animation = numericValue(ReadIniValue(ini(), QStringLiteral("窗体动画"), QStringLiteral("窗体动画"))) != 0;
+    const bool animation = vex::ini::number(vex::ini::WindowAnimation) != 0;
     menuchuangtidonghaun->setChecked(animation);
-    if (animation) {
-        Timer1->start();
-        Timer2->start();
-    } else {
-        Timer1->stop();
-        Timer2->stop();
-    }
+    m_decorations->setRunning(animation);
 
     RecordUndo = true;
     text1_Change();
@@ -578,10 +483,8 @@ void frmTest::Form_Load()
     show();
     QCoreApplication::processEvents();
 
-    QPalette black = Text5->palette();
-    black.setColor(QPalette::Text, Qt::black);
-    Text5->setPalette(black);
-    Picture9->setPixmap(QPixmap(vex::AppFile(QStringLiteral("动画图片\\ico\\icon1.ico"))));
+    m_operationBar->setBannerColour(Qt::black);
+    m_operationBar->setAnimationPicture(QPixmap(vex::layout::full(vex::layout::animationFrame(1))));
     Frame8->resize(twips(11895), Frame8->height());
 
     if (g_recoveryHook)

@@ -4,6 +4,7 @@
 #include "common/tassomypermit.h"
 #include "main/window/undostack.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -17,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -64,27 +64,7 @@ public:
 
     ~frmTest() override;
 
-    // ---- Operation bar
-    QGroupBox *Frame1 = nullptr;
-    QPushButton *Command31 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command4 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command21 = nullptr;
-    QPushButton *Command3 = nullptr;
-    QLineEdit *Text5 = nullptr;
-    QLabel *Picture7 = nullptr;
-    QLabel *Picture3 = nullptr;
-    QLabel *Picture1 = nullptr;
-    QLabel *Picture9 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-    QTimer *Timer1 = nullptr;
-
-    // ---- Effect bar
-    QFrame *Frame6 = nullptr;
-    QPushButton *Command30 = nullptr;
-    QLabel *PicCloseTab = nullptr;
-    QTabWidget *SSTab1 = nullptr;
+    // ---- Effect bar's tabs (the bar itself is a part of the window)
     QGroupBox *Frame2 = nullptr; // materials tab
     QGroupBox *Frame4 = nullptr; // effects tab
     QGroupBox *Frame5 = nullptr; // favourites tab
@@ -114,9 +94,6 @@ public:
     QLabel *Image1 = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *Image3 = nullptr;
-    QLabel *Image4 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label1 = nullptr;
 
     // ---- Top area
     QFrame *Toolbar1 = nullptr;
@@ -161,7 +138,6 @@ public:
     CommonDialogState dlgRTFDialogs2{QStringLiteral("dlgRTFDialogs2"), {}};
     CommonDialogState dlgRTFDialogs3{QStringLiteral("dlgRTFDialogs3"), {}};
     CommonDialogState CMDialog1{QStringLiteral("CMDialog1"), {}};
-    QTimer *Timer2 = nullptr;
     QTimer *Timer3 = nullptr;
 
     // ---- Menus (titles, then each title's items in order)
@@ -381,34 +357,22 @@ public:
 
     // ==== bars: public handlers (owned by the bars topic)
     // The layout of the bars, the editor, the browser and the top frame in
-    // twips (main/layoutmodel.h); the widgets mirror it. Whoever changes the
-    // layout changes it here and then calls MirrorBarLayout().
-    class BarLayout &barLayout();
-    void MirrorBarLayout();
-    // The load's placing of the effect bar from 特效栏位置 (also ticks
-    // 特效栏 and 操作栏), and the layout of the local preview and of the
-    // return to the code.
-    void PlaceEffectBar(const QString &storedPosition);
-    void LayoutForLocalPreview();
-    void LayoutAfterLocalPreview();
-    void Command30_Click(); // move mode of the effect bar
-    void Command31_Click(); // move mode of the operation bar
+    // twips (main/layoutmodel.h); the widgets mirror it.
+    const class BarLayout &barLayout() const;
     // x and y in twips from the editor's top-left corner.
     void text1_MouseMove(int button, int shift, int x, int y);
-    void menuTXl_Click();       // 特效栏 (the handler owns the tick)
-    void PicCloseTab_Click();
-    void menuCaozuolan_Click(); // 操作栏 (the handler owns the tick)
-    void Picture1_Click();      // compact operation bar
-    void Picture3_Click();      // operation bar back at the bottom
-    void Picture7_Click();      // hide the operation bar
+    // The bars' widgets the colour scheme dresses, handed out by their parts:
+    // panels in the control colour, buttons in its picture and colour, the
+    // effect bar's background image in the panel picture.
+    QList<QWidget *> barSchemePanels() const;
+    QList<QPushButton *> barSchemeButtons() const;
+    QLabel *barSchemeImage() const;
     // ==== end bars public
 
     // ==== decorations: public handlers (owned by the decorations topic)
     void Timer1_Timer(); // every second: caption, code button, clock, icons, banner, walking picture
     void Timer2_Timer(); // every ten seconds: banner colour, credit
     void menuchuangtidonghaun_Click(); // 窗体动画 (the handler owns the tick)
-    void Text5_Change();
-    void SSTab1_MouseDown(int button, int shift, int x, int y);
     // ==== end decorations public
 
     // ==== browserbar: public handlers (owned by the browserbar topic)
@@ -509,12 +473,36 @@ private:
     // ==== end commands private
 
     // ==== bars: private members (owned by the bars topic)
+    // Whoever changes the layout changes m_barLayout and then calls
+    // MirrorBarLayout().
+    void MirrorBarLayout();
+    // The load's placing of the effect bar from 特效栏位置 (also ticks
+    // 特效栏 and 操作栏), and the layout of the local preview and of the
+    // return to the code.
+    void PlaceEffectBar(const QString &storedPosition);
+    void LayoutForLocalPreview();
+    void LayoutAfterLocalPreview();
+    void Command30_Click(); // move mode of the effect bar
+    void Command31_Click(); // move mode of the operation bar
+    void menuTXl_Click();       // 特效栏 (the handler owns the tick)
+    void PicCloseTab_Click();
+    void menuCaozuolan_Click(); // 操作栏 (the handler owns the tick)
+    void Picture1_Click();      // compact operation bar
+    void Picture3_Click();      // operation bar back at the bottom
+    void Picture7_Click();      // hide the operation bar
     void storeEffectBarPosition(const QString &value);
     void adoptLayoutSetElsewhere();
     std::shared_ptr<class BarLayout> m_barLayout;
+    class OperationBar *m_operationBar = nullptr;
+    class EffectBar *m_effectBar = nullptr;
     // ==== end bars private
 
     // ==== decorations: private members (owned by the decorations topic)
+    // The window's part of each second: the blank page's caption and the
+    // code button.
+    void restoreCaptionAndBlink();
+    void walkPicture();
+    class Decorations *m_decorations = nullptr;
     // ==== end decorations private
 
     // ==== browserbar: private members (owned by the browserbar topic)

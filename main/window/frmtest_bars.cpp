@@ -1,18 +1,17 @@
 #include "main/window/frmtest.h"
 
-#include "common/moduleini.h"
+#include "common/settingskeys.h"
+#include "main/window/effectbar.h"
 #include "main/window/eventwatcher.h"
 #include "main/window/layoutmodel.h"
+#include "main/window/operationbar.h"
 #include "main/sounds/module1.h"
 #include "main/settings/storesetting.h"
-#include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
 
 #include <QAction>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -42,27 +41,24 @@ int oldShift(Qt::KeyboardModifiers m)
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
-// A click on a picture: the left button released over it.
-void onPictureClick(QLabel *picture, std::function<void()> click)
-{
-    EventWatcher::watch(picture, [picture, click = std::move(click)](QEvent *e) {
-        if (e->type() != QEvent::MouseButtonRelease)
-            return false;
-        auto *m = static_cast<QMouseEvent *>(e);
-        if (m->button() == Qt::LeftButton && picture->rect().contains(m->position().toPoint()))
-            click();
-        return false;
-    });
-}
-
 } // namespace
 
 void frmTest::connectBars()
 {
     m_barLayout = std::make_shared<BarLayout>();
 
-    connect(Command30, &QPushButton::clicked, this, &frmTest::Command30_Click);
-    connect(Command31, &QPushButton::clicked, this, &frmTest::Command31_Click);
+    connect(m_effectBar, &EffectBar::moveModeClicked, this, &frmTest::Command30_Click);
+    connect(m_effectBar, &EffectBar::closeClicked, this, &frmTest::PicCloseTab_Click);
+    connect(m_operationBar, &OperationBar::moveModeClicked, this, &frmTest::Command31_Click);
+    connect(m_operationBar, &OperationBar::compactClicked, this, &frmTest::Picture1_Click);
+    connect(m_operationBar, &OperationBar::dockAtBottomClicked, this, &frmTest::Picture3_Click);
+    connect(m_operationBar, &OperationBar::closeClicked, this, &frmTest::Picture7_Click);
+    // The preview buttons and 高级编辑 stand on the bar; their topics do the work.
+    connect(m_operationBar, &OperationBar::localPreviewClicked, this, &frmTest::Command4_Click);
+    connect(m_operationBar, &OperationBar::outsidePreviewClicked, this, &frmTest::Command1_Click);
+    connect(m_operationBar, &OperationBar::fullScreenPreviewClicked, this, &frmTest::Command21_Click);
+    connect(m_operationBar, &OperationBar::htmlCodeClicked, this, &frmTest::Command2_Click);
+    connect(m_operationBar, &OperationBar::advancedEditClicked, this, &frmTest::Command3_Click);
     // The handlers own the ticks: they read them as they were before the click.
     connect(menuTXl, &QAction::triggered, this, [this](bool checked) {
         menuTXl->setChecked(!checked);
@@ -72,10 +68,6 @@ void frmTest::connectBars()
         menuCaozuolan->setChecked(!checked);
         menuCaozuolan_Click();
     });
-    onPictureClick(PicCloseTab, [this] { PicCloseTab_Click(); });
-    onPictureClick(Picture1, [this] { Picture1_Click(); });
-    onPictureClick(Picture3, [this] { Picture3_Click(); });
-    onPictureClick(Picture7, [this] { Picture7_Click(); });
 
     // A bar in move mode follows every mouse move over the editor, with or
     // without a button held.
@@ -92,26 +84,41 @@ void frmTest::connectBars()
     });
 }
 
-BarLayout &frmTest::barLayout()
+const BarLayout &frmTest::barLayout() const
 {
     return *m_barLayout;
+}
+
+QList<QWidget *> frmTest::barSchemePanels() const
+{
+    return m_operationBar->schemePanels() + m_effectBar->schemePanels();
+}
+
+QList<QPushButton *> frmTest::barSchemeButtons() const
+{
+    return m_operationBar->schemeButtons() + m_effectBar->schemeButtons();
+}
+
+QLabel *frmTest::barSchemeImage() const
+{
+    return m_effectBar->schemeImage();
 }
 
 void frmTest::MirrorBarLayout()
 {
     const BarLayout &m = *m_barLayout;
-    Frame6->setGeometry(pixelsOf(m.Frame6));
-    Frame6->setVisible(m.Frame6Visible);
-    Frame1->setGeometry(pixelsOf(m.Frame1));
-    Frame1->setVisible(m.Frame1Visible);
+    m_effectBar->setGeometry(pixelsOf(m.Frame6));
+    m_effectBar->setVisible(m.Frame6Visible);
+    m_operationBar->setGeometry(pixelsOf(m.Frame1));
+    m_operationBar->setVisible(m.Frame1Visible);
     text1->setGeometry(pixelsOf(m.text1));
     Web->setGeometry(pixelsOf(m.Web));
     Toolbar1->setGeometry(pixelsOf(m.Toolbar1));
     menuTXl->setChecked(m.menuTXlChecked);
     menuCaozuolan->setChecked(m.menuCaozuolanChecked);
-    Command30->setText(m.Command30Caption);
-    Command31->setText(m.Command31Caption);
-    Picture1->move(vex::twips(m.Picture1Left), Picture1->y());
+    m_effectBar->setMoveCaption(m.Command30Caption);
+    m_operationBar->setMoveCaption(m.Command31Caption);
+    m_operationBar->setWalkingPictureX(vex::twips(m.Picture1Left));
 }
 
 void frmTest::adoptLayoutSetElsewhere()
@@ -125,13 +132,13 @@ void frmTest::adoptLayoutSetElsewhere()
         if (w->geometry() != pixelsOf(place))
             place = twipsOf(w->geometry());
     };
-    adopt(Frame6, m.Frame6);
-    adopt(Frame1, m.Frame1);
+    adopt(m_effectBar, m.Frame6);
+    adopt(m_operationBar, m.Frame1);
     adopt(text1, m.text1);
     adopt(Web, m.Web);
     adopt(Toolbar1, m.Toolbar1);
-    m.Frame6Visible = !Frame6->isHidden();
-    m.Frame1Visible = !Frame1->isHidden();
+    m.Frame6Visible = !m_effectBar->isHidden();
+    m.Frame1Visible = !m_operationBar->isHidden();
     m.menuTXlChecked = menuTXl->isChecked();
     m.menuCaozuolanChecked = menuCaozuolan->isChecked();
 }
@@ -140,7 +147,8 @@ void frmTest::storeEffectBarPosition(const QString &value)
 {
     // A settings file that cannot be written keeps the last place; the bar
     // still moves now, and the user hears that it will not stay there.
-    StoreSetting(QStringLiteral("窗体位置"), QStringLiteral("特效栏位置"), value);
+    const vex::ini::Key key = vex::ini::EffectBarPosition;
+    StoreSetting(key.section.toString(), key.key.toString(), value);
 }
 
 void frmTest::PlaceEffectBar(const QString &storedPosition)

@@ -39,7 +39,6 @@ void frmTest::connectCommands()
     connect(menuIeyulan, &QAction::triggered, this, &frmTest::menuIeyulan_Click);
     connect(menuHelpZX, &QAction::triggered, this, &frmTest::menuHelpZX_Click);
     connect(menuAbout, &QAction::triggered, this, &frmTest::menuAbout_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmTest::Command3_Click);
 }
 
 void frmTest::menuTitle_Click() { PlayMenuSound(); }

@@ -1,5 +1,7 @@
 #include "main/window/frmtest.h"
 
+#include "main/window/operationbar.h"
+
 #include "main/window/decorationsteps.h"
 
 #include "common/effectcategories.h"
@@ -71,11 +73,11 @@ void frmTest::File1_Click()
     const QString name = File1->FileName();
     if (name.isEmpty())
         return;
-    Text5->setText(name);
+    m_operationBar->setBanner(name);
     Text2->setText(JoinLibraryPath(Dir1->Path(), name));
     setFavouriteButtonsEnabled(true);
     Text3->setText(QStringLiteral("1"));
-    Frame1->setTitle(LibraryCountText(File1->ListCount()));
+    m_operationBar->setTitle(LibraryCountText(File1->ListCount()));
 
     PlayOpenSound();
     vex::LoadResult loaded = text1->LoadFileEx(Text2->text(), vex::RtfFileType::RichText);
@@ -99,7 +101,7 @@ void frmTest::File1_MouseDown(int button, int, int, int)
 
 bool frmTest::rereadFavourites()
 {
-    Text5->setText(BannerSlogan());
+    m_operationBar->setBanner(BannerSlogan());
     for (QPushButton *b : {Command15, Command17, Command19, Command18, Command20})
         b->setEnabled(false);
     const bool ok = RereadFileList(Dir1, File1, vex::AppFile(QStringLiteral("system")), favouritesFolder(),
@@ -127,7 +129,7 @@ void frmTest::Command15_Click()
         return;
     }
     rereadFavourites();
-    Text5->setText(BannerSlogan());
+    m_operationBar->setBanner(BannerSlogan());
 }
 
 void frmTest::Command17_Click()
@@ -141,7 +143,7 @@ void frmTest::Command17_Click()
         }
         Command17->setEnabled(false);
     }
-    Text5->setText(BannerSlogan());
+    m_operationBar->setBanner(BannerSlogan());
 }
 
 void frmTest::Command18_Click()

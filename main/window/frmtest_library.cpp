@@ -1,5 +1,7 @@
 #include "main/window/frmtest.h"
 
+#include "main/window/operationbar.h"
+
 #include "common/companions.h"
 #include "main/window/decorationsteps.h"
 
@@ -98,7 +100,7 @@ void frmTest::Combo1_Click()
     // list is the folder's own either way.
     if (File2->Path() != Dir2->Path())
         File2->setPath(Dir2->Path());
-    Frame1->setTitle(LibraryCountText(File2->ListCount()));
+    m_operationBar->setTitle(LibraryCountText(File2->ListCount()));
 }
 
 void frmTest::File2_Click()
@@ -109,7 +111,7 @@ void frmTest::File2_Click()
     PlayOpenSound();
     setEffectButtonsEnabled(true);
     const QString path = JoinLibraryPath(Dir2->Path(), name);
-    Text5->setText(name);
+    m_operationBar->setBanner(name);
     Text4->setText(path);
 
     if (text1->LoadFileEx(path, vex::RtfFileType::RichText) != vex::LoadResult::Ok) {
@@ -118,8 +120,8 @@ void frmTest::File2_Click()
         Command12_Click();
         return;
     }
-    Text5->setText(name);
-    Frame1->setTitle(LibraryCountText(File2->ListCount()));
+    m_operationBar->setBanner(name);
+    m_operationBar->setTitle(LibraryCountText(File2->ListCount()));
 }
 
 void frmTest::File2_DblClick()
@@ -142,7 +144,7 @@ void frmTest::Command12_Click()
         vex::MsgBox(QStringLiteral("没有找到！"), vex::vbOKOnly | vex::vbExclamation);
         return;
     }
-    Text5->setText(BannerSlogan());
+    m_operationBar->setBanner(BannerSlogan());
 }
 
 void frmTest::Command23_Click()
@@ -156,7 +158,7 @@ void frmTest::Command23_Click()
         Command12_Click();
         return;
     }
-    Text5->setText(BannerSlogan());
+    m_operationBar->setBanner(BannerSlogan());
     Command12_Click();
 }
 
@@ -191,7 +193,7 @@ void frmTest::Command25_Click()
         return;
     }
     Command12_Click();
-    Text5->setText(BannerSlogan());
+    m_operationBar->setBanner(BannerSlogan());
 }
 
 void frmTest::Command26_Click()

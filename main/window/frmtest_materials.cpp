@@ -1,5 +1,7 @@
 #include "main/window/frmtest.h"
 
+#include "main/window/operationbar.h"
+
 #include "common/programlayout.h"
 #include "main/window/decorationsteps.h"
 
@@ -97,7 +99,7 @@ void frmTest::setMaterialTabLocked(bool locked)
 
 void frmTest::showMaterialCount()
 {
-    Frame1->setTitle(QStringLiteral("      本类共收藏了") + QString::number(File3->ListCount()) + QStringLiteral("个素材！"));
+    m_operationBar->setTitle(QStringLiteral("      本类共收藏了") + QString::number(File3->ListCount()) + QStringLiteral("个素材！"));
 }
 
 void frmTest::Combo2_Click()
@@ -116,7 +118,7 @@ void frmTest::Dir3_Change() { File3->setPath(Dir3->Path()); }
 
 void frmTest::File3_Click()
 {
-    Text5->setText(File3->FileName());
+    m_operationBar->setBanner(File3->FileName());
     Text6->setText(selectedMaterialPath());
     setMaterialButtonsEnabled(true);
     showMaterialCount();
@@ -129,7 +131,7 @@ void frmTest::Command5_Click()
     PlayButtonSound();
     const QString mode = Command5->text();
     if (mode == auditionCaption()) {
-        Text5->setText(File3->FileName());
+        m_operationBar->setBanner(File3->FileName());
         Text6->setText(selectedMaterialPath());
         setMaterialButtonsEnabled(true);
         // The audition takes the music player over; the song marks of the
@@ -166,7 +168,7 @@ bool frmTest::rereadMaterialList()
 void frmTest::Command6_Click()
 {
     const bool reread = rereadMaterialList();
-    Text5->setText(BannerSlogan());
+    m_operationBar->setBanner(BannerSlogan());
     if (!reread)
         vex::MsgBox(QStringLiteral("！"), vex::vbOKCancel | vex::vbCritical);
 }
@@ -198,7 +200,7 @@ void frmTest::renameMusicMaterial()
         return;
     }
     Command6_Click();
-    Text5->setText(BannerSlogan());
+    m_operationBar->setBanner(BannerSlogan());
 }
 
 void frmTest::Command8_Click()
@@ -212,7 +214,7 @@ void frmTest::Command8_Click()
             return;
         }
     }
-    Text5->setText(BannerSlogan());
+    m_operationBar->setBanner(BannerSlogan());
 }
 
 void frmTest::Command9_Click()

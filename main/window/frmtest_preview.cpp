@@ -1,5 +1,7 @@
 #include "main/window/frmtest.h"
 
+#include "main/window/operationbar.h"
+
 #include "main/viewer/browser.h"
 #include "main/sounds/module1.h"
 #include "common/previewfile.h"
@@ -22,10 +24,6 @@ using vex::twipsRect;
 
 void frmTest::connectPreview()
 {
-    connect(Command4, &QPushButton::clicked, this, &frmTest::Command4_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmTest::Command1_Click);
-    connect(Command21, &QPushButton::clicked, this, &frmTest::Command21_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmTest::Command2_Click);
     connect(Command14, &QPushButton::clicked, this, &frmTest::Command2_Click);
     connect(menuIEwbyl, &QAction::triggered, this, &frmTest::Command1_Click);
     connect(menuAllqpyl, &QAction::triggered, this, &frmTest::Command21_Click);
@@ -63,7 +61,7 @@ void frmTest::Command4_Click()
     for (QPushButton *b : {Command15, Command17, Command16, Command18, Command19, Command20})
         b->setEnabled(false);
     Frame8->show();
-    ProgressBar1->hide();
+    m_operationBar->hideProgress();
     setEditingMenusEnabled(false);
     menuTXl->setVisible(false);
     File2->setEnabled(false);
@@ -88,7 +86,7 @@ void frmTest::Command2_Click()
 {
     PlayButtonSound();
     menuTXl->setVisible(true);
-    Frame1->setTitle(QString());
+    m_operationBar->setTitle(QString());
 
     Web->hide();
     text1->show();
@@ -133,28 +131,28 @@ void frmTest::Command21_Click()
 
 void frmTest::Web_DownloadBegin()
 {
-    ProgressBar1->show();
+    m_operationBar->showProgress();
 }
 
 void frmTest::Web_DownloadComplete()
 {
-    ProgressBar1->setValue(100);
-    ProgressBar1->hide();
+    m_operationBar->setProgress(100);
+    m_operationBar->hideProgress();
 }
 
 void frmTest::Web_ProgressChange(int progress, int progressMax)
 {
     if (progressMax != 0)
-        ProgressBar1->setToolTip(QString::number(qint64(progress) * 100 / progressMax));
+        m_operationBar->setProgressTip(QString::number(qint64(progress) * 100 / progressMax));
     if (progress == -1)
-        ProgressBar1->setValue(100);
+        m_operationBar->setProgress(100);
     if (progress > 0 && progressMax > 0)
-        ProgressBar1->setValue(int(std::min<qint64>(100, qint64(progress) * 100 / progressMax)));
+        m_operationBar->setProgress(int(std::min<qint64>(100, qint64(progress) * 100 / progressMax)));
 }
 
 void frmTest::Web_StatusTextChange(const QString &text)
 {
-    Frame1->setTitle(QStringLiteral("       ") + text);
+    m_operationBar->setTitle(QStringLiteral("       ") + text);
 }
 
 void frmTest::Web_TitleChange(const QString &title)

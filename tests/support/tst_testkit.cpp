@@ -134,18 +134,16 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
     };
 #define ROW(name) Row{#name, frm::name(w), w->name}
     const Row rows[] = {
-        ROW(Frame1), ROW(Command31), ROW(Command2), ROW(Command4), ROW(Command1), ROW(Command21), ROW(Command3),
-        ROW(Text5), ROW(Picture7), ROW(Picture3), ROW(Picture1), ROW(Picture9), ROW(ProgressBar1), ROW(Timer1),
-        ROW(Frame6), ROW(Command30), ROW(PicCloseTab), ROW(SSTab1), ROW(Frame2), ROW(Frame4), ROW(Frame5), ROW(Combo1),
+        ROW(Frame2), ROW(Frame4), ROW(Frame5), ROW(Combo1),
         ROW(File2), ROW(Command25), ROW(Command12), ROW(Command24), ROW(Command23), ROW(Command26), ROW(Command22),
         ROW(File1), ROW(Command15), ROW(Command16), ROW(Command18), ROW(Command17), ROW(Command19), ROW(Command20),
         ROW(Combo2), ROW(File3), ROW(Command5), ROW(Command6), ROW(Command7), ROW(Command8), ROW(Command9),
-        ROW(Command10), ROW(Image1), ROW(Image2), ROW(Image3), ROW(Image4), ROW(Label2), ROW(Label1), ROW(Toolbar1),
+        ROW(Command10), ROW(Image1), ROW(Image2), ROW(Image3), ROW(Toolbar1),
         ROW(asPopup2), ROW(asPopup3), ROW(asPopup10), ROW(cmdUndo), ROW(cmdRedo), ROW(asPopup4), ROW(asPopup5),
         ROW(asPopup6), ROW(asPopup7), ROW(asPopup8), ROW(asPopup11), ROW(asPopup12), ROW(Frame3), ROW(Combo3),
         ROW(Frame8), ROW(Command14), ROW(Command11), ROW(Command13), ROW(Combo4), ROW(Command27), ROW(Command29),
         ROW(Command28), ROW(text1), ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Text6), ROW(Dir2), ROW(Dir1),
-        ROW(Dir3), ROW(PicCaption), ROW(PicBorder), ROW(Timer2), ROW(Timer3), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
+        ROW(Dir3), ROW(PicCaption), ROW(PicBorder), ROW(Timer3), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
         ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), ROW(meundrzdbf), ROW(menuwj2),
         ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),
         ROW(menuZhante), ROW(meunDelelt), ROW(meunB1), ROW(menuall), ROW(menuwbyl), ROW(menuallclear), ROW(menuB2),
@@ -158,6 +156,34 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
 #undef ROW
     for (const Row &row : rows)
         QVERIFY2(row.byName == row.member, row.name);
+
+    // The controls the window's parts own privately: each is found where its
+    // part puts it, the bars on the window's client area, their controls on
+    // the bars, the timers on the decorations, a child of the window.
+    struct Placed
+    {
+        const char *name;
+        const QObject *byName;
+        const QObject *owner;
+    };
+    const QObject *client = w->centralWidget();
+    const QObject *operationBar = frm::Frame1(w);
+    const QObject *effectBar = frm::Frame6(w);
+    const QObject *decorations = frm::Timer1(w)->parent();
+    QVERIFY(decorations && decorations != w && decorations->parent() == w);
+#define PLACED(name, owner) Placed{#name, frm::name(w), owner}
+    const Placed placed[] = {
+        PLACED(Frame1, client), PLACED(Command31, operationBar), PLACED(Command2, operationBar),
+        PLACED(Command4, operationBar), PLACED(Command1, operationBar), PLACED(Command21, operationBar),
+        PLACED(Command3, operationBar), PLACED(Text5, operationBar), PLACED(Picture7, operationBar),
+        PLACED(Picture3, operationBar), PLACED(Picture1, operationBar), PLACED(Picture9, operationBar),
+        PLACED(ProgressBar1, operationBar), PLACED(Timer1, decorations), PLACED(Frame6, client),
+        PLACED(Command30, effectBar), PLACED(PicCloseTab, effectBar), PLACED(SSTab1, effectBar),
+        PLACED(Image4, effectBar), PLACED(Label2, effectBar), PLACED(Label1, effectBar), PLACED(Timer2, decorations),
+    };
+#undef PLACED
+    for (const Placed &p : placed)
+        QVERIFY2(p.byName->parent() == p.owner, p.name);
     for (int i = 0; i < 8; ++i)
         QVERIFY2(frm::munyy(w, i) == frm::munyy(w, i), qPrintable(QStringLiteral("munyy%1").arg(i + 1)));
     m.unloadWindow();

@@ -1029,9 +1029,9 @@ void tst_Settings::customColoursClearOnlyTheFirstFourMarks()
     QTest::mouseClick(f.Command8, Qt::LeftButton);
     QCOMPARE(checkedPresets(f), QStringList());
     QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QStringLiteral("65280"));
-    QCOMPARE(buttonFace(frmTest::instance()->Command31), QColor(0, 255, 0));
+    QCOMPARE(buttonFace(frm::Command31(frmTest::instance())), QColor(0, 255, 0));
     // A custom button colour keeps the pictures of the last preset.
-    QCOMPARE(frmTest::instance()->Command31->property("Picture").toString(), QStringLiteral("BCG_009.JPG"));
+    QCOMPARE(frm::Command31(frmTest::instance())->property("Picture").toString(), QStringLiteral("BCG_009.JPG"));
 
     // The preset's control colour is still stored: reopening marks it again,
     // until a custom control colour replaces it.
