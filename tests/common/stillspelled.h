@@ -18,8 +18,6 @@ inline constexpr const char *stillSpelled[] = {
     "main/tools/pictureeditors.cpp",
     "main/window/frmtest.cpp",
     "main/window/frmtest_autobackup.cpp",
-    "main/window/frmtest_bars.cpp",
-    "main/window/frmtest_decorations.cpp",
     "main/window/frmtest_editor.cpp",
     "main/window/frmtest_favourites.cpp",
     "main/window/frmtest_library.cpp",
