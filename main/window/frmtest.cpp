@@ -1,14 +1,15 @@
 #include "main/window/frmtest.h"
 
 #include "common/programlayout.h"
+#include "main/window/musicmenu.h"
 #include "main/window/titleclearstyle.h"
+#include "main/window/windowcontrols.h"
 
 #include "common/effectcategories.h"
 #include "common/moduleini.h"
 #include "main/viewer/browser.h"
 #include "main/sounds/form6.h"
 #include "main/settings/colorscheme.h"
-#include "main/settings/graphicalbutton.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"
 #include "platform/msgbox.h"
@@ -64,13 +65,7 @@ int numericValue(const QString &text)
 QPushButton *button(QWidget *parent, const char *name, const QString &caption,
                     int left, int top, int width, int height, const QString &tip = {})
 {
-    // The colour scheme dresses these buttons in its pictures.
-    auto *b = named(new GraphicalButton(caption, parent), name);
-    b->setGeometry(twipsRect(left, top, width, height));
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    return windowButton(parent, name, caption, left, top, width, height, tip);
 }
 
 QLabel *picture(QWidget *parent, const char *name, int left, int top, int width, int height,
@@ -142,7 +137,6 @@ frmTest::frmTest()
     connectDecorations();
     connectCommands();
     connectBrowserBar();
-    connectMusic();
     connectAutoBackup();
 }
 
@@ -424,18 +418,9 @@ void frmTest::createMenus()
     // Every item is the window's action too: the menu bar may be hidden
     // behind the skinned caption, and a hidden bar's actions fire no keys.
     auto item = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key = {}) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
+        return addWindowMenuItem(this, menu, name, caption, key);
     };
-    auto separator = [](QMenu *menu, const char *name) {
-        QAction *a = menu->addSeparator();
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
+    auto separator = [](QMenu *menu, const char *name) { return addMenuSeparator(menu, name); };
     auto checkable = [](QAction *a) {
         a->setCheckable(true);
         return a;
@@ -476,13 +461,7 @@ void frmTest::createMenus()
     menuAllqpyl = item(menuChakan, "menuAllqpyl", QStringLiteral("全屏预览"), QKeySequence(Qt::CTRL | Qt::Key_F7));
 
     munYinyue = title("munYinyue", QStringLiteral("音乐(&M)"));
-    for (int i = 0; i < 8; ++i) {
-        const QByteArray name = "munyy" + QByteArray::number(i + 1);
-        munyy[i] = item(munYinyue, name.constData(), QStringLiteral("背景音乐%1").arg(i + 1));
-    }
-    menM3 = separator(munYinyue, "menM3");
-    menuZxuan = item(munYinyue, "menuZxuan", QStringLiteral("自选歌曲"));
-    munyyStop = item(munYinyue, "munyyStop", QStringLiteral("背景音乐停止"), QKeySequence(Qt::Key_F8));
+    m_music = new MusicMenu(munYinyue, this);
 
     meunSetsystem = title("meunSetsystem", QStringLiteral("设置(&S)"));
     menuchuangtidonghaun = checkable(item(meunSetsystem, "menuchuangtidonghaun", QStringLiteral("窗体动画")));
@@ -596,6 +575,8 @@ void frmTest::Form_Load()
     // loading or closing; the next start finds the old values.
     WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyPermitting));
 }
+
+const CommonDialogState &frmTest::CMDialog1() const { return m_music->dialogState(); }
 
 void FitMainWindowToScreen()
 {

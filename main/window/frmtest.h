@@ -160,7 +160,6 @@ public:
     CommonDialogState dlgRTFDialogs{QStringLiteral("dlgRTFDialogs"), {}};
     CommonDialogState dlgRTFDialogs2{QStringLiteral("dlgRTFDialogs2"), {}};
     CommonDialogState dlgRTFDialogs3{QStringLiteral("dlgRTFDialogs3"), {}};
-    CommonDialogState CMDialog1{QStringLiteral("CMDialog1"), {}};
     QTimer *Timer2 = nullptr;
     QTimer *Timer3 = nullptr;
 
@@ -198,10 +197,6 @@ public:
     QAction *menuIEwbyl = nullptr;
     QAction *menuAllqpyl = nullptr;
     QMenu *munYinyue = nullptr;
-    QAction *munyy[8] = {}; // munyy1 … munyy8
-    QAction *menM3 = nullptr;
-    QAction *menuZxuan = nullptr;
-    QAction *munyyStop = nullptr;
     QMenu *meunSetsystem = nullptr;
     QAction *menuchuangtidonghaun = nullptr;
     QAction *menuZDBF = nullptr;
@@ -423,11 +418,8 @@ public:
     // ==== end browserbar public
 
     // ==== music: public handlers (owned by the music topic)
-    // Song items munyy1 … munyy8 are Index 0 … 7. The handlers own the check
-    // marks: they read the mark as it was before the click.
-    void munyy_Click(int Index);
-    void menuZxuan_Click(); // 自选歌曲
-    void munyyStop_Click(); // 背景音乐停止 (F8): pause, or resume when paused
+    // The file the user last picked with 自选歌曲.
+    const CommonDialogState &CMDialog1() const;
     // ==== end music public
 
 protected:
@@ -456,7 +448,6 @@ private:
     void connectDecorations(); // clock, banner, animation
     void connectCommands();    // window and program commands
     void connectBrowserBar();
-    void connectMusic();
     void connectAutoBackup();
 
     void connectWeb(vex::WebBrowser *browser);
@@ -523,7 +514,7 @@ private:
     // ==== end browserbar private
 
     // ==== music: private members (owned by the music topic)
-    void clearSongMarks();
+    class MusicMenu *m_music = nullptr;
     // ==== end music private
 
     UndoStack m_undo;

@@ -133,6 +133,8 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         const QObject *member;
     };
 #define ROW(name) Row{#name, frm::name(w), w->name}
+    // A control a part of the window owns, as the part or the window's menu hands it out.
+#define PART_ROW(name, owned) Row{#name, frm::name(w), owned}
     const Row rows[] = {
         ROW(Frame1), ROW(Command31), ROW(Command2), ROW(Command4), ROW(Command1), ROW(Command21), ROW(Command3),
         ROW(Text5), ROW(Picture7), ROW(Picture3), ROW(Picture1), ROW(Picture9), ROW(ProgressBar1), ROW(Timer1),
@@ -150,16 +152,18 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),
         ROW(menuZhante), ROW(meunDelelt), ROW(meunB1), ROW(menuall), ROW(menuwbyl), ROW(menuallclear), ROW(menuB2),
         ROW(menuFind), ROW(menuhuatu), ROW(menuChakan), ROW(menuTXl), ROW(menuCaozuolan), ROW(menuCK1), ROW(menuIEwbyl),
-        ROW(menuAllqpyl), ROW(munYinyue), ROW(menM3), ROW(menuZxuan), ROW(munyyStop), ROW(meunSetsystem),
-        ROW(menuchuangtidonghaun), ROW(menuZDBF), ROW(menuZDBF1), ROW(menuSet), ROW(menuGrzl), ROW(menuTjwbtx),
+        ROW(menuAllqpyl), ROW(munYinyue), PART_ROW(menM3, frm::munYinyue(w)->actions().at(8)),
+        PART_ROW(menuZxuan, frm::munYinyue(w)->actions().at(9)), PART_ROW(munyyStop, frm::munYinyue(w)->actions().at(10)),
+        ROW(meunSetsystem), ROW(menuchuangtidonghaun), ROW(menuZDBF), ROW(menuZDBF1), ROW(menuSet), ROW(menuGrzl), ROW(menuTjwbtx),
         ROW(meunSsxzs), ROW(menuT2), ROW(menussss), ROW(menuJSQ), ROW(menuT1), ROW(menuXQ), ROW(menuWjsb),
         ROW(menuHelp), ROW(menuIeyulan), ROW(menuHelpZX), ROW(menuh2), ROW(menuAbout),
     };
+#undef PART_ROW
 #undef ROW
     for (const Row &row : rows)
         QVERIFY2(row.byName == row.member, row.name);
     for (int i = 0; i < 8; ++i)
-        QVERIFY2(frm::munyy(w, i) == frm::munyy(w, i), qPrintable(QStringLiteral("munyy%1").arg(i + 1)));
+        QVERIFY2(frm::munyy(w, i) == frm::munYinyue(w)->actions().at(i), qPrintable(QStringLiteral("munyy%1").arg(i + 1)));
     m.unloadWindow();
 }
 
