@@ -1,6 +1,7 @@
 #include "main/window/frmtest.h"
 
 #include "common/programlayout.h"
+#include "main/window/autobackup.h"
 #include "main/window/musicmenu.h"
 #include "main/window/titleclearstyle.h"
 #include "main/window/windowcontrols.h"
@@ -137,7 +138,6 @@ frmTest::frmTest()
     connectDecorations();
     connectCommands();
     connectBrowserBar();
-    connectAutoBackup();
 }
 
 frmTest::~frmTest()
@@ -400,8 +400,7 @@ void frmTest::createHiddenState(QWidget *client)
     PicBorder->hide();
     Timer2 = named(new QTimer(this), "Timer2");
     Timer2->setInterval(10000);
-    Timer3 = named(new QTimer(this), "Timer3");
-    Timer3->setInterval(60000);
+    m_autoBackup = new AutoBackup(text1, this);
 }
 
 void frmTest::createMenus()
@@ -433,7 +432,7 @@ void frmTest::createMenus()
     menuSaveAs = item(dsfsd, "menuSaveAs", QStringLiteral("另存为"), QKeySequence(Qt::CTRL | Qt::Key_G));
     menuF1 = separator(dsfsd, "menuF1");
     menuSctx = item(dsfsd, "menuSctx", QStringLiteral("生成新特效 ..."));
-    meundrzdbf = item(dsfsd, "meundrzdbf", QStringLiteral("导入自动备份的文本"));
+    m_autoBackup->addImportItem(dsfsd);
     menuwj2 = separator(dsfsd, "menuwj2");
     menuExit = item(dsfsd, "menuExit", QStringLiteral("退出"), QKeySequence(Qt::CTRL | Qt::Key_B));
 
@@ -465,8 +464,7 @@ void frmTest::createMenus()
 
     meunSetsystem = title("meunSetsystem", QStringLiteral("设置(&S)"));
     menuchuangtidonghaun = checkable(item(meunSetsystem, "menuchuangtidonghaun", QStringLiteral("窗体动画")));
-    menuZDBF = checkable(item(meunSetsystem, "menuZDBF", QStringLiteral("自动备份")));
-    menuZDBF1 = separator(meunSetsystem, "menuZDBF1");
+    m_autoBackup->addSettingItems(meunSetsystem);
     menuSet = item(meunSetsystem, "menuSet", QStringLiteral("设置选项 ..."), QKeySequence(Qt::Key_F7));
     menuGrzl = item(meunSetsystem, "menuGrzl", QStringLiteral("个人资料 ..."), QKeySequence(Qt::Key_F11));
 
@@ -537,7 +535,7 @@ void frmTest::Form_Load()
     Dir3->setPath(vex::layout::full(vex::layout::MusicMaterials));
     Dir1->setPath(vex::layout::full(vex::layout::Favourites));
 
-    menuZDBF->setChecked(numericValue(ReadIniValue(ini(), QStringLiteral("自动备份"), QStringLiteral("自动备份"))) == 1);
+    m_autoBackup->readSetting();
 
     const bool animation = numericValue(ReadIniValue(ini(), QStringLiteral("窗体动画"), QStringLiteral("窗体动画"))) != 0;
     menuchuangtidonghaun->setChecked(animation);
@@ -565,7 +563,7 @@ void frmTest::Form_Load()
 
     if (g_recoveryHook)
         g_recoveryHook(this);
-    m_backupOnHold = false;
+    m_autoBackup->releaseHold();
 
     FitMainWindowToScreen();
 
@@ -576,6 +574,8 @@ void frmTest::Form_Load()
     WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyPermitting));
 }
 
+void frmTest::RecoverFromAutoBackup() { m_autoBackup->RecoverFromAutoBackup(); }
+void frmTest::Timer3_Timer() { m_autoBackup->Timer3_Timer(); }
 const CommonDialogState &frmTest::CMDialog1() const { return m_music->dialogState(); }
 
 void FitMainWindowToScreen()
@@ -629,7 +629,7 @@ void frmTest::closeEvent(QCloseEvent *event)
     m_closed = true;
     event->accept();
 
-    WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("ff"), QStringLiteral("1"));
+    m_autoBackup->markCleanEnd();
     WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyRefusing));
     unloadForms();
 

@@ -161,7 +161,6 @@ public:
     CommonDialogState dlgRTFDialogs2{QStringLiteral("dlgRTFDialogs2"), {}};
     CommonDialogState dlgRTFDialogs3{QStringLiteral("dlgRTFDialogs3"), {}};
     QTimer *Timer2 = nullptr;
-    QTimer *Timer3 = nullptr;
 
     // ---- Menus (titles, then each title's items in order)
     QMenuBar *MenuBar = nullptr;
@@ -172,7 +171,6 @@ public:
     QAction *menuSaveAs = nullptr;
     QAction *menuF1 = nullptr;
     QAction *menuSctx = nullptr;
-    QAction *meundrzdbf = nullptr;
     QAction *menuwj2 = nullptr;
     QAction *menuExit = nullptr;
     QMenu *meunBanji = nullptr;
@@ -199,8 +197,6 @@ public:
     QMenu *munYinyue = nullptr;
     QMenu *meunSetsystem = nullptr;
     QAction *menuchuangtidonghaun = nullptr;
-    QAction *menuZDBF = nullptr;
-    QAction *menuZDBF1 = nullptr;
     QAction *menuSet = nullptr;
     QAction *menuGrzl = nullptr;
     QMenu *menuTjwbtx = nullptr;
@@ -345,14 +341,10 @@ public:
     // ==== end editmenus public
 
     // ==== autobackup: public handlers (owned by the autobackup topic)
-    // The backup of the editor: the program folder + system/自动备份.rtf.
-    static QString AutoBackupFile();
     // After the window shows: offers the backup when the last run did not
     // end cleanly, then marks this run as going on.
     void RecoverFromAutoBackup();
-    void Timer3_Timer();      // every minute: the backup while menuZDBF is ticked
-    void menuZDBF_Click();    // 自动备份 (the handler owns the tick)
-    void meundrzdbf_Click();  // 导入自动备份的文本
+    void Timer3_Timer(); // every minute: the backup while 自动备份 is ticked
     // ==== end autobackup public
 
     // ==== commands: public handlers (owned by the commands topic)
@@ -448,7 +440,6 @@ private:
     void connectDecorations(); // clock, banner, animation
     void connectCommands();    // window and program commands
     void connectBrowserBar();
-    void connectAutoBackup();
 
     void connectWeb(vex::WebBrowser *browser);
     bool setEditingMenusEnabled(bool on);
@@ -491,6 +482,7 @@ private:
     // ==== end editmenus private
 
     // ==== autobackup: private members (owned by the autobackup topic)
+    class AutoBackup *m_autoBackup = nullptr;
     // ==== end autobackup private
 
     // ==== commands: private members (owned by the commands topic)
@@ -519,9 +511,6 @@ private:
 
     UndoStack m_undo;
     bool m_loaded = false;
-    // Until the start has offered the previous run's backup (and, when the
-    // user took it, loaded it), a tick would save this run's editor over it.
-    bool m_backupOnHold = true;
     bool m_closeConfirmed = false;
     bool m_closed = false;
 };

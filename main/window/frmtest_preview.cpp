@@ -1,4 +1,5 @@
 #include "main/window/frmtest.h"
+#include "main/window/autobackup.h"
 
 #include "main/viewer/browser.h"
 #include "main/sounds/module1.h"
@@ -43,7 +44,8 @@ void frmTest::connectWeb(vex::WebBrowser *browser)
 
 bool frmTest::setEditingMenusEnabled(bool on)
 {
-    for (QAction *a : {meundrzdbf, menuSctx, meunOpen, menuSave, menuSaveAs, menucut, menucopy,
+    m_autoBackup->setImportEnabled(on);
+    for (QAction *a : {menuSctx, meunOpen, menuSave, menuSaveAs, menucut, menucopy,
                        menuZhante, meunDelelt, menuall, meunKbwy, menuFind, menuallclear})
         a->setEnabled(on);
     return on;

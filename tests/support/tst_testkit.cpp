@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using vex::test::control;
 using vex::test::controlsNamed;
@@ -147,14 +148,15 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         ROW(asPopup6), ROW(asPopup7), ROW(asPopup8), ROW(asPopup11), ROW(asPopup12), ROW(Frame3), ROW(Combo3),
         ROW(Frame8), ROW(Command14), ROW(Command11), ROW(Command13), ROW(Combo4), ROW(Command27), ROW(Command29),
         ROW(Command28), ROW(text1), ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Text6), ROW(Dir2), ROW(Dir1),
-        ROW(Dir3), ROW(PicCaption), ROW(PicBorder), ROW(Timer2), ROW(Timer3), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
-        ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), ROW(meundrzdbf), ROW(menuwj2),
+        ROW(Dir3), ROW(PicCaption), ROW(PicBorder), ROW(Timer2), PART_ROW(Timer3, w->findChild<QTimer *>(QStringLiteral("Timer3"))), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
+        ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), PART_ROW(meundrzdbf, frm::dsfsd(w)->actions().at(6)), ROW(menuwj2),
         ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),
         ROW(menuZhante), ROW(meunDelelt), ROW(meunB1), ROW(menuall), ROW(menuwbyl), ROW(menuallclear), ROW(menuB2),
         ROW(menuFind), ROW(menuhuatu), ROW(menuChakan), ROW(menuTXl), ROW(menuCaozuolan), ROW(menuCK1), ROW(menuIEwbyl),
         ROW(menuAllqpyl), ROW(munYinyue), PART_ROW(menM3, frm::munYinyue(w)->actions().at(8)),
         PART_ROW(menuZxuan, frm::munYinyue(w)->actions().at(9)), PART_ROW(munyyStop, frm::munYinyue(w)->actions().at(10)),
-        ROW(meunSetsystem), ROW(menuchuangtidonghaun), ROW(menuZDBF), ROW(menuZDBF1), ROW(menuSet), ROW(menuGrzl), ROW(menuTjwbtx),
+        ROW(meunSetsystem), ROW(menuchuangtidonghaun), PART_ROW(menuZDBF, frm::meunSetsystem(w)->actions().at(1)),
+        PART_ROW(menuZDBF1, frm::meunSetsystem(w)->actions().at(2)), ROW(menuSet), ROW(menuGrzl), ROW(menuTjwbtx),
         ROW(meunSsxzs), ROW(menuT2), ROW(menussss), ROW(menuJSQ), ROW(menuT1), ROW(menuXQ), ROW(menuWjsb),
         ROW(menuHelp), ROW(menuIeyulan), ROW(menuHelpZX), ROW(menuh2), ROW(menuAbout),
     };
