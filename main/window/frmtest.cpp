@@ -341,23 +341,7 @@ void frmTest::createTopArea(QWidget *client)
     Combo3->setGeometry(twipsRect(120, 150, 2655, 315));
     Combo3->addItem(QStringLiteral("插入HTML标记"));
 
-    Frame8 = named(new QFrame(Toolbar1), "Frame8");
-    Frame8->setGeometry(twipsRect(0, 120, 10215, 605));
-    Frame8->setAutoFillBackground(true);
-    Frame8->hide();
-    Command14 = button(Frame8, "Command14", QStringLiteral("代码"), 105, 120, 615, 420, QStringLiteral("显示源代码"));
-    Command11 = button(Frame8, "Command11", QStringLiteral("后退"), 720, 120, 615, 420);
-    Command13 = button(Frame8, "Command13", QStringLiteral("前进"), 1320, 120, 615, 420);
-    Combo4 = named(new QComboBox(Frame8), "Combo4");
-    Combo4->setEditable(true);
-    Combo4->setInsertPolicy(QComboBox::NoInsert);
-    Combo4->setGeometry(twipsRect(2040, 190, 5925, 300));
-    Combo4->setToolTip(QStringLiteral("地址输入栏（输入完成后按下回车键即连接）"));
-    Command27 = button(Frame8, "Command27", QStringLiteral("连接"), 8040, 120, 615, 420,
-                       QStringLiteral("在地址输入栏输入地址后，单击此按钮连接。"));
-    Command29 = button(Frame8, "Command29", QStringLiteral("打开"), 8640, 120, 615, 420,
-                       QStringLiteral("打开磁盘上的网页或网站"));
-    Command28 = button(Frame8, "Command28", QStringLiteral("刷新"), 9250, 120, 615, 420, QStringLiteral("刷新"));
+    m_browserBar = new BrowserBar(Toolbar1);
 }
 
 void frmTest::createMiddle(QWidget *client)
@@ -559,7 +543,7 @@ void frmTest::Form_Load()
     black.setColor(QPalette::Text, Qt::black);
     Text5->setPalette(black);
     Picture9->setPixmap(QPixmap(vex::AppFile(QStringLiteral("动画图片\\ico\\icon1.ico"))));
-    Frame8->resize(twips(11895), Frame8->height());
+    m_browserBar->setWidth(twips(11895));
 
     if (g_recoveryHook)
         g_recoveryHook(this);
@@ -572,6 +556,11 @@ void frmTest::Form_Load()
     // A settings file that cannot be written must not keep the window from
     // loading or closing; the next start finds the old values.
     WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyPermitting));
+}
+
+void frmTest::connectBrowserBar()
+{
+    m_browserBar->setBrowser(Web);
 }
 
 void frmTest::RecoverFromAutoBackup() { m_autoBackup->RecoverFromAutoBackup(); }

@@ -2,6 +2,7 @@
 
 #include "platform/controlsfwd.h"
 #include "common/tassomypermit.h"
+#include "main/window/browserbar.h"
 #include "main/window/undostack.h"
 
 #include <QMainWindow>
@@ -134,14 +135,6 @@ public:
     QToolButton *asPopup12 = nullptr;
     QGroupBox *Frame3 = nullptr;
     QComboBox *Combo3 = nullptr;
-    QFrame *Frame8 = nullptr; // browser bar
-    QPushButton *Command14 = nullptr;
-    QPushButton *Command11 = nullptr;
-    QPushButton *Command13 = nullptr;
-    QComboBox *Combo4 = nullptr;
-    QPushButton *Command27 = nullptr;
-    QPushButton *Command29 = nullptr;
-    QPushButton *Command28 = nullptr;
 
     // ---- Middle
     vex::RichTextBox *text1 = nullptr;
@@ -399,14 +392,8 @@ public:
     // ==== end decorations public
 
     // ==== browserbar: public handlers (owned by the browserbar topic)
-    void Combo4_Change();
-    void Combo4_Click();              // an entry picked from the list
-    void Combo4_KeyPress(int KeyAscii); // 13 (Enter) navigates
-    void Command27_Click(); // 连接
-    void Command11_Click(); // 后退
-    void Command13_Click(); // 前进
-    void Command28_Click(); // 刷新
-    void Command29_Click(); // 打开
+    // What the colour scheme dresses on the browser bar.
+    const BrowserBar &browserBar() const { return *m_browserBar; }
     // ==== end browserbar public
 
     // ==== music: public handlers (owned by the music topic)
@@ -501,8 +488,7 @@ private:
     // ==== end decorations private
 
     // ==== browserbar: private members (owned by the browserbar topic)
-    void navigateToAddress();
-    void goInHistory(bool back);
+    BrowserBar *m_browserBar = nullptr;
     // ==== end browserbar private
 
     // ==== music: private members (owned by the music topic)

@@ -73,7 +73,7 @@ void frmTest::Timer1_Timer()
     if (windowTitle() == QStringLiteral("http:///---本地浏览器"))
         setWindowTitle(frmTestCaption());
 
-    Command14->setText(Command14->text() != QStringLiteral("代码") ? QStringLiteral("代码") : QStringLiteral("代√"));
+    m_browserBar->blinkCodeButton();
 
     const QLocale locale;
     const QTime now = QTime::currentTime();

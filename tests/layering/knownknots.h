@@ -101,7 +101,7 @@ inline const std::vector<KnownKnot> knownKnots = {
     // main/window -> main/startup
     {"main/window", "main/startup", "main/window/autobackup.cpp", "main/startup/formqd.h"},
     // main/window -> main/tools
-    {"main/window", "main/tools", "main/window/frmtest_browserbar.cpp", "main/tools/formopenurl.h"},
+    {"main/window", "main/tools", "main/window/browserbar.cpp", "main/tools/formopenurl.h"},
     {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/externaleditors.h"},
     {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/form1clipboard.h"},
     {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/frmabout.h"},
