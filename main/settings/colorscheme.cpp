@@ -101,7 +101,7 @@ void apply(frmTest *w)
 
     const QColor control = colourOf(storedNumber(controlColorKey()));
     for (QWidget *c : w->barSchemePanels() + QList<QWidget *>{
-             w->Frame2, w->Frame3, w->Frame8, w->Frame4, w->Frame5,
+             w->Frame2, w->Frame3, w->browserBar().frame(), w->Frame4, w->Frame5,
              w->Toolbar1, w->cmdUndo, w->asPopup2, w->asPopup3, w->asPopup4,
              w->asPopup5, w->asPopup6, w->asPopup7, w->asPopup8, w->asPopup10, w->asPopup12, w->asPopup11,
              w->cmdRedo})
@@ -110,11 +110,12 @@ void apply(frmTest *w)
     const double buttonValue = storedNumber(buttonColorKey());
     if (const ColorSchemePreset *preset = FindPresetByButtonColor(buttonValue)) {
         const QPixmap buttonPicture = schemePicture(preset->buttonPicture);
-        for (QPushButton *b : w->barSchemeButtons() + QList<QPushButton *>{
-                 w->Command11, w->Command13, w->Command27, w->Command14, w->Command28, w->Command29, w->Command12,
-                 w->Command15, w->Command16, w->Command17, w->Command18, w->Command19, w->Command20,
-                 w->Command5, w->Command6, w->Command7, w->Command8, w->Command9, w->Command10,
-                 w->Command22, w->Command23, w->Command24, w->Command25, w->Command26})
+        QList<QPushButton *> buttons = w->barSchemeButtons() + w->browserBar().buttons();
+        buttons += {w->Command12,
+                    w->Command15, w->Command16, w->Command17, w->Command18, w->Command19, w->Command20,
+                    w->Command5, w->Command6, w->Command7, w->Command8, w->Command9, w->Command10,
+                    w->Command22, w->Command23, w->Command24, w->Command25, w->Command26};
+        for (QPushButton *b : buttons)
             setButtonPicture(b, buttonPicture, preset->buttonPicture);
         const QPixmap panelPicture = schemePicture(preset->panelPicture);
         for (QLabel *image : {w->Image3, w->Image1, w->Image2, w->barSchemeImage()})

@@ -2,8 +2,10 @@
 
 #include "common/programlayout.h"
 #include "common/settingskeys.h"
+#include "main/window/autobackup.h"
 #include "main/window/decorations.h"
 #include "main/window/effectbar.h"
+#include "main/window/musicmenu.h"
 #include "main/window/operationbar.h"
 #include "main/window/windowcontrols.h"
 
@@ -132,8 +134,6 @@ frmTest::frmTest()
     connectDecorations();
     connectCommands();
     connectBrowserBar();
-    connectMusic();
-    connectAutoBackup();
 }
 
 frmTest::~frmTest()
@@ -260,23 +260,7 @@ void frmTest::createTopArea(QWidget *client)
     Combo3->setGeometry(twipsRect(120, 150, 2655, 315));
     Combo3->addItem(QStringLiteral("插入HTML标记"));
 
-    Frame8 = named(new QFrame(Toolbar1), "Frame8");
-    Frame8->setGeometry(twipsRect(0, 120, 10215, 605));
-    Frame8->setAutoFillBackground(true);
-    Frame8->hide();
-    Command14 = button(Frame8, "Command14", QStringLiteral("代码"), 105, 120, 615, 420, QStringLiteral("显示源代码"));
-    Command11 = button(Frame8, "Command11", QStringLiteral("后退"), 720, 120, 615, 420);
-    Command13 = button(Frame8, "Command13", QStringLiteral("前进"), 1320, 120, 615, 420);
-    Combo4 = named(new QComboBox(Frame8), "Combo4");
-    Combo4->setEditable(true);
-    Combo4->setInsertPolicy(QComboBox::NoInsert);
-    Combo4->setGeometry(twipsRect(2040, 190, 5925, 300));
-    Combo4->setToolTip(QStringLiteral("地址输入栏（输入完成后按下回车键即连接）"));
-    Command27 = button(Frame8, "Command27", QStringLiteral("连接"), 8040, 120, 615, 420,
-                       QStringLiteral("在地址输入栏输入地址后，单击此按钮连接。"));
-    Command29 = button(Frame8, "Command29", QStringLiteral("打开"), 8640, 120, 615, 420,
-                       QStringLiteral("打开磁盘上的网页或网站"));
-    Command28 = button(Frame8, "Command28", QStringLiteral("刷新"), 9250, 120, 615, 420, QStringLiteral("刷新"));
+    m_browserBar = new BrowserBar(Toolbar1);
 }
 
 void frmTest::createMiddle(QWidget *client)
@@ -317,8 +301,7 @@ void frmTest::createHiddenState(QWidget *client)
     PicBorder = picture(client, "PicBorder", 0, 0, 0, 0);
     PicCaption->hide();
     PicBorder->hide();
-    Timer3 = named(new QTimer(this), "Timer3");
-    Timer3->setInterval(60000);
+    m_autoBackup = new AutoBackup(text1, this);
 }
 
 void frmTest::createMenus()
@@ -335,18 +318,9 @@ void frmTest::createMenus()
     // Every item is the window's action too: the menu bar may be hidden
     // behind the skinned caption, and a hidden bar's actions fire no keys.
     auto item = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key = {}) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        return a;
+        return addWindowMenuItem(this, menu, name, caption, key);
     };
-    auto separator = [](QMenu *menu, const char *name) {
-        QAction *a = menu->addSeparator();
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
+    auto separator = [](QMenu *menu, const char *name) { return addMenuSeparator(menu, name); };
     auto checkable = [](QAction *a) {
         a->setCheckable(true);
         return a;
@@ -359,7 +333,7 @@ void frmTest::createMenus()
     menuSaveAs = item(dsfsd, "menuSaveAs", QStringLiteral("另存为"), QKeySequence(Qt::CTRL | Qt::Key_G));
     menuF1 = separator(dsfsd, "menuF1");
     menuSctx = item(dsfsd, "menuSctx", QStringLiteral("生成新特效 ..."));
-    meundrzdbf = item(dsfsd, "meundrzdbf", QStringLiteral("导入自动备份的文本"));
+    m_autoBackup->addImportItem(dsfsd);
     menuwj2 = separator(dsfsd, "menuwj2");
     menuExit = item(dsfsd, "menuExit", QStringLiteral("退出"), QKeySequence(Qt::CTRL | Qt::Key_B));
 
@@ -387,18 +361,11 @@ void frmTest::createMenus()
     menuAllqpyl = item(menuChakan, "menuAllqpyl", QStringLiteral("全屏预览"), QKeySequence(Qt::CTRL | Qt::Key_F7));
 
     munYinyue = title("munYinyue", QStringLiteral("音乐(&M)"));
-    for (int i = 0; i < 8; ++i) {
-        const QByteArray name = "munyy" + QByteArray::number(i + 1);
-        munyy[i] = item(munYinyue, name.constData(), QStringLiteral("背景音乐%1").arg(i + 1));
-    }
-    menM3 = separator(munYinyue, "menM3");
-    menuZxuan = item(munYinyue, "menuZxuan", QStringLiteral("自选歌曲"));
-    munyyStop = item(munYinyue, "munyyStop", QStringLiteral("背景音乐停止"), QKeySequence(Qt::Key_F8));
+    m_music = new MusicMenu(munYinyue, this);
 
     meunSetsystem = title("meunSetsystem", QStringLiteral("设置(&S)"));
     menuchuangtidonghaun = checkable(item(meunSetsystem, "menuchuangtidonghaun", QStringLiteral("窗体动画")));
-    menuZDBF = checkable(item(meunSetsystem, "menuZDBF", QStringLiteral("自动备份")));
-    menuZDBF1 = separator(meunSetsystem, "menuZDBF1");
+    m_autoBackup->addSettingItems(meunSetsystem);
     menuSet = item(meunSetsystem, "menuSet", QStringLiteral("设置选项 ..."), QKeySequence(Qt::Key_F7));
     menuGrzl = item(meunSetsystem, "menuGrzl", QStringLiteral("个人资料 ..."), QKeySequence(Qt::Key_F11));
 
@@ -469,7 +436,7 @@ void frmTest::Form_Load()
     Dir3->setPath(vex::layout::full(vex::layout::MusicMaterials));
     Dir1->setPath(vex::layout::full(vex::layout::Favourites));
 
-    menuZDBF->setChecked(numericValue(ReadIniValue(ini(), QStringLiteral("自动备份"), QStringLiteral("自动备份"))) == 1);
+    m_autoBackup->readSetting();
 
     const bool animation = vex::ini::number(vex::ini::WindowAnimation) != 0;
     menuchuangtidonghaun->setChecked(animation);
@@ -485,11 +452,11 @@ void frmTest::Form_Load()
 
     m_operationBar->setBannerColour(Qt::black);
     m_operationBar->setAnimationPicture(QPixmap(vex::layout::full(vex::layout::animationFrame(1))));
-    Frame8->resize(twips(11895), Frame8->height());
+    m_browserBar->setWidth(twips(11895));
 
     if (g_recoveryHook)
         g_recoveryHook(this);
-    m_backupOnHold = false;
+    m_autoBackup->releaseHold();
 
     FitMainWindowToScreen();
 
@@ -499,6 +466,15 @@ void frmTest::Form_Load()
     // loading or closing; the next start finds the old values.
     WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyPermitting));
 }
+
+void frmTest::connectBrowserBar()
+{
+    m_browserBar->setBrowser(Web);
+}
+
+void frmTest::RecoverFromAutoBackup() { m_autoBackup->RecoverFromAutoBackup(); }
+void frmTest::Timer3_Timer() { m_autoBackup->Timer3_Timer(); }
+const CommonDialogState &frmTest::CMDialog1() const { return m_music->dialogState(); }
 
 void FitMainWindowToScreen()
 {
@@ -551,7 +527,7 @@ void frmTest::closeEvent(QCloseEvent *event)
     m_closed = true;
     event->accept();
 
-    WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("ff"), QStringLiteral("1"));
+    m_autoBackup->markCleanEnd();
     WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyRefusing));
     unloadForms();
 

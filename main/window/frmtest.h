@@ -2,6 +2,7 @@
 
 #include "platform/controlsfwd.h"
 #include "common/tassomypermit.h"
+#include "main/window/browserbar.h"
 #include "main/window/undostack.h"
 
 #include <QList>
@@ -111,14 +112,6 @@ public:
     QToolButton *asPopup12 = nullptr;
     QGroupBox *Frame3 = nullptr;
     QComboBox *Combo3 = nullptr;
-    QFrame *Frame8 = nullptr; // browser bar
-    QPushButton *Command14 = nullptr;
-    QPushButton *Command11 = nullptr;
-    QPushButton *Command13 = nullptr;
-    QComboBox *Combo4 = nullptr;
-    QPushButton *Command27 = nullptr;
-    QPushButton *Command29 = nullptr;
-    QPushButton *Command28 = nullptr;
 
     // ---- Middle
     vex::RichTextBox *text1 = nullptr;
@@ -137,8 +130,6 @@ public:
     CommonDialogState dlgRTFDialogs{QStringLiteral("dlgRTFDialogs"), {}};
     CommonDialogState dlgRTFDialogs2{QStringLiteral("dlgRTFDialogs2"), {}};
     CommonDialogState dlgRTFDialogs3{QStringLiteral("dlgRTFDialogs3"), {}};
-    CommonDialogState CMDialog1{QStringLiteral("CMDialog1"), {}};
-    QTimer *Timer3 = nullptr;
 
     // ---- Menus (titles, then each title's items in order)
     QMenuBar *MenuBar = nullptr;
@@ -149,7 +140,6 @@ public:
     QAction *menuSaveAs = nullptr;
     QAction *menuF1 = nullptr;
     QAction *menuSctx = nullptr;
-    QAction *meundrzdbf = nullptr;
     QAction *menuwj2 = nullptr;
     QAction *menuExit = nullptr;
     QMenu *meunBanji = nullptr;
@@ -174,14 +164,8 @@ public:
     QAction *menuIEwbyl = nullptr;
     QAction *menuAllqpyl = nullptr;
     QMenu *munYinyue = nullptr;
-    QAction *munyy[8] = {}; // munyy1 … munyy8
-    QAction *menM3 = nullptr;
-    QAction *menuZxuan = nullptr;
-    QAction *munyyStop = nullptr;
     QMenu *meunSetsystem = nullptr;
     QAction *menuchuangtidonghaun = nullptr;
-    QAction *menuZDBF = nullptr;
-    QAction *menuZDBF1 = nullptr;
     QAction *menuSet = nullptr;
     QAction *menuGrzl = nullptr;
     QMenu *menuTjwbtx = nullptr;
@@ -326,14 +310,10 @@ public:
     // ==== end editmenus public
 
     // ==== autobackup: public handlers (owned by the autobackup topic)
-    // The backup of the editor: the program folder + system/自动备份.rtf.
-    static QString AutoBackupFile();
     // After the window shows: offers the backup when the last run did not
     // end cleanly, then marks this run as going on.
     void RecoverFromAutoBackup();
-    void Timer3_Timer();      // every minute: the backup while menuZDBF is ticked
-    void menuZDBF_Click();    // 自动备份 (the handler owns the tick)
-    void meundrzdbf_Click();  // 导入自动备份的文本
+    void Timer3_Timer(); // every minute: the backup while 自动备份 is ticked
     // ==== end autobackup public
 
     // ==== commands: public handlers (owned by the commands topic)
@@ -376,22 +356,13 @@ public:
     // ==== end decorations public
 
     // ==== browserbar: public handlers (owned by the browserbar topic)
-    void Combo4_Change();
-    void Combo4_Click();              // an entry picked from the list
-    void Combo4_KeyPress(int KeyAscii); // 13 (Enter) navigates
-    void Command27_Click(); // 连接
-    void Command11_Click(); // 后退
-    void Command13_Click(); // 前进
-    void Command28_Click(); // 刷新
-    void Command29_Click(); // 打开
+    // What the colour scheme dresses on the browser bar.
+    const BrowserBar &browserBar() const { return *m_browserBar; }
     // ==== end browserbar public
 
     // ==== music: public handlers (owned by the music topic)
-    // Song items munyy1 … munyy8 are Index 0 … 7. The handlers own the check
-    // marks: they read the mark as it was before the click.
-    void munyy_Click(int Index);
-    void menuZxuan_Click(); // 自选歌曲
-    void munyyStop_Click(); // 背景音乐停止 (F8): pause, or resume when paused
+    // The file the user last picked with 自选歌曲.
+    const CommonDialogState &CMDialog1() const;
     // ==== end music public
 
 protected:
@@ -420,8 +391,6 @@ private:
     void connectDecorations(); // clock, banner, animation
     void connectCommands();    // window and program commands
     void connectBrowserBar();
-    void connectMusic();
-    void connectAutoBackup();
 
     void connectWeb(vex::WebBrowser *browser);
     bool setEditingMenusEnabled(bool on);
@@ -464,6 +433,7 @@ private:
     // ==== end editmenus private
 
     // ==== autobackup: private members (owned by the autobackup topic)
+    class AutoBackup *m_autoBackup = nullptr;
     // ==== end autobackup private
 
     // ==== commands: private members (owned by the commands topic)
@@ -506,19 +476,15 @@ private:
     // ==== end decorations private
 
     // ==== browserbar: private members (owned by the browserbar topic)
-    void navigateToAddress();
-    void goInHistory(bool back);
+    BrowserBar *m_browserBar = nullptr;
     // ==== end browserbar private
 
     // ==== music: private members (owned by the music topic)
-    void clearSongMarks();
+    class MusicMenu *m_music = nullptr;
     // ==== end music private
 
     UndoStack m_undo;
     bool m_loaded = false;
-    // Until the start has offered the previous run's backup (and, when the
-    // user took it, loaded it), a tick would save this run's editor over it.
-    bool m_backupOnHold = true;
     bool m_closeConfirmed = false;
     bool m_closed = false;
 };

@@ -40,7 +40,7 @@ void frmTest::restoreCaptionAndBlink()
     if (windowTitle() == QStringLiteral("http:///---本地浏览器"))
         setWindowTitle(frmTestCaption());
 
-    Command14->setText(Command14->text() != QStringLiteral("代码") ? QStringLiteral("代码") : QStringLiteral("代√"));
+    m_browserBar->blinkCodeButton();
 }
 
 void frmTest::walkPicture()

@@ -1,4 +1,5 @@
 #include "main/window/frmtest.h"
+#include "main/window/autobackup.h"
 
 #include "main/window/operationbar.h"
 
@@ -24,7 +25,7 @@ using vex::twipsRect;
 
 void frmTest::connectPreview()
 {
-    connect(Command14, &QPushButton::clicked, this, &frmTest::Command2_Click);
+    connect(m_browserBar, &BrowserBar::codeRequested, this, &frmTest::Command2_Click);
     connect(menuIEwbyl, &QAction::triggered, this, &frmTest::Command1_Click);
     connect(menuAllqpyl, &QAction::triggered, this, &frmTest::Command21_Click);
     connectWeb(Web);
@@ -41,7 +42,8 @@ void frmTest::connectWeb(vex::WebBrowser *browser)
 
 bool frmTest::setEditingMenusEnabled(bool on)
 {
-    for (QAction *a : {meundrzdbf, menuSctx, meunOpen, menuSave, menuSaveAs, menucut, menucopy,
+    m_autoBackup->setImportEnabled(on);
+    for (QAction *a : {menuSctx, meunOpen, menuSave, menuSaveAs, menucut, menucopy,
                        menuZhante, meunDelelt, menuall, meunKbwy, menuFind, menuallclear})
         a->setEnabled(on);
     return on;
@@ -60,20 +62,17 @@ void frmTest::Command4_Click()
 
     for (QPushButton *b : {Command15, Command17, Command16, Command18, Command19, Command20})
         b->setEnabled(false);
-    Frame8->show();
+    m_browserBar->show();
     m_operationBar->hideProgress();
     setEditingMenusEnabled(false);
     menuTXl->setVisible(false);
     File2->setEnabled(false);
     File1->setEnabled(false);
-    Combo4->setEditText(PreviewFilePath());
+    m_browserBar->showAddress(PreviewFilePath());
 
     LayoutForLocalPreview();
 
-    Command27->move(twips(9840), Command27->y());
-    Command28->move(twips(10440), Command28->y());
-    Command29->move(twips(11040), Command29->y());
-    Combo4->resize(twips(7725), Combo4->height());
+    m_browserBar->arrangeForLocalPreview();
 
     if (!shown) {
         Command2_Click();
@@ -91,7 +90,7 @@ void frmTest::Command2_Click()
     Web->hide();
     text1->show();
     setWindowTitle(frmTestCaption());
-    Frame8->hide();
+    m_browserBar->hide();
 
     Command16->setEnabled(true);
     Command18->setEnabled(true);

@@ -5,7 +5,9 @@
 #include "platform/formcontrols.h"
 #include "platform/twips.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 
 QPushButton *windowButton(QWidget *parent, const char *name, const QString &caption, int left, int top,
@@ -39,4 +41,22 @@ void onPictureClick(QLabel *picture, std::function<void()> click)
             click();
         return false;
     });
+}
+
+QAction *addWindowMenuItem(QWidget *window, QMenu *menu, const char *name, const QString &caption,
+                           const QKeySequence &key)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(a);
+    return a;
+}
+
+QAction *addMenuSeparator(QMenu *menu, const char *name)
+{
+    QAction *a = menu->addSeparator();
+    a->setObjectName(QLatin1String(name));
+    return a;
 }

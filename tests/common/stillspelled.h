@@ -17,9 +17,7 @@ inline constexpr const char *stillSpelled[] = {
     "main/tools/frmabout.cpp",
     "main/tools/pictureeditors.cpp",
     "main/window/frmtest.cpp",
-    "main/window/frmtest_autobackup.cpp",
     "main/window/frmtest_editor.cpp",
     "main/window/frmtest_favourites.cpp",
     "main/window/frmtest_library.cpp",
-    "main/window/frmtest_music.cpp",
 };

@@ -91,17 +91,17 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/window", "main/library", "main/window/frmtest_library.cpp", "main/library/libraryfiles.h"},
     {"main/window", "main/library", "main/window/frmtest_materials.cpp", "main/library/libraryfiles.h"},
     // main/window -> main/settings
+    {"main/window", "main/settings", "main/window/autobackup.cpp", "main/settings/storesetting.h"},
     {"main/window", "main/settings", "main/window/decorations.cpp", "main/settings/storesetting.h"},
     {"main/window", "main/settings", "main/window/frmtest.cpp", "main/settings/colorscheme.h"},
-    {"main/window", "main/settings", "main/window/frmtest_autobackup.cpp", "main/settings/storesetting.h"},
     {"main/window", "main/settings", "main/window/frmtest_bars.cpp", "main/settings/storesetting.h"},
     {"main/window", "main/settings", "main/window/frmtest_commands.cpp", "main/settings/form2.h"},
     {"main/window", "main/settings", "main/window/frmtest_commands.cpp", "main/settings/form9.h"},
     {"main/window", "main/settings", "main/window/windowcontrols.cpp", "main/settings/graphicalbutton.h"},
     // main/window -> main/startup
-    {"main/window", "main/startup", "main/window/frmtest_autobackup.cpp", "main/startup/formqd.h"},
+    {"main/window", "main/startup", "main/window/autobackup.cpp", "main/startup/formqd.h"},
     // main/window -> main/tools
-    {"main/window", "main/tools", "main/window/frmtest_browserbar.cpp", "main/tools/formopenurl.h"},
+    {"main/window", "main/tools", "main/window/browserbar.cpp", "main/tools/formopenurl.h"},
     {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/externaleditors.h"},
     {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/form1clipboard.h"},
     {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/frmabout.h"},

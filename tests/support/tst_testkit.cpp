@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using vex::test::control;
 using vex::test::controlsNamed;
@@ -133,6 +134,8 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         const QObject *member;
     };
 #define ROW(name) Row{#name, frm::name(w), w->name}
+    // A control a part of the window owns, as the part or the window's menu hands it out.
+#define PART_ROW(name, owned) Row{#name, frm::name(w), owned}
     const Row rows[] = {
         ROW(Frame2), ROW(Frame4), ROW(Frame5), ROW(Combo1),
         ROW(File2), ROW(Command25), ROW(Command12), ROW(Command24), ROW(Command23), ROW(Command26), ROW(Command22),
@@ -141,18 +144,24 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         ROW(Command10), ROW(Image1), ROW(Image2), ROW(Image3), ROW(Toolbar1),
         ROW(asPopup2), ROW(asPopup3), ROW(asPopup10), ROW(cmdUndo), ROW(cmdRedo), ROW(asPopup4), ROW(asPopup5),
         ROW(asPopup6), ROW(asPopup7), ROW(asPopup8), ROW(asPopup11), ROW(asPopup12), ROW(Frame3), ROW(Combo3),
-        ROW(Frame8), ROW(Command14), ROW(Command11), ROW(Command13), ROW(Combo4), ROW(Command27), ROW(Command29),
-        ROW(Command28), ROW(text1), ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Text6), ROW(Dir2), ROW(Dir1),
-        ROW(Dir3), ROW(PicCaption), ROW(PicBorder), ROW(Timer3), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
-        ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), ROW(meundrzdbf), ROW(menuwj2),
+        PART_ROW(Frame8, w->browserBar().frame()), PART_ROW(Command14, w->browserBar().buttons().at(0)),
+        PART_ROW(Command11, w->browserBar().buttons().at(1)), PART_ROW(Command13, w->browserBar().buttons().at(2)),
+        PART_ROW(Combo4, w->browserBar().addressBox()), PART_ROW(Command27, w->browserBar().buttons().at(3)),
+        PART_ROW(Command29, w->browserBar().buttons().at(4)), PART_ROW(Command28, w->browserBar().buttons().at(5)),
+        ROW(text1), ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Text6), ROW(Dir2), ROW(Dir1),
+        ROW(Dir3), ROW(PicCaption), ROW(PicBorder), PART_ROW(Timer3, w->findChild<QTimer *>(QStringLiteral("Timer3"))), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
+        ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), PART_ROW(meundrzdbf, frm::dsfsd(w)->actions().at(6)), ROW(menuwj2),
         ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),
         ROW(menuZhante), ROW(meunDelelt), ROW(meunB1), ROW(menuall), ROW(menuwbyl), ROW(menuallclear), ROW(menuB2),
         ROW(menuFind), ROW(menuhuatu), ROW(menuChakan), ROW(menuTXl), ROW(menuCaozuolan), ROW(menuCK1), ROW(menuIEwbyl),
-        ROW(menuAllqpyl), ROW(munYinyue), ROW(menM3), ROW(menuZxuan), ROW(munyyStop), ROW(meunSetsystem),
-        ROW(menuchuangtidonghaun), ROW(menuZDBF), ROW(menuZDBF1), ROW(menuSet), ROW(menuGrzl), ROW(menuTjwbtx),
+        ROW(menuAllqpyl), ROW(munYinyue), PART_ROW(menM3, frm::munYinyue(w)->actions().at(8)),
+        PART_ROW(menuZxuan, frm::munYinyue(w)->actions().at(9)), PART_ROW(munyyStop, frm::munYinyue(w)->actions().at(10)),
+        ROW(meunSetsystem), ROW(menuchuangtidonghaun), PART_ROW(menuZDBF, frm::meunSetsystem(w)->actions().at(1)),
+        PART_ROW(menuZDBF1, frm::meunSetsystem(w)->actions().at(2)), ROW(menuSet), ROW(menuGrzl), ROW(menuTjwbtx),
         ROW(meunSsxzs), ROW(menuT2), ROW(menussss), ROW(menuJSQ), ROW(menuT1), ROW(menuXQ), ROW(menuWjsb),
         ROW(menuHelp), ROW(menuIeyulan), ROW(menuHelpZX), ROW(menuh2), ROW(menuAbout),
     };
+#undef PART_ROW
 #undef ROW
     for (const Row &row : rows)
         QVERIFY2(row.byName == row.member, row.name);
@@ -185,7 +194,7 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
     for (const Placed &p : placed)
         QVERIFY2(p.byName->parent() == p.owner, p.name);
     for (int i = 0; i < 8; ++i)
-        QVERIFY2(frm::munyy(w, i) == frm::munyy(w, i), qPrintable(QStringLiteral("munyy%1").arg(i + 1)));
+        QVERIFY2(frm::munyy(w, i) == frm::munYinyue(w)->actions().at(i), qPrintable(QStringLiteral("munyy%1").arg(i + 1)));
     m.unloadWindow();
 }
 

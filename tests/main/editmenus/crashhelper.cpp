@@ -3,6 +3,7 @@
 // tick once (at a short interval), types on, reports "backed-up" on its
 // standard output and then waits to be killed.
 
+#include "main/window/autobackup.h"
 #include "main/window/frmtest.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
     frmTest *w = frmTest::Load();
     frm::text1(w)->setText(args.at(2));
 
-    const QString backup = frmTest::AutoBackupFile();
+    const QString backup = AutoBackup::AutoBackupFile();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!QFileInfo::exists(backup))

@@ -143,7 +143,7 @@ void tst_Music::userSongAsksInTheSongFolderAndPlaysTheChoice()
     QCOMPARE(r.initialDir, m.file(QStringLiteral("song")));
     QCOMPARE(r.filter, QStringLiteral("Mid音频文件 (*.mid);;AVI音频文件( *.avi)"));
     QCOMPARE(m.operationSounds()->openedFile(), m.file(QStringLiteral("动画图片/ico/1/2.wav")));
-    QCOMPARE(m.w->CMDialog1.FileName, song);
+    QCOMPARE(m.w->CMDialog1().FileName, song);
     QCOMPARE(m.music()->openedFile(), song);
     QCOMPARE(m.music()->mode(), vex::MciPlayer::Playing);
     QCOMPARE(m.music()->commandLog().mid(m.music()->commandLog().size() - 2), QStringList({"Open", "Play"}));
@@ -176,7 +176,7 @@ void tst_Music::cancelledChooserKeepsThePreviousFile()
     frm::menuZxuan(m.w)->trigger();
     QCOMPARE(dialogs.fileRequests().size(), 2);
     QCOMPARE(dialogs.fileRequests()[1].fileName, song);
-    QCOMPARE(m.w->CMDialog1.FileName, song);
+    QCOMPARE(m.w->CMDialog1().FileName, song);
     QCOMPARE(m.music()->FileName(), song);
     // The handler goes on with the old name; the player plays on.
     QCOMPARE(m.music()->commandLog(), QStringList({"Stop", "Open", "Play"}));
@@ -189,7 +189,7 @@ void tst_Music::cancelledChooserWithNothingChosenBefore()
     vex::ScriptedDialogs dialogs; // answers nothing: a cancel
     frm::munyy(m.w, 0)->trigger();
     frm::menuZxuan(m.w)->trigger();
-    QCOMPARE(m.w->CMDialog1.FileName, QString());
+    QCOMPARE(m.w->CMDialog1().FileName, QString());
     QCOMPARE(m.music()->FileName(), QString());
     QCOMPARE(m.music()->openedFile(), m.file(QStringLiteral("song/song1.mid")));
     QCOMPARE(marks(m.w), QStringLiteral("-"));

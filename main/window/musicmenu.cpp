@@ -1,20 +1,28 @@
-#include "main/window/frmtest.h"
+#include "main/window/musicmenu.h"
 
+#include "common/programlayout.h"
 #include "main/sounds/form6.h"
 #include "main/sounds/module1.h"
+#include "main/window/windowcontrols.h"
 #include "platform/dialogs.h"
 #include "platform/mciplayer.h"
-#include "platform/programfolder.h"
 
 #include <QAction>
+#include <QMenu>
 
-// Background music. All music shares the one music player of Form6 with the
-// start-up tune and the auditions of the materials tab; the marks of the song
-// items say only which song was last started from the menu.
-
-void frmTest::connectMusic()
+MusicMenu::MusicMenu(QMenu *menu, QWidget *window)
+    : QObject(window)
+    , m_window(window)
 {
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < vex::layout::SongCount; ++i) {
+        const QByteArray name = "munyy" + QByteArray::number(i + 1);
+        munyy[i] = addWindowMenuItem(window, menu, name.constData(), QStringLiteral("背景音乐%1").arg(i + 1));
+    }
+    menM3 = addMenuSeparator(menu, "menM3");
+    menuZxuan = addWindowMenuItem(window, menu, "menuZxuan", QStringLiteral("自选歌曲"));
+    munyyStop = addWindowMenuItem(window, menu, "munyyStop", QStringLiteral("背景音乐停止"), QKeySequence(Qt::Key_F8));
+
+    for (int i = 0; i < vex::layout::SongCount; ++i) {
         munyy[i]->setCheckable(true);
         munyy[i]->setChecked(false);
         // A checkable action has toggled already when triggered arrives; the
@@ -24,19 +32,19 @@ void frmTest::connectMusic()
             munyy_Click(i);
         });
     }
-    connect(menuZxuan, &QAction::triggered, this, &frmTest::menuZxuan_Click);
-    connect(munyyStop, &QAction::triggered, this, &frmTest::munyyStop_Click);
+    connect(menuZxuan, &QAction::triggered, this, &MusicMenu::menuZxuan_Click);
+    connect(munyyStop, &QAction::triggered, this, &MusicMenu::munyyStop_Click);
 }
 
-void frmTest::clearSongMarks()
+void MusicMenu::clearSongMarks()
 {
     for (QAction *a : munyy)
         a->setChecked(false);
 }
 
-void frmTest::munyy_Click(int Index)
+void MusicMenu::munyy_Click(int Index)
 {
-    if (Index < 0 || Index >= 8)
+    if (Index < 0 || Index >= vex::layout::SongCount)
         return;
     const bool wasMarked = munyy[Index]->isChecked();
     clearSongMarks();
@@ -46,21 +54,21 @@ void frmTest::munyy_Click(int Index)
         return;
     }
     MM1->setCommand(QStringLiteral("Close"));
-    MM1->setFileName(vex::AppFile(QStringLiteral("song\\song%1.mid").arg(Index + 1)));
+    MM1->setFileName(vex::layout::full(vex::layout::song(Index)));
     MM1->setCommand(QStringLiteral("Open"));
     MM1->setCommand(QStringLiteral("Play"));
     munyy[Index]->setChecked(true);
 }
 
-void frmTest::menuZxuan_Click()
+void MusicMenu::menuZxuan_Click()
 {
     PlayButtonSound();
     vex::FileDialogRequest request;
     request.kind = vex::FileDialogRequest::Open;
     request.filter = QStringLiteral("Mid音频文件 (*.mid);;AVI音频文件( *.avi)");
-    request.initialDir = vex::AppFile(QStringLiteral("song"));
+    request.initialDir = vex::layout::full(vex::layout::SongFolder);
     request.fileName = CMDialog1.FileName;
-    const std::optional<QString> chosen = vex::ShowOpen(this, request);
+    const std::optional<QString> chosen = vex::ShowOpen(m_window, request);
     // A cancel keeps the dialog's previous file name, and the player gets
     // that one again.
     if (chosen)
@@ -78,7 +86,7 @@ void frmTest::menuZxuan_Click()
     clearSongMarks();
 }
 
-void frmTest::munyyStop_Click()
+void MusicMenu::munyyStop_Click()
 {
     PlayButtonSound();
     clearSongMarks();
