@@ -526,11 +526,29 @@ void frmTest::connectFrame()
         });
 }
 
+ColorSchemeTargets frmTest::colorSchemeTargets() const
+{
+    ColorSchemeTargets t;
+    t.textAreas = {text1, File1, File2, Combo1, Combo3, File3, Combo2};
+    t.panels = {Frame1, Frame2, Frame3, Frame8, Frame4, Frame5, Frame6, Label2, Label1, Text5, Toolbar1, SSTab1,
+                Picture9, cmdUndo, asPopup2, asPopup3, asPopup4, asPopup5, asPopup6, asPopup7, asPopup8,
+                asPopup10, asPopup12, asPopup11, cmdRedo};
+    t.pictureButtons = {Command11, Command13, Command27, Command14, Command28, Command29, Command30, Command1,
+                        Command3, Command2, Command4, Command12, Command15, Command16, Command17, Command18,
+                        Command19, Command20, Command5, Command6, Command7, Command8, Command9, Command10,
+                        Command21, Command22, Command23, Command24, Command25, Command26, Command31};
+    t.panelPictures = {Image3, Image1, Image2, Image4};
+    t.colouredButtons = {Command1, Command3, Command2, Command4, Command15, Command16, Command17, Command18,
+                         Command19, Command20, Command21, Command22, Command23, Command24, Command25, Command26,
+                         Command30, Command31};
+    return t;
+}
+
 void frmTest::Form_Load()
 {
     m_loaded = true;
 
-    ApplyColorScheme(this);
+    ApplyColorScheme(colorSchemeTargets());
     AttachCaptionSkin();
     if (g_splashHook)
         g_splashHook();

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QColor;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -22,6 +23,8 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class Form2;
+struct ColorSchemeTargets;
 
 // The captions of the window: while it loads, and once it stands.
 QString frmTestDesignCaption();   // "Vexaly5.88"
@@ -367,6 +370,13 @@ public:
     void menuFind_Click();    // 编辑 ...
     void menuhuatu_Click();   // 粘贴控制板
     void menuSet_Click();     // 设置选项 ...
+    // The settings centre shows the editor's colour and hands back what it
+    // changes: the editor's colour and the colour scheme.
+    void connectSettingsCentre(Form2 *centre);
+    void Form2_EditorColourChosen(const QColor &colour);
+    void Form2_ColorSchemeChanged();
+    // What the colour scheme dresses, gathered from the window's parts.
+    ColorSchemeTargets colorSchemeTargets() const;
     void menuGrzl_Click();    // 个人资料 ...
     void meunSsxzs_Click();   // 搜索助手 ...
     void menussss_Click();    // 颜色配制 ...
@@ -534,6 +544,11 @@ private:
     bool m_closeConfirmed = false;
     bool m_closed = false;
 };
+
+// What the start-up chain calls while no password was ever set: the settings
+// centre, modal, over the full main window, which comes up first when it is
+// not up yet (the centre shows its editor's colour).
+void OpenSettingsCentreForFirstPassword();
 
 // Sizes the main window for the screen: a fixed window on a screen more than
 // 700 pixels high, maximised otherwise. The second form takes the screen
