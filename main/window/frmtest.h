@@ -40,11 +40,10 @@ struct CommonDialogState
 // The full main window.
 //
 // Its controls are the program's shared state: the dialogs of the editing
-// tools and the settings centre read and set them directly, so they are
-// public members under their own names (and objectNames). The handlers of
-// each topic live in their own frmtest_<topic>.cpp; a topic's
-// connect<Topic>() runs once from the constructor and wires that topic's
-// controls.
+// tools read and set them directly, so they are public members under their
+// own names (and objectNames). The handlers of each topic live in their own
+// frmtest_<topic>.cpp; a topic's connect<Topic>() runs once from the
+// constructor and wires that topic's controls.
 class frmTest : public QMainWindow
 {
     Q_OBJECT
