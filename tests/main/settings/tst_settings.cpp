@@ -254,6 +254,8 @@ private slots:
     void presetStoresAndApplies_data();
     void presetStoresAndApplies();
     void reopeningSelectsThePresetAgain();
+    void theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow_data();
+    void theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow();
     void customColoursClearOnlyTheFirstFourMarks();
     void colourDialogAndWebColour();
     void cancelledColourDialogChangesNothing();
@@ -1013,6 +1015,46 @@ void tst_Settings::reopeningSelectsThePresetAgain()
     QCOMPARE(get("文本背景颜色", "文本背景颜色"), QStringLiteral("15399419"));
     QCOMPARE(again.Colour->text(), QString::number(ColorValue(QColor(1, 2, 3)))); // as read before the preset ran
     QCOMPARE(again.Colourpreview->palette().color(QPalette::Window), QColor(1, 2, 3));
+}
+
+void tst_Settings::theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow_data()
+{
+    QTest::addColumn<bool>("firstPassword"); // opened by the start-up chain, or by 设置选项
+    QTest::newRow("设置选项") << false;
+    QTest::newRow("first password") << true;
+}
+
+void tst_Settings::theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow()
+{
+    QFETCH(bool, firstPassword);
+    set("password", "password3", firstPassword ? QStringLiteral("0") : QStringLiteral("1"));
+    vex::ScriptedBoxes boxes;
+    vex::ScriptedDialogs dialogs;
+    frmTest *w = frmTest::Load();
+    QPalette editor = frm::text1(w)->palette();
+    editor.setColor(QPalette::Base, QColor(10, 20, 30));
+    frm::text1(w)->setPalette(editor);
+    QColor swatch;
+    vex::setModalRunner([&](QDialog *d) {
+        auto *f = qobject_cast<Form2 *>(d);
+        swatch = f->Colourpreview->palette().color(QPalette::Window);
+        f->Option14->setChecked(true); // 古典
+        dialogs.queueColor(QColor(1, 2, 3));
+        QTest::mouseClick(f->Command5, Qt::LeftButton);
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        d->close();
+    });
+    if (firstPassword)
+        OpenSettingsCentreForFirstPassword();
+    else
+        frm::menuSet(w)->trigger();
+    vex::setModalRunner({});
+    QCOMPARE(swatch, QColor(10, 20, 30));
+    QCOMPARE(window(frm::Frame1(w)), colour(6523072));
+    QCOMPARE(frm::Command11(w)->property("Picture").toString(), QStringLiteral("gudian.jpg"));
+    QCOMPARE(base(frm::File2(w)), colour(9547989));
+    QCOMPARE(base(frm::text1(w)), QColor(1, 2, 3)); // only the editor takes the custom text colour at once
+    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.prompts().join(QLatin1Char('|'))));
 }
 
 void tst_Settings::customColoursClearOnlyTheFirstFourMarks()
