@@ -1,21 +1,16 @@
 #include "main/settings/colorscheme.h"
 
-#include "common/moduleini.h"
-#include "main/window/frmtest.h"
+#include "common/programlayout.h"
+#include "common/settingskeys.h"
 #include "main/settings/colorschemepresets.h"
 #include "main/settings/graphicalbutton.h"
-#include "platform/files/filelistbox.h"
 #include "platform/msgbox.h"
-#include "platform/programfolder.h"
-#include "platform/rtf/richtextbox.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -24,9 +19,9 @@ struct SchemeFailure
 {
 };
 
-double storedNumber(const QString &key)
+double storedNumber(vex::ini::Key key)
 {
-    const std::optional<double> number = NumberFromText(ReadIniValue(vex::IniPath(), colorSchemeSection(), key));
+    const std::optional<double> number = vex::ini::strictNumber(key);
     if (!number)
         throw SchemeFailure{};
     return *number;
@@ -34,7 +29,7 @@ double storedNumber(const QString &key)
 
 QColor colourOf(double number)
 {
-    const std::optional<QColor> colour = ColorFromValue(number);
+    const std::optional<QColor> colour = vex::ini::colourFromNumber(number);
     if (!colour)
         throw SchemeFailure{};
     return *colour;
@@ -73,7 +68,7 @@ void setPanelBackground(QWidget *w, const QColor &c)
 
 QPixmap schemePicture(const QString &file)
 {
-    const QString path = vex::AppFile(QStringLiteral("动画图片\\ico\\") + file);
+    const QString path = vex::layout::full(vex::layout::schemePicture(file));
     QPixmap picture;
     if (!picture.load(path))
         throw SchemeFailure{};
@@ -93,65 +88,43 @@ void setPanelPicture(QLabel *image, const QPixmap &picture, const QString &file)
     image->setProperty("Picture", file);
 }
 
-void apply(frmTest *w)
+void apply(const ColorSchemeTargets &t)
 {
-    const QColor text = colourOf(storedNumber(textColorKey()));
-    for (QWidget *c : std::initializer_list<QWidget *>{w->text1, w->File1, w->File2, w->Combo1, w->Combo3, w->File3, w->Combo2})
+    const QColor text = colourOf(storedNumber(vex::ini::TextColour));
+    for (QWidget *c : t.textAreas)
         setTextBackground(c, text);
 
-    const QColor control = colourOf(storedNumber(controlColorKey()));
-    for (QWidget *c : w->barSchemePanels() + QList<QWidget *>{
-             w->Frame2, w->Frame3, w->browserBar().frame(), w->Frame4, w->Frame5,
-             w->Toolbar1, w->cmdUndo, w->asPopup2, w->asPopup3, w->asPopup4,
-             w->asPopup5, w->asPopup6, w->asPopup7, w->asPopup8, w->asPopup10, w->asPopup12, w->asPopup11,
-             w->cmdRedo})
+    const QColor control = colourOf(storedNumber(vex::ini::ControlColour));
+    for (QWidget *c : t.panels)
         setPanelBackground(c, control);
 
-    const double buttonValue = storedNumber(buttonColorKey());
+    const double buttonValue = storedNumber(vex::ini::ButtonColour);
     if (const ColorSchemePreset *preset = FindPresetByButtonColor(buttonValue)) {
         const QPixmap buttonPicture = schemePicture(preset->buttonPicture);
-        QList<QPushButton *> buttons = w->barSchemeButtons() + w->browserBar().buttons();
-        buttons += {w->Command12,
-                    w->Command15, w->Command16, w->Command17, w->Command18, w->Command19, w->Command20,
-                    w->Command5, w->Command6, w->Command7, w->Command8, w->Command9, w->Command10,
-                    w->Command22, w->Command23, w->Command24, w->Command25, w->Command26};
-        for (QPushButton *b : buttons)
+        for (QPushButton *b : t.pictureButtons)
             setButtonPicture(b, buttonPicture, preset->buttonPicture);
         const QPixmap panelPicture = schemePicture(preset->panelPicture);
-        for (QLabel *image : {w->Image3, w->Image1, w->Image2, w->barSchemeImage()})
+        for (QLabel *image : t.panelPictures)
             setPanelPicture(image, panelPicture, preset->panelPicture);
     }
 
     const QColor buttonColour = colourOf(buttonValue);
-    for (QPushButton *b : w->barSchemeButtons() + QList<QPushButton *>{
-             w->Command15, w->Command16, w->Command17, w->Command18, w->Command19, w->Command20, w->Command22,
-             w->Command23, w->Command24, w->Command25, w->Command26})
+    for (QPushButton *b : t.colouredButtons)
         setRoles(b, {QPalette::Button}, buttonColour);
 }
 
 } // namespace
 
-void ApplyColorScheme(frmTest *window)
+void ApplyColorScheme(const ColorSchemeTargets &targets)
 {
-    if (!window)
-        return;
     try {
-        apply(window);
+        apply(targets);
     } catch (const SchemeFailure &) {
         vex::MsgBox(QStringLiteral("你设置的背景颜色不合法，系统无法调用。现在将恢复最初设置！"), vex::vbCritical | vex::vbOKCancel);
         // The reset takes effect at the next call; a settings file that
         // cannot be written keeps its values, and the next call says so again.
-        WriteIniValuesIfPossible(vex::IniPath(), {{colorSchemeSection(), textColorKey(), resetTextColorText()},
-                                                  {colorSchemeSection(), controlColorKey(), resetControlColorText()},
-                                                  {colorSchemeSection(), buttonColorKey(), resetControlColorText()}});
+        vex::ini::storeAllIfPossible({{vex::ini::TextColour, resetTextColorText()},
+                                      {vex::ini::ControlColour, resetControlColorText()},
+                                      {vex::ini::ButtonColour, resetControlColorText()}});
     }
-}
-
-void ApplyColorScheme()
-{
-    if (!frmTest::isLoaded()) {
-        // Loading the window applies the scheme on its way up.
-        frmTest::Load();
-    }
-    ApplyColorScheme(frmTest::instance());
 }

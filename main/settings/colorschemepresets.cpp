@@ -1,8 +1,5 @@
 #include "main/settings/colorschemepresets.h"
 
-#include "common/settingskeys.h"
-
-
 const QList<ColorSchemePreset> &ColorSchemePresets()
 {
     static const QList<ColorSchemePreset> presets = {
@@ -55,16 +52,8 @@ const ColorSchemePreset *FindPresetByButtonColor(double value)
     return findIn(order, 17, value, &ColorSchemePreset::buttonColor);
 }
 
-QString colorSchemeSection() { return QStringLiteral("文本背景颜色"); }
-QString textColorKey() { return QStringLiteral("文本背景颜色"); }
-QString controlColorKey() { return QStringLiteral("控件背景颜色"); }
-QString buttonColorKey() { return QStringLiteral("按钮背景颜色"); }
 QString resetTextColorText() { return QStringLiteral("&H80000005"); }
 QString resetControlColorText() { return QStringLiteral("&H8000000F"); }
-
-std::optional<double> NumberFromText(const QString &text) { return vex::ini::strictNumberFromText(text); }
-
-std::optional<QColor> ColorFromValue(double value) { return vex::ini::colourFromNumber(value); }
 
 qint32 ColorValue(const QColor &color)
 {

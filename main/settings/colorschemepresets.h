@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
 
 // One window style of the settings centre: its option button, its caption,
 // the three colours it stores (&HBBGGRR values) and the pictures the main
@@ -32,27 +31,10 @@ const ColorSchemePreset *FindPresetByControlColor(double value);
 // order of the picture table; nullptr for a custom colour.
 const ColorSchemePreset *FindPresetByButtonColor(double value);
 
-// The section and keys of the scheme in the settings file.
-QString colorSchemeSection();   // 文本背景颜色
-QString textColorKey();         // 文本背景颜色
-QString controlColorKey();      // 控件背景颜色
-QString buttonColorKey();       // 按钮背景颜色
-// What the three keys hold after a reset: the system colours of a window
-// background and of a button face.
+// What the three colour keys hold after a reset: the system colours of a
+// window background and of a button face.
 QString resetTextColorText();   // "&H80000005"
 QString resetControlColorText(); // "&H8000000F"
-
-// A settings value read as a number the way the stored colours and flags
-// always were: decimal (sign, fraction and exponent allowed, blanks around
-// ignored), or "&H…" hexadecimal and "&O…" octal as a signed 32-bit value.
-// std::nullopt for any other text, the empty text included.
-std::optional<double> NumberFromText(const QString &text);
-
-// The colour a stored colour value names: 0 … &HFFFFFF is &HBBGGRR, red in
-// the low byte; &H80000000 + n is system colour n (5 window background,
-// &HF button face …) taken from the application's palette. std::nullopt for
-// a value that names no colour.
-std::optional<QColor> ColorFromValue(double value);
 
 // The &HBBGGRR value of a colour.
 qint32 ColorValue(const QColor &color);

@@ -6,10 +6,8 @@
 #include "common/module5.h"
 #include "common/moduleini.h"
 #include "main/sounds/form6.h"
-#include "main/window/frmtest.h"
 #include "main/sounds/module1.h"
 #include "main/settings/passworddigest.h"
-#include "main/settings/colorscheme.h"
 #include "main/settings/colorschemepresets.h"
 #include "main/settings/storesetting.h"
 #include "platform/modal.h"
@@ -19,7 +17,6 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
-#include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/formcontrols.h"
 
@@ -52,12 +49,7 @@ struct LoadStopped
 {
 };
 
-QString ini() { return vex::IniPath(); }
-
-QString read(const char16_t *section, const char16_t *key)
-{
-    return ReadIniValue(ini(), QString::fromUtf16(section), QString::fromUtf16(key));
-}
+namespace ini = vex::ini;
 
 QComboBox *listCombo(QWidget *parent, const char *name, const QStringList &items, int l, int t, int w)
 {
@@ -96,13 +88,6 @@ void setBackground(QWidget *w, const QColor &c)
     p.setColor(QPalette::Window, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-// The main window as the settings centre refers to it: asking it for
-// anything loads it with its whole start-up when it is not loaded yet.
-frmTest *mainWindow()
-{
-    return frmTest::isLoaded() ? frmTest::instance() : frmTest::Load();
 }
 
 } // namespace
@@ -422,18 +407,13 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Opening
 
-void Form2::ShowModal(QWidget *owner)
-{
-    auto *form = new Form2(owner);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->Form_Load();
-    vex::RunModal(form);
-}
+void Form2::setEditorColour(const QColor &colour) { m_editorColour = colour; }
 
-void OpenSettingsCentreForFirstPassword()
+void Form2::ShowModal()
 {
-    // The window finds its first-password state itself, from password3.
-    Form2::ShowModal(frmTest::isLoaded() ? frmTest::instance() : nullptr);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Form_Load();
+    vex::RunModal(this);
 }
 
 void Form2::AttachDialogCaptionSkin()
@@ -484,7 +464,7 @@ void Form2::loadSteps()
 
     RegisterBrowserButtons();
 
-    Text5->setText(read(u"password", u"password3"));
+    Text5->setText(ini::text(ini::PasswordSet));
     if (Text5->text() == QLatin1String("0")) {
         m_firstPassword = true;
         Text1->hide();
@@ -494,11 +474,11 @@ void Form2::loadSteps()
         Command2->hide();
     }
 
-    const QString mainSize = read(u"菜单", u"主菜单字体大小");
-    const QString mainColour = read(u"菜单", u"菜单字体主颜色");
-    const QString subSize = read(u"菜单", u"子菜单字体大小");
-    const QString focusColour = read(u"菜单", u"菜单焦点时颜色");
-    const QString subFace = read(u"菜单", u"子菜单字体设置");
+    const QString mainSize = ini::text(ini::MainMenuFontSize);
+    const QString mainColour = ini::text(ini::MenuTextColourName);
+    const QString subSize = ini::text(ini::SubMenuFontSize);
+    const QString focusColour = ini::text(ini::MenuFocusColourName);
+    const QString subFace = ini::text(ini::SubMenuFontFace);
     selectComboItem(Combo2, mainSize, &Form2::Combo2_Click);
     check();
     selectComboItem(Combo4, subSize, &Form2::Combo4_Click);
@@ -510,26 +490,27 @@ void Form2::loadSteps()
     selectComboItem(Combo5, subFace, &Form2::Combo5_Click);
     check();
 
-    Check2->setChecked(read(u"password", u"password1") != QLatin1String("1"));
+    Check2->setChecked(ini::text(ini::PasswordCheck) != QLatin1String("1"));
     check();
 
-    Colour->setText(read(u"文本背景颜色", u"文本背景颜色"));
-    const QColor editor = mainWindow()->text1->palette().color(QPalette::Base);
-    m_previewColour = ColorValue(editor);
-    setBackground(Colourpreview, editor);
+    Colour->setText(ini::text(ini::TextColour));
+    if (m_editorColour.isValid()) {
+        m_previewColour = ColorValue(m_editorColour);
+        setBackground(Colourpreview, m_editorColour);
+    }
 
-    Check4->setChecked(read(u"背景音乐", u"背景音乐1") == QLatin1String("0"));
+    Check4->setChecked(ini::text(ini::StartupTune) == QLatin1String("0"));
     check();
-    Check3->setChecked(read(u"查看", u"查看1") == QLatin1String("1"));
+    Check3->setChecked(ini::text(ini::ViewOption) == QLatin1String("1"));
     check();
-    const QString typing = read(u"打字", u"打字1");
+    const QString typing = ini::text(ini::TypingSound);
     if (typing == QLatin1String("0"))
         Check1->setChecked(true);
     else if (typing == QLatin1String("1"))
         Check1->setChecked(false);
     check();
 
-    const QString soundSet = read(u"音效", u"总音效");
+    const QString soundSet = ini::text(ini::SoundSet);
     const QList<QRadioButton *> soundOptions = {Option2, Option3.at(0), Option1, Option4, Option5, Option6,
                                                 Option7, Option8, Option9, Option29, Option30, Option31,
                                                 Option32, Option33, Option34, Option35, Option36};
@@ -538,7 +519,7 @@ void Form2::loadSteps()
             soundOptions.at(value)->setChecked(true);
     check();
 
-    const std::optional<double> backup = NumberFromText(read(u"自动备份", u"自动备份"));
+    const std::optional<double> backup = ini::strictNumberFromText(ini::text(ini::AutoBackup));
     if (!backup)
         throw LoadStopped{};
     if (*backup == 1)
@@ -547,15 +528,15 @@ void Form2::loadSteps()
         Option11->setChecked(true);
     check();
 
-    const std::optional<double> control = NumberFromText(read(u"文本背景颜色", u"控件背景颜色"));
+    const std::optional<double> control = ini::strictNumberFromText(ini::text(ini::ControlColour));
     if (!control)
         throw LoadStopped{};
     if (const ColorSchemePreset *p = FindPresetByControlColor(*control))
         presetOption(*p)->setChecked(true);
     check();
 
-    if (read(u"编辑器", u"指定默认编辑") == QLatin1String("1")) {
-        Combo1->setEditText(read(u"编辑器", u"默认编辑"));
+    if (ini::text(ini::UseDefaultEditor) == QLatin1String("1")) {
+        Combo1->setEditText(ini::text(ini::DefaultEditor));
         Option27->setChecked(true);
     } else {
         Option28->setChecked(true);
@@ -574,15 +555,15 @@ void Form2::selectComboItem(QComboBox *combo, const QString &value, void (Form2:
     (this->*handler)();
 }
 
-bool Form2::store(const QString &section, const QString &key, const QString &value)
+bool Form2::store(ini::Key key, const QString &value)
 {
-    return storeAll({{section, key, value}});
+    return storeAll(ini::entries({{key, value}}));
 }
 
 bool Form2::storeAll(const QList<vex::IniEntry> &entries)
 {
     try {
-        WriteIniValues(ini(), entries);
+        WriteIniValues(vex::IniPath(), entries);
         return true;
     } catch (const vex::IniWriteError &e) {
         if (m_loading)
@@ -600,7 +581,7 @@ bool Form2::storeAll(const QList<vex::IniEntry> &entries)
 QString Form2::typedFieldCaption(const QString &key) const
 {
     // Only two boxes take typed text: the colour value and the editor name.
-    if (key == textColorKey() || key == controlColorKey() || key == buttonColorKey()) {
+    if (key == ini::TextColour.key || key == ini::ControlColour.key || key == ini::ButtonColour.key) {
         QString caption = Label5->text();
         caption.chop(1); // its colon
         return caption;
@@ -612,7 +593,7 @@ QString Form2::typedFieldCaption(const QString &key) const
 
 void Form2::storeSoundSet(const char *value)
 {
-    store(QStringLiteral("音效"), QStringLiteral("总音效"), QLatin1String(value));
+    store(ini::SoundSet, QLatin1String(value));
 }
 
 void Form2::Option3_Click(int) { storeSoundSet("1"); }
@@ -636,7 +617,7 @@ void Form2::Option2_Click() { storeSoundSet("0"); }
 void Form2::Check1_Click()
 {
     const bool on = Check1->isChecked();
-    if (!store(QStringLiteral("打字"), QStringLiteral("打字1"), on ? QStringLiteral("0") : QStringLiteral("1")))
+    if (!store(ini::TypingSound, on ? QStringLiteral("0") : QStringLiteral("1")))
         return;
     Form6::instance()->MM1->setSilent(on);
 }
@@ -665,9 +646,8 @@ void Form2::storeNewPassword()
 {
     // The digest and the mark that a password is set go together: a digest
     // without its mark would bring the first-password state back.
-    const QString section = QStringLiteral("password");
-    WriteIniValues(ini(), {{section, QStringLiteral("password2"), PasswordDigest(Text2->text())},
-                           {section, QStringLiteral("password3"), QStringLiteral("1")}});
+    WriteIniValues(vex::IniPath(), ini::entries({{ini::PasswordDigest, ::PasswordDigest(Text2->text())},
+                                                 {ini::PasswordSet, QStringLiteral("1")}}));
 }
 
 void Form2::Command2_Click()
@@ -675,7 +655,7 @@ void Form2::Command2_Click()
     PlayButtonSound();
     const QString title = QStringLiteral("修改密码");
     try {
-        Text4->setText(read(u"password", u"password2"));
+        Text4->setText(ini::text(ini::PasswordDigest));
         if (!PasswordMatches(Text1->text(), Text4->text())) {
             vex::MsgBox(QStringLiteral("旧密码不正确，请重试！！！！！"), vex::vbExclamation, title);
             Text1->setFocus();
@@ -719,17 +699,17 @@ void Form2::Command3_Click()
 
 void Form2::Check2_Click()
 {
-    store(QStringLiteral("password"), QStringLiteral("password1"), Check2->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    store(ini::PasswordCheck, Check2->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 void Form2::Check4_Click()
 {
-    store(QStringLiteral("背景音乐"), QStringLiteral("背景音乐1"), Check4->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    store(ini::StartupTune, Check4->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 void Form2::Check3_Click()
 {
-    store(QStringLiteral("查看"), QStringLiteral("查看1"), Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    store(ini::ViewOption, Check3->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // ---- 高级
@@ -739,7 +719,7 @@ void Form2::Combo2_Click()
     QFont f = Label12->font();
     f.setPointSize(Combo2->currentText().toInt());
     Label12->setFont(f);
-    store(QStringLiteral("菜单"), QStringLiteral("主菜单字体大小"), Combo2->currentText());
+    store(ini::MainMenuFontSize, Combo2->currentText());
 }
 
 void Form2::Combo4_Click()
@@ -747,7 +727,7 @@ void Form2::Combo4_Click()
     QFont f = Label13->font();
     f.setPointSize(Combo4->currentText().toInt());
     Label13->setFont(f);
-    store(QStringLiteral("菜单"), QStringLiteral("子菜单字体大小"), Combo4->currentText());
+    store(ini::SubMenuFontSize, Combo4->currentText());
 }
 
 void Form2::Combo5_Click()
@@ -760,46 +740,43 @@ void Form2::Combo5_Click()
     QFont f = Label13->font();
     f.setFamily(face);
     Label13->setFont(f);
-    store(QStringLiteral("菜单"), QStringLiteral("子菜单字体设置"), face);
+    store(ini::SubMenuFontFace, face);
 }
 
-void Form2::storeMenuColour(QComboBox *combo, const QString &key, QLabel *sample)
+void Form2::storeMenuColour(QComboBox *combo, ini::Key nameKey, ini::Key valueKey, QLabel *sample)
 {
     // The value line first, then the name that shows the choice again.
-    const QString section = QStringLiteral("菜单");
     const QString name = combo->currentText();
     const std::optional<qint32> value = MenuColourValue(name);
-    QList<vex::IniEntry> entries;
+    QList<vex::IniEntry> lines;
     if (value)
-        entries.append({section, key + QStringLiteral("VB"), QString::number(*value)});
-    entries.append({section, key, name});
-    if (storeAll(entries) && value)
-        setTextColour(sample, *ColorFromValue(*value));
+        lines = ini::entries({{valueKey, QString::number(*value)}});
+    lines += ini::entries({{nameKey, name}});
+    if (storeAll(lines) && value)
+        setTextColour(sample, *ini::colourFromNumber(*value));
 }
 
-void Form2::Combo3_Click() { storeMenuColour(Combo3, QStringLiteral("菜单字体主颜色"), Label12); }
+void Form2::Combo3_Click() { storeMenuColour(Combo3, ini::MenuTextColourName, ini::MenuTextColour, Label12); }
 
-void Form2::Combo6_Click() { storeMenuColour(Combo6, QStringLiteral("菜单焦点时颜色"), Label13); }
+void Form2::Combo6_Click() { storeMenuColour(Combo6, ini::MenuFocusColourName, ini::MenuFocusColour, Label13); }
 
 void Form2::Combo1_Click() { PlayRefreshSound(); }
 
 void Form2::Option27_Click()
 {
-    const QString section = QStringLiteral("编辑器");
-    storeAll({{section, QStringLiteral("默认编辑"), Combo1->currentText()},
-              {section, QStringLiteral("指定默认编辑"), QStringLiteral("1")}});
+    storeAll(ini::entries({{ini::DefaultEditor, Combo1->currentText()}, {ini::UseDefaultEditor, QStringLiteral("1")}}));
 }
 
 void Form2::Option28_Click()
 {
-    store(QStringLiteral("编辑器"), QStringLiteral("指定默认编辑"), QStringLiteral("0"));
+    store(ini::UseDefaultEditor, QStringLiteral("0"));
 }
 
 // ---- 其它
 
 void Form2::Option10_Click()
 {
-    store(QStringLiteral("自动备份"), QStringLiteral("自动备份"), QStringLiteral("1"));
+    store(ini::AutoBackup, QStringLiteral("1"));
 }
 
 void Form2::Option11_Click()
@@ -808,7 +785,7 @@ void Form2::Option11_Click()
         QStringLiteral("你确定不要自动备份吗？说明：自动备份可以每隔1分钟时间，备份一次主窗体的文本。（在发生意外情况，没有来得及保存的文本可以从自动备份中恢复！只能恢复发生意外前一分钟的文本）"),
         vex::vbYesNo | vex::vbQuestion);
     if (answer == vex::vbYes)
-        store(QStringLiteral("自动备份"), QStringLiteral("自动备份"), QStringLiteral("0"));
+        store(ini::AutoBackup, QStringLiteral("0"));
     else
         Option10->setChecked(true);
 }
@@ -826,11 +803,11 @@ QRadioButton *Form2::presetOption(const ColorSchemePreset &preset) const
 void Form2::clickPreset(int index)
 {
     const ColorSchemePreset &p = ColorSchemePresets().at(index);
-    if (!storeAll({{colorSchemeSection(), textColorKey(), QString::number(p.textColor)},
-                   {colorSchemeSection(), controlColorKey(), QString::number(p.controlColor)},
-                   {colorSchemeSection(), buttonColorKey(), QString::number(p.buttonColor)}}))
+    if (!storeAll(ini::entries({{ini::TextColour, QString::number(p.textColor)},
+                                {ini::ControlColour, QString::number(p.controlColor)},
+                                {ini::ButtonColour, QString::number(p.buttonColor)}})))
         return;
-    ApplyColorScheme();
+    emit colorSchemeChanged();
 }
 
 void Form2::Option12_Click() { clickPreset(0); }
@@ -875,28 +852,26 @@ void Form2::Command5_Click()
 void Form2::Command7_Click()
 {
     PlayButtonSound();
-    QPalette p = mainWindow()->text1->palette();
-    p.setColor(QPalette::Base, Colourpreview->palette().color(QPalette::Window));
-    mainWindow()->text1->setPalette(p);
-    store(colorSchemeSection(), textColorKey(), Colour->text());
+    emit editorColourChosen(Colourpreview->palette().color(QPalette::Window));
+    store(ini::TextColour, Colour->text());
 }
 
 void Form2::Command6_Click()
 {
     PlayButtonSound();
-    if (!store(colorSchemeSection(), controlColorKey(), Colour->text()))
+    if (!store(ini::ControlColour, Colour->text()))
         return;
     clearPresetMarks({Option12, Option13, Option14, Option15});
-    ApplyColorScheme();
+    emit colorSchemeChanged();
 }
 
 void Form2::Command8_Click()
 {
     PlayButtonSound();
-    if (!store(colorSchemeSection(), buttonColorKey(), Colour->text()))
+    if (!store(ini::ButtonColour, Colour->text()))
         return;
     clearPresetMarks({Option12, Option13, Option14, Option15});
-    ApplyColorScheme();
+    emit colorSchemeChanged();
 }
 
 void Form2::Command9_Click()

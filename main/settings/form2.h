@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "common/moduleini.h"
+#include "common/settingskeys.h"
 
 #include <optional>
 
@@ -38,10 +39,15 @@ public:
     explicit Form2(QWidget *parent = nullptr);
     ~Form2() override;
 
-    // Creates the window, loads it and shows it modally; the password frame
-    // comes up in the first-password state while none was ever set. What the
-    // main window's 设置选项 command and its 设置 button call.
-    static void ShowModal(QWidget *owner = nullptr);
+    // The background colour of the main window's editor, which the swatch
+    // shows when the window opens. Given before the load by whoever opens
+    // the window; without it the swatch keeps its design.
+    void setEditorColour(const QColor &colour);
+
+    // Loads the window and shows it modally; it deletes itself when it
+    // closes. The password frame comes up in the first-password state while
+    // none was ever set. The opener connects the signals first.
+    void ShowModal();
 
     // The load: everything the window does when it opens.
     void Form_Load();
@@ -215,6 +221,14 @@ public:
     // The preset option of a preset of ColorSchemePresets().
     QRadioButton *presetOption(const ColorSchemePreset &preset) const;
 
+signals:
+    // 设置为文本背景色: the editor takes the colour at once; the other text
+    // areas take it at the next application of the scheme.
+    void editorColourChosen(const QColor &colour);
+    // The three colour keys were stored anew (a preset, a custom control or
+    // button colour): the main window applies the scheme again.
+    void colorSchemeChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -229,12 +243,12 @@ private:
 
     // Stores one key. A failure during the load stops the load; afterwards it
     // is reported and the window stays open. False when it failed.
-    bool store(const QString &section, const QString &key, const QString &value);
+    bool store(vex::ini::Key key, const QString &value);
     // Stores several keys as one write: all of them or, on failure, none.
     bool storeAll(const QList<vex::IniEntry> &entries);
     // The caption of the box whose typed text a key of a refused store holds.
     QString typedFieldCaption(const QString &key) const;
-    void storeMenuColour(QComboBox *combo, const QString &key, QLabel *sample);
+    void storeMenuColour(QComboBox *combo, vex::ini::Key nameKey, vex::ini::Key valueKey, QLabel *sample);
     // Throws vex::IniWriteError or the digest's std::runtime_error; the
     // password buttons report either themselves.
     void storeNewPassword();
@@ -249,12 +263,9 @@ private:
     QButtonGroup *m_soundGroup = nullptr;
     QButtonGroup *m_presetGroup = nullptr;
     QList<QRadioButton *> m_presetOptions; // in the order of ColorSchemePresets()
+    QColor m_editorColour; // invalid while none was given
     qint32 m_previewColour = 0;
     bool m_loading = false;
     bool m_loadStopped = false;
     bool m_firstPassword = false;
 };
-
-// What the start-up chain calls while no password was ever set: the settings
-// centre, modal, over whatever is on screen.
-void OpenSettingsCentreForFirstPassword();

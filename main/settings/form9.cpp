@@ -1,6 +1,7 @@
 #include "main/settings/form9.h"
 
 #include "common/moduleini.h"
+#include "common/settingskeys.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
 #include "platform/msgbox.h"
@@ -21,9 +22,6 @@ using vex::twipsRect;
 using vex::named;
 
 namespace {
-
-QString key(int n) { return QStringLiteral("资料") + QString::number(n); }
-QString section() { return QStringLiteral("database"); }
 
 QStringList items(std::initializer_list<const char16_t *> list)
 {
@@ -277,7 +275,7 @@ void Form9::Form_Load() { Command2_Click(); }
 void Form9::Command2_Click()
 {
     for (int n = 1; n <= 28; ++n)
-        setFieldText(n, ReadIniValue(vex::IniPath(), section(), key(n)));
+        setFieldText(n, vex::ini::text(vex::ini::ProfileField(n)));
     setCaption();
 }
 
@@ -290,8 +288,8 @@ void Form9::Command1_Click()
 {
     PlayButtonSound();
     QList<vex::IniEntry> entries;
-    for (int n = 1; n <= 28; ++n)
-        entries.append({section(), key(n), fieldText(n)});
+    for (int n = 1; n <= vex::ini::ProfileFieldCount; ++n)
+        entries += vex::ini::entries({{vex::ini::ProfileField(n), fieldText(n)}});
     // One write: a field the file cannot hold leaves every key as it was.
     try {
         WriteIniValues(vex::IniPath(), entries);

@@ -4,6 +4,14 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 
+bool StoreSetting(vex::ini::Key key, const QString &value)
+{
+    if (vex::ini::storeIfPossible(key, value))
+        return true;
+    ReportSettingsNotSaved();
+    return false;
+}
+
 bool StoreSetting(const QString &section, const QString &key, const QString &value)
 {
     if (WriteIniValueIfPossible(vex::IniPath(), section, key, value))

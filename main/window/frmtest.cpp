@@ -404,11 +404,32 @@ void frmTest::connectFrame()
         });
 }
 
+ColorSchemeTargets frmTest::colorSchemeTargets() const
+{
+    // The parts hand out what they own; each widget is dressed on its own, so
+    // the order within a list is of no account.
+    const QList<QPushButton *> listButtons = {Command12, Command15, Command16, Command17, Command18, Command19,
+                                              Command20, Command22, Command23, Command24, Command25, Command26};
+    const QList<QPushButton *> barButtons = m_operationBar->schemeButtons() + m_effectBar->schemeButtons();
+    ColorSchemeTargets t;
+    t.textAreas = {text1, File1, File2, Combo1, Combo3, File3, Combo2};
+    t.panels = m_operationBar->schemePanels() + m_effectBar->schemePanels()
+               + QList<QWidget *>{Frame2, Frame3, m_browserBar->frame(), Frame4, Frame5, Toolbar1, cmdUndo,
+                                  asPopup2, asPopup3, asPopup4, asPopup5, asPopup6, asPopup7, asPopup8,
+                                  asPopup10, asPopup12, asPopup11, cmdRedo};
+    t.pictureButtons = barButtons + m_browserBar->buttons() + listButtons
+                       + QList<QPushButton *>{Command5, Command6, Command7, Command8, Command9, Command10};
+    t.panelPictures = {Image3, Image1, Image2, m_effectBar->schemeImage()};
+    t.colouredButtons = barButtons + listButtons;
+    t.colouredButtons.removeOne(Command12);
+    return t;
+}
+
 void frmTest::Form_Load()
 {
     m_loaded = true;
 
-    ApplyColorScheme(this);
+    ApplyColorScheme(colorSchemeTargets());
     AttachCaptionSkin();
     if (g_splashHook)
         g_splashHook();

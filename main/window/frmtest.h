@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QColor;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -23,6 +24,8 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class Form2;
+struct ColorSchemeTargets;
 
 // The captions of the window: while it loads, and once it stands.
 QString frmTestDesignCaption();   // "Vexaly5.88"
@@ -38,11 +41,10 @@ struct CommonDialogState
 // The full main window.
 //
 // Its controls are the program's shared state: the dialogs of the editing
-// tools and the settings centre read and set them directly, so they are
-// public members under their own names (and objectNames). The handlers of
-// each topic live in their own frmtest_<topic>.cpp; a topic's
-// connect<Topic>() runs once from the constructor and wires that topic's
-// controls.
+// tools read and set them directly, so they are public members under their
+// own names (and objectNames). The handlers of each topic live in their own
+// frmtest_<topic>.cpp; a topic's connect<Topic>() runs once from the
+// constructor and wires that topic's controls.
 class frmTest : public QMainWindow
 {
     Q_OBJECT
@@ -323,6 +325,13 @@ public:
     void menuFind_Click();    // 编辑 ...
     void menuhuatu_Click();   // 粘贴控制板
     void menuSet_Click();     // 设置选项 ...
+    // The settings centre shows the editor's colour and hands back what it
+    // changes: the editor's colour and the colour scheme.
+    void connectSettingsCentre(Form2 *centre);
+    void Form2_EditorColourChosen(const QColor &colour);
+    void Form2_ColorSchemeChanged();
+    // What the colour scheme dresses, gathered from the window's parts.
+    ColorSchemeTargets colorSchemeTargets() const;
     void menuGrzl_Click();    // 个人资料 ...
     void meunSsxzs_Click();   // 搜索助手 ...
     void menussss_Click();    // 颜色配制 ...
@@ -341,12 +350,6 @@ public:
     const class BarLayout &barLayout() const;
     // x and y in twips from the editor's top-left corner.
     void text1_MouseMove(int button, int shift, int x, int y);
-    // The bars' widgets the colour scheme dresses, handed out by their parts:
-    // panels in the control colour, buttons in its picture and colour, the
-    // effect bar's background image in the panel picture.
-    QList<QWidget *> barSchemePanels() const;
-    QList<QPushButton *> barSchemeButtons() const;
-    QLabel *barSchemeImage() const;
     // ==== end bars public
 
     // ==== decorations: public handlers (owned by the decorations topic)
@@ -488,6 +491,11 @@ private:
     bool m_closeConfirmed = false;
     bool m_closed = false;
 };
+
+// What the start-up chain calls while no password was ever set: the settings
+// centre, modal, over the full main window, which comes up first when it is
+// not up yet (the centre shows its editor's colour).
+void OpenSettingsCentreForFirstPassword();
 
 // Sizes the main window for the screen: a fixed window on a screen more than
 // 700 pixels high, maximised otherwise. The second form takes the screen

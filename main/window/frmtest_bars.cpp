@@ -89,21 +89,6 @@ const BarLayout &frmTest::barLayout() const
     return *m_barLayout;
 }
 
-QList<QWidget *> frmTest::barSchemePanels() const
-{
-    return m_operationBar->schemePanels() + m_effectBar->schemePanels();
-}
-
-QList<QPushButton *> frmTest::barSchemeButtons() const
-{
-    return m_operationBar->schemeButtons() + m_effectBar->schemeButtons();
-}
-
-QLabel *frmTest::barSchemeImage() const
-{
-    return m_effectBar->schemeImage();
-}
-
 void frmTest::MirrorBarLayout()
 {
     const BarLayout &m = *m_barLayout;

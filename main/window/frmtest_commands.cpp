@@ -3,6 +3,7 @@
 #include "common/companions.h"
 #include "main/viewer/browser.h"
 #include "main/sounds/module1.h"
+#include "main/settings/colorscheme.h"
 #include "main/settings/form2.h"
 #include "main/settings/form9.h"
 #include "main/tools/externaleditors.h"
@@ -12,6 +13,7 @@
 #include "platform/launcher.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "platform/rtf/richtextbox.h"
 #include "platform/web/webbrowser.h"
 
 #include <QAction>
@@ -61,7 +63,34 @@ void frmTest::menuhuatu_Click()
 void frmTest::menuSet_Click()
 {
     PlayWindowSound();
-    Form2::ShowModal(this);
+    auto *centre = new Form2(this);
+    connectSettingsCentre(centre);
+    centre->ShowModal();
+}
+
+void frmTest::connectSettingsCentre(Form2 *centre)
+{
+    centre->setEditorColour(text1->palette().color(QPalette::Base));
+    connect(centre, &Form2::editorColourChosen, this, &frmTest::Form2_EditorColourChosen);
+    connect(centre, &Form2::colorSchemeChanged, this, &frmTest::Form2_ColorSchemeChanged);
+}
+
+void frmTest::Form2_EditorColourChosen(const QColor &colour)
+{
+    QPalette p = text1->palette();
+    p.setColor(QPalette::Base, colour);
+    text1->setPalette(p);
+}
+
+void frmTest::Form2_ColorSchemeChanged() { ApplyColorScheme(colorSchemeTargets()); }
+
+void OpenSettingsCentreForFirstPassword()
+{
+    frmTest *window = frmTest::isLoaded() ? frmTest::instance() : frmTest::Load();
+    // The centre finds its first-password state itself, from password3.
+    auto *centre = new Form2(window);
+    window->connectSettingsCentre(centre);
+    centre->ShowModal();
 }
 
 void frmTest::menuGrzl_Click()

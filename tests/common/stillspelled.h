@@ -5,10 +5,6 @@
 // that takes all its names from the catalogues must leave it.
 inline constexpr const char *stillSpelled[] = {
     "main/library/filedialogs.cpp",
-    "main/settings/colorscheme.cpp",
-    "main/settings/colorschemepresets.cpp",
-    "main/settings/form2.cpp",
-    "main/settings/form9.cpp",
     "main/settings/toolbarbuttons.cpp",
     "main/sounds/module1.cpp",
     "main/startup/frmlogin.cpp",

@@ -44,8 +44,6 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/materials", "main/library", "main/materials/materialexportdialog.cpp", "main/library/filedialogs.h"},
     {"main/materials", "main/library", "main/materials/materialimportdialog.cpp", "main/library/filedialogs.h"},
     {"main/materials", "main/library", "main/materials/materialimportdialog.cpp", "main/library/libraryfiles.h"},
-    // main/materials -> main/settings
-    {"main/materials", "main/settings", "main/materials/browser2.cpp", "main/settings/storesetting.h"},
     // main/materials -> main/tools
     {"main/materials", "main/tools", "main/materials/browser2.cpp", "main/tools/pictureeditors.h"},
     // main/materials -> main/window
@@ -58,9 +56,6 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/materials", "main/window", "main/materials/materialdialog.cpp", "main/window/frmtest.h"},
     {"main/materials", "main/window", "main/materials/materialexportdialog.cpp", "main/window/frmtest.h"},
     {"main/materials", "main/window", "main/materials/materialimportdialog.cpp", "main/window/frmtest.h"},
-    // main/settings -> main/window
-    {"main/settings", "main/window", "main/settings/colorscheme.cpp", "main/window/frmtest.h"},
-    {"main/settings", "main/window", "main/settings/form2.cpp", "main/window/frmtest.h"},
     // main/simplified -> main/viewer
     {"main/simplified", "main/viewer", "main/simplified/formjhb.cpp", "main/viewer/browser.h"},
     // main/simplified -> main/window
@@ -69,9 +64,6 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/simplified", "main/window", "main/simplified/formjhb.cpp", "main/window/frmtest.h"},
     // main/startup -> main/library
     {"main/startup", "main/library", "main/startup/openers.cpp", "main/library/filedialogs.h"},
-    // main/startup -> main/settings
-    {"main/startup", "main/settings", "main/startup/frmlogin.cpp", "main/settings/passworddigest.h"},
-    {"main/startup", "main/settings", "main/startup/openers.cpp", "main/settings/form2.h"},
     // main/startup -> main/simplified
     {"main/startup", "main/simplified", "main/startup/openers.cpp", "main/simplified/formjhb.h"},
     // main/startup -> main/window
@@ -90,14 +82,6 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/libraryfiles.h"},
     {"main/window", "main/library", "main/window/frmtest_library.cpp", "main/library/libraryfiles.h"},
     {"main/window", "main/library", "main/window/frmtest_materials.cpp", "main/library/libraryfiles.h"},
-    // main/window -> main/settings
-    {"main/window", "main/settings", "main/window/autobackup.cpp", "main/settings/storesetting.h"},
-    {"main/window", "main/settings", "main/window/decorations.cpp", "main/settings/storesetting.h"},
-    {"main/window", "main/settings", "main/window/frmtest.cpp", "main/settings/colorscheme.h"},
-    {"main/window", "main/settings", "main/window/frmtest_bars.cpp", "main/settings/storesetting.h"},
-    {"main/window", "main/settings", "main/window/frmtest_commands.cpp", "main/settings/form2.h"},
-    {"main/window", "main/settings", "main/window/frmtest_commands.cpp", "main/settings/form9.h"},
-    {"main/window", "main/settings", "main/window/windowcontrols.cpp", "main/settings/graphicalbutton.h"},
     // main/window -> main/startup
     {"main/window", "main/startup", "main/window/autobackup.cpp", "main/startup/formqd.h"},
     // main/window -> main/tools

@@ -6,6 +6,7 @@
 #include "main/settings/passworddigest.h"
 #include "main/settings/colorscheme.h"
 #include "main/settings/colorschemepresets.h"
+#include "common/settingskeys.h"
 #include "main/settings/form2.h"
 #include "main/settings/graphicalbutton.h"
 #include "platform/modal.h"
@@ -92,7 +93,7 @@ struct PasswordDigestFailure
 QColor base(QWidget *w) { return w->palette().color(QPalette::Base); }
 QColor window(QWidget *w) { return w->palette().color(QPalette::Window); }
 QColor buttonFace(QWidget *w) { return w->palette().color(QPalette::Button); }
-QColor colour(qint32 v) { return *ColorFromValue(v); }
+QColor colour(qint32 v) { return *vex::ini::colourFromNumber(v); }
 
 QStringList checkedPresets(const Form2 &f)
 {
@@ -254,6 +255,8 @@ private slots:
     void presetStoresAndApplies_data();
     void presetStoresAndApplies();
     void reopeningSelectsThePresetAgain();
+    void theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow_data();
+    void theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow();
     void customColoursClearOnlyTheFirstFourMarks();
     void colourDialogAndWebColour();
     void cancelledColourDialogChangesNothing();
@@ -299,7 +302,7 @@ void tst_Settings::presetColoursIdentifyTheirPreset()
     QCOMPARE(controls.size(), 17);
     QCOMPARE(buttons.size(), 17);
     QCOMPARE(FindPresetByControlColor(255), nullptr);
-    QCOMPARE(FindPresetByControlColor(*NumberFromText(QStringLiteral("&H8000000F"))), nullptr);
+    QCOMPARE(FindPresetByControlColor(*vex::ini::strictNumberFromText(QStringLiteral("&H8000000F"))), nullptr);
 }
 
 void tst_Settings::numbersAndColours_data()
@@ -327,11 +330,11 @@ void tst_Settings::numbersAndColours()
     QFETCH(bool, isNumber);
     QFETCH(bool, isColour);
     QFETCH(QColor, expected);
-    const std::optional<double> n = NumberFromText(text);
+    const std::optional<double> n = vex::ini::strictNumberFromText(text);
     QCOMPARE(n.has_value(), isNumber);
     if (!n)
         return;
-    const std::optional<QColor> c = ColorFromValue(*n);
+    const std::optional<QColor> c = vex::ini::colourFromNumber(*n);
     QCOMPARE(c.has_value(), isColour);
     if (c)
         QCOMPARE(*c, expected);
@@ -969,7 +972,9 @@ void tst_Settings::presetStoresAndApplies()
     QFETCH(QString, buttonPicture);
     QFETCH(QString, panelPicture);
     vex::ScriptedBoxes boxes;
+    frmTest *w = frmTest::Load();
     Form2 f;
+    w->connectSettingsCentre(&f);
     f.Form_Load();
     QRadioButton *o = f.findChild<QRadioButton *>(option);
     QVERIFY2(o, qPrintable(option));
@@ -978,7 +983,6 @@ void tst_Settings::presetStoresAndApplies()
     QCOMPARE(get("文本背景颜色", "文本背景颜色"), QString::number(textColor));
     QCOMPARE(get("文本背景颜色", "控件背景颜色"), QString::number(controlColor));
     QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QString::number(buttonColor));
-    frmTest *w = frmTest::instance();
     QCOMPARE(base(frm::text1(w)), colour(textColor));
     QCOMPARE(window(frm::Frame1(w)), colour(controlColor));
     QCOMPARE(buttonFace(frm::Command1(w)), colour(buttonColor));
@@ -993,18 +997,21 @@ void tst_Settings::reopeningSelectsThePresetAgain()
 {
     vex::ScriptedBoxes boxes;
     vex::ScriptedDialogs dialogs;
+    frmTest *w = frmTest::Load();
     {
         Form2 f;
+        w->connectSettingsCentre(&f);
         f.Form_Load();
         f.Option15->setChecked(true); // 浪漫
         dialogs.queueColor(QColor(1, 2, 3));
         QTest::mouseClick(f.Command5, Qt::LeftButton);
         QTest::mouseClick(f.Command7, Qt::LeftButton);
-        QCOMPARE(base(frmTest::instance()->text1), QColor(1, 2, 3));
+        QCOMPARE(base(frm::text1(w)), QColor(1, 2, 3));
         QCOMPARE(get("文本背景颜色", "文本背景颜色"), QString::number(ColorValue(QColor(1, 2, 3))));
         QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("14740216"));
     }
     Form2 again;
+    w->connectSettingsCentre(&again);
     again.Form_Load();
     QCOMPARE(checkedPresets(again), QStringList{QStringLiteral("浪漫")});
     QCOMPARE(get("文本背景颜色", "文本背景颜色"), QStringLiteral("15399419"));
@@ -1012,37 +1019,82 @@ void tst_Settings::reopeningSelectsThePresetAgain()
     QCOMPARE(again.Colourpreview->palette().color(QPalette::Window), QColor(1, 2, 3));
 }
 
+void tst_Settings::theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow_data()
+{
+    QTest::addColumn<bool>("firstPassword"); // opened by the start-up chain, or by 设置选项
+    QTest::newRow("设置选项") << false;
+    QTest::newRow("first password") << true;
+}
+
+void tst_Settings::theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow()
+{
+    QFETCH(bool, firstPassword);
+    set("password", "password3", firstPassword ? QStringLiteral("0") : QStringLiteral("1"));
+    vex::ScriptedBoxes boxes;
+    vex::ScriptedDialogs dialogs;
+    frmTest *w = frmTest::Load();
+    QPalette editor = frm::text1(w)->palette();
+    editor.setColor(QPalette::Base, QColor(10, 20, 30));
+    frm::text1(w)->setPalette(editor);
+    QColor swatch;
+    std::optional<vex::test::ModalRunner> runner;
+    runner.emplace([&](QDialog *d) {
+        auto *f = qobject_cast<Form2 *>(d);
+        swatch = f->Colourpreview->palette().color(QPalette::Window);
+        f->Option14->setChecked(true); // 古典
+        dialogs.queueColor(QColor(1, 2, 3));
+        QTest::mouseClick(f->Command5, Qt::LeftButton);
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        d->close();
+    });
+    if (firstPassword)
+        OpenSettingsCentreForFirstPassword();
+    else
+        frm::menuSet(w)->trigger();
+    runner.reset();
+    QCOMPARE(swatch, QColor(10, 20, 30));
+    QCOMPARE(window(frm::Frame1(w)), colour(6523072));
+    QCOMPARE(frm::Command11(w)->property("Picture").toString(), QStringLiteral("gudian.jpg"));
+    QCOMPARE(base(frm::File2(w)), colour(9547989));
+    QCOMPARE(base(frm::text1(w)), QColor(1, 2, 3)); // only the editor takes the custom text colour at once
+    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.prompts().join(QLatin1Char('|'))));
+}
+
 void tst_Settings::customColoursClearOnlyTheFirstFourMarks()
 {
     vex::ScriptedBoxes boxes;
+    frmTest *w = frmTest::Load();
     Form2 f;
+    w->connectSettingsCentre(&f);
     f.Form_Load();
     f.Option16->setChecked(true); // 淡雅
     f.Colour->setText(QStringLiteral("255"));
     QTest::mouseClick(f.Command6, Qt::LeftButton);
     QCOMPARE(checkedPresets(f), QStringList{QStringLiteral("淡雅")});
     QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("255"));
-    QCOMPARE(window(frmTest::instance()->Frame4), QColor(255, 0, 0));
+    QCOMPARE(window(frm::Frame4(w)), QColor(255, 0, 0));
 
     f.Option15->setChecked(true); // 浪漫
     f.Colour->setText(QStringLiteral("65280"));
     QTest::mouseClick(f.Command8, Qt::LeftButton);
     QCOMPARE(checkedPresets(f), QStringList());
     QCOMPARE(get("文本背景颜色", "按钮背景颜色"), QStringLiteral("65280"));
-    QCOMPARE(buttonFace(frm::Command31(frmTest::instance())), QColor(0, 255, 0));
+    QCOMPARE(buttonFace(frm::Command31(w)), QColor(0, 255, 0));
     // A custom button colour keeps the pictures of the last preset.
-    QCOMPARE(frm::Command31(frmTest::instance())->property("Picture").toString(), QStringLiteral("BCG_009.JPG"));
+    QCOMPARE(frm::Command31(w)->property("Picture").toString(), QStringLiteral("BCG_009.JPG"));
 
     // The preset's control colour is still stored: reopening marks it again,
     // until a custom control colour replaces it.
     {
         Form2 again;
+        w->connectSettingsCentre(&again);
         again.Form_Load();
         QCOMPARE(checkedPresets(again), QStringList{QStringLiteral("浪漫")});
         again.Colour->setText(QStringLiteral("255"));
         QTest::mouseClick(again.Command6, Qt::LeftButton);
     }
     Form2 custom;
+    w->connectSettingsCentre(&custom);
     custom.Form_Load();
     QCOMPARE(checkedPresets(custom), QStringList());
 }
@@ -1077,7 +1129,9 @@ void tst_Settings::cancelledColourDialogChangesNothing()
 void tst_Settings::typedTextIsStoredAndResetByTheScheme()
 {
     vex::ScriptedBoxes boxes;
+    frmTest *w = frmTest::Load();
     Form2 f;
+    w->connectSettingsCentre(&f);
     f.Form_Load();
     f.Colour->setText(QStringLiteral("abc"));
     boxes.onBox = [](const vex::RecordedBox &) {
@@ -1118,7 +1172,7 @@ void tst_Settings::schemeSystemPreset()
     set("文本背景颜色", "文本背景颜色", QStringLiteral("14872060"));
     set("文本背景颜色", "控件背景颜色", QStringLiteral("12768753"));
     set("文本背景颜色", "按钮背景颜色", QStringLiteral("12768753"));
-    ApplyColorScheme();
+    ApplyColorScheme(w->colorSchemeTargets());
     for (QWidget *c : std::initializer_list<QWidget *>{frm::text1(w), frm::File1(w), frm::File2(w), frm::Combo1(w), frm::Combo3(w), frm::File3(w), frm::Combo2(w)})
         QCOMPARE(base(c), colour(14872060));
     for (QWidget *c : std::initializer_list<QWidget *>{frm::Frame1(w), frm::Frame6(w), frm::SSTab1(w), frm::Toolbar1(w), frm::Label1(w), frm::Picture9(w), frm::asPopup11(w)})
@@ -1148,9 +1202,9 @@ void tst_Settings::schemeCustomButtonColourKeepsPictures()
     set("文本背景颜色", "按钮背景颜色", QStringLiteral("6523072")); // 古典
     set("文本背景颜色", "控件背景颜色", QStringLiteral("6523072"));
     set("文本背景颜色", "文本背景颜色", QStringLiteral("9547989"));
-    ApplyColorScheme(w);
+    ApplyColorScheme(w->colorSchemeTargets());
     set("文本背景颜色", "按钮背景颜色", QStringLiteral("255"));
-    ApplyColorScheme(w);
+    ApplyColorScheme(w->colorSchemeTargets());
     QCOMPARE(buttonFace(frm::Command1(w)), QColor(255, 0, 0));
     QCOMPARE(frm::Command1(w)->property("Picture").toString(), QStringLiteral("gudian.jpg"));
     QCOMPARE(frm::Image4(w)->property("Picture").toString(), QStringLiteral("gudian.jpg"));
@@ -1161,7 +1215,7 @@ void tst_Settings::schemeResetValuesUseSystemColours()
 {
     vex::ScriptedBoxes boxes;
     frmTest *w = frmTest::Load(); // the shipped file holds the reset values
-    ApplyColorScheme(w);
+    ApplyColorScheme(w->colorSchemeTargets());
     const QPalette pal = QGuiApplication::palette();
     QCOMPARE(base(frm::text1(w)), pal.color(QPalette::Base));
     QCOMPARE(window(frm::Frame2(w)), pal.color(QPalette::Button));
@@ -1178,7 +1232,7 @@ void tst_Settings::schemeMissingPictureStopsAndResets()
     set("文本背景颜色", "文本背景颜色", QStringLiteral("9547989"));
     set("文本背景颜色", "控件背景颜色", QStringLiteral("6523072"));
     set("文本背景颜色", "按钮背景颜色", QStringLiteral("6523072"));
-    ApplyColorScheme(w);
+    ApplyColorScheme(w->colorSchemeTargets());
     QCOMPARE(base(frm::File2(w)), colour(9547989));
     QCOMPARE(window(frm::Frame5(w)), colour(6523072));
     QVERIFY(!frm::Command11(w)->property("Picture").isValid());
@@ -1198,7 +1252,7 @@ void tst_Settings::schemeControlColourNoNumber()
     frmTest *w = frmTest::Load();
     set("文本背景颜色", "文本背景颜色", QStringLiteral("255"));
     set("文本背景颜色", "控件背景颜色", QStringLiteral("abc"));
-    ApplyColorScheme(w);
+    ApplyColorScheme(w->colorSchemeTargets());
     QCOMPARE(base(frm::text1(w)), QColor(255, 0, 0));
     QCOMPARE(boxes.prompts().size(), 1);
     QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("&H8000000F"));
@@ -1233,6 +1287,7 @@ void tst_Settings::schemePaintsListsAndButtons()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     if (!atStart) {
         Form2 f;
+        w->connectSettingsCentre(&f);
         f.Form_Load();
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
