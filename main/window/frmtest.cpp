@@ -4,7 +4,6 @@
 #include "main/window/listtab.h"
 #include "main/window/titleclearstyle.h"
 
-#include "common/effectcategories.h"
 #include "common/moduleini.h"
 #include "main/viewer/browser.h"
 #include "main/sounds/form6.h"

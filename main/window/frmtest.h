@@ -477,6 +477,8 @@ private:
     // ==== library: private members (owned by the library topic)
     // Sets the colour scheme's pointers at the two tabs' controls.
     void pointAtListTabs();
+    // The banner, the count, the previews and the two bottom buttons of a tab.
+    void connectListTab(ListTab *tab, void (frmTest::*bottomLeft)(), void (frmTest::*bottomRight)());
     ListTab *m_effects = nullptr;
     // ==== end library private
 

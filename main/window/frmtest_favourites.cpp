@@ -4,12 +4,9 @@
 
 #include "main/library/form4.h"
 #include "main/library/form7.h"
-#include "main/library/libraryfiles.h"
 #include "main/sounds/module1.h"
 
 #include <QAction>
-#include <QGroupBox>
-#include <QLineEdit>
 
 // Favourites tab: the favourites list and its buttons. The tab is a ListTab;
 // the window shows what it reports and opens the dialogs behind 导入 and 导出.
@@ -17,12 +14,7 @@
 void frmTest::connectFavourites()
 {
     connect(menuSctx, &QAction::triggered, this, &frmTest::menuSctx_Click);
-    connect(m_favourites, &ListTab::nameShown, Text5, &QLineEdit::setText);
-    connect(m_favourites, &ListTab::countShown, this, [this](int count) { Frame1->setTitle(LibraryCountText(count)); });
-    connect(m_favourites, &ListTab::previewRequested, this, &frmTest::Command4_Click);
-    connect(m_favourites, &ListTab::outsidePreviewRequested, this, &frmTest::Command1_Click);
-    connect(m_favourites, &ListTab::bottomLeftClicked, this, &frmTest::Command19_Click);
-    connect(m_favourites, &ListTab::bottomRightClicked, this, &frmTest::Command20_Click);
+    connectListTab(m_favourites, &frmTest::Command19_Click, &frmTest::Command20_Click);
 }
 
 NewEffectSource frmTest::newEffectSource()

@@ -9,6 +9,7 @@
 #include "main/sounds/module1.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -18,32 +19,34 @@
 
 void frmTest::pointAtListTabs()
 {
-    Frame4 = m_effects->frame();
-    Image2 = m_effects->image();
+    const auto point = [](const ListTab *tab, QGroupBox *&frame, QLabel *&image, vex::FileListBox *&list,
+                          std::initializer_list<QPushButton **> buttons) {
+        frame = tab->frame();
+        image = tab->image();
+        list = tab->list();
+        const QList<QPushButton *> own = tab->buttons();
+        auto b = own.cbegin();
+        for (QPushButton **member : buttons)
+            *member = *b++;
+    };
+    point(m_effects, Frame4, Image2, File2, {&Command25, &Command12, &Command24, &Command23, &Command26, &Command22});
+    point(m_favourites, Frame5, Image3, File1, {&Command15, &Command16, &Command18, &Command17, &Command19, &Command20});
     Combo1 = m_effects->categoryBox();
-    File2 = m_effects->list();
-    const QList<QPushButton *> effects = m_effects->buttons();
-    QPushButton **effectMembers[] = {&Command25, &Command12, &Command24, &Command23, &Command26, &Command22};
-    for (int i = 0; i < effects.size(); ++i)
-        *effectMembers[i] = effects.at(i);
+}
 
-    Frame5 = m_favourites->frame();
-    Image3 = m_favourites->image();
-    File1 = m_favourites->list();
-    const QList<QPushButton *> favourites = m_favourites->buttons();
-    QPushButton **favouriteMembers[] = {&Command15, &Command16, &Command18, &Command17, &Command19, &Command20};
-    for (int i = 0; i < favourites.size(); ++i)
-        *favouriteMembers[i] = favourites.at(i);
+void frmTest::connectListTab(ListTab *tab, void (frmTest::*bottomLeft)(), void (frmTest::*bottomRight)())
+{
+    connect(tab, &ListTab::nameShown, Text5, &QLineEdit::setText);
+    connect(tab, &ListTab::countShown, this, [this](int count) { Frame1->setTitle(LibraryCountText(count)); });
+    connect(tab, &ListTab::previewRequested, this, &frmTest::Command4_Click);
+    connect(tab, &ListTab::outsidePreviewRequested, this, &frmTest::Command1_Click);
+    connect(tab, &ListTab::bottomLeftClicked, this, bottomLeft);
+    connect(tab, &ListTab::bottomRightClicked, this, bottomRight);
 }
 
 void frmTest::connectLibrary()
 {
-    connect(m_effects, &ListTab::nameShown, Text5, &QLineEdit::setText);
-    connect(m_effects, &ListTab::countShown, this, [this](int count) { Frame1->setTitle(LibraryCountText(count)); });
-    connect(m_effects, &ListTab::previewRequested, this, &frmTest::Command4_Click);
-    connect(m_effects, &ListTab::outsidePreviewRequested, this, &frmTest::Command1_Click);
-    connect(m_effects, &ListTab::bottomLeftClicked, this, &frmTest::Command26_Click);
-    connect(m_effects, &ListTab::bottomRightClicked, this, &frmTest::Command22_Click);
+    connectListTab(m_effects, &frmTest::Command26_Click, &frmTest::Command22_Click);
 }
 
 EffectMove frmTest::effectToMove()

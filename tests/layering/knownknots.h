@@ -86,7 +86,6 @@ inline const std::vector<KnownKnot> knownKnots = {
     // main/window -> main/library
     {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/form4.h"},
     {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/form7.h"},
-    {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/libraryfiles.h"},
     {"main/window", "main/library", "main/window/frmtest_library.cpp", "main/library/formzy.h"},
     {"main/window", "main/library", "main/window/frmtest_library.cpp", "main/library/libraryfiles.h"},
     {"main/window", "main/library", "main/window/frmtest_materials.cpp", "main/library/libraryfiles.h"},
