@@ -92,8 +92,6 @@ const ListTabVariant &variantOf(ListTab::Kind kind)
     return kind == ListTab::Kind::Effects ? kEffects : kFavourites;
 }
 
-const vex::EffectCategory *categoryNamed(const QString &name) { return vex::findEffectCategory(name); }
-
 } // namespace
 
 ListTab::ListTab(Kind kind, QTabWidget *tabs, QWidget *hiddenParent, vex::RichTextBox *editor,
@@ -214,7 +212,7 @@ QString ListTab::folder() const
 {
     if (m_kind == Kind::Favourites)
         return vex::layout::full(vex::layout::Favourites);
-    const vex::EffectCategory *c = categoryNamed(category());
+    const vex::EffectCategory *c = vex::findEffectCategory(category());
     return c ? vex::layout::full(vex::layout::category(*c)) : QString();
 }
 
@@ -222,7 +220,7 @@ QString ListTab::refreshVia() const
 {
     if (m_kind == Kind::Favourites)
         return vex::layout::full(vex::layout::SystemFolder);
-    const vex::EffectCategory *c = categoryNamed(category());
+    const vex::EffectCategory *c = vex::findEffectCategory(category());
     return c ? vex::layout::full(vex::layout::categoryNeighbour(*c)) : QString();
 }
 
