@@ -13,6 +13,8 @@ QString under(QStringView folder, const QString &name) { return folder.toString(
 
 QString category(const EffectCategory &c) { return under(EffectsRoot, c.folder); }
 
+QString categoryNeighbour(const EffectCategory &c) { return under(EffectsRoot, c.refreshVia); }
+
 QString song(int index) { return under(SongFolder, QStringLiteral("song%1.mid").arg(index + 1)); }
 
 QString operationSound(const QString &set, int n)

@@ -43,6 +43,8 @@ inline constexpr int AnimationFrameCount = 8;
 
 // EffectsRoot/<the category's folder>.
 QString category(const EffectCategory &c);
+// EffectsRoot/<the neighbour folder a refresh of the category passes through>.
+QString categoryNeighbour(const EffectCategory &c);
 // song/song<n>.mid, index 0 … SongCount - 1.
 QString song(int index);
 // Icons/<set>/<n>.wav: set "1" … "16", n 2 … 6.

@@ -12,6 +12,7 @@
 #include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/web/webengine.h"
+#include "tests/support/mainwindowcontrols.h"
 #include "tests/support/programfoldercopy.h"
 #include "tests/support/desktopdoubles.h"
 
@@ -96,33 +97,35 @@ int main(int argc, char **argv)
     const qint64 bigSize = QFileInfo(big).size();
 
     frmTest *w = frmTest::Load();
-    const int manyIndex = w->Combo1->findText(QStringLiteral("娱乐特效"));
-    const int bigIndex = w->Combo1->findText(QStringLiteral("图片特效"));
-    const int otherIndex = w->Combo1->findText(QStringLiteral("最新特效"));
+    QComboBox *categories = frm::Combo1(w);
+    vex::FileListBox *effects = frm::File2(w);
+    const int manyIndex = categories->findText(QStringLiteral("娱乐特效"));
+    const int bigIndex = categories->findText(QStringLiteral("图片特效"));
+    const int otherIndex = categories->findText(QStringLiteral("最新特效"));
 
     Times pick, refresh, click;
     int listed = 0;
     for (int run = 0; run < 7; ++run) {
-        w->Combo1->setCurrentIndex(otherIndex);
+        categories->setCurrentIndex(otherIndex);
         QElapsedTimer t;
         t.start();
-        w->Combo1->setCurrentIndex(manyIndex);
-        w->File2->repaint();
+        categories->setCurrentIndex(manyIndex);
+        effects->repaint();
         pick.add(t);
-        listed = w->File2->ListCount();
+        listed = effects->ListCount();
 
         t.restart();
         w->Command12_Click();
-        w->File2->repaint();
+        effects->repaint();
         refresh.add(t);
     }
 
-    w->Combo1->setCurrentIndex(bigIndex);
+    categories->setCurrentIndex(bigIndex);
     for (int run = 0; run < 7; ++run) {
         w->text1->setText(QString());
         QElapsedTimer t;
         t.start();
-        w->File2->setFileName(QStringLiteral("大特效.htm"));
+        effects->setFileName(QStringLiteral("大特效.htm"));
         w->text1->repaint();
         click.add(t);
     }

@@ -98,9 +98,6 @@ void StartListsAtProgramFolder(vex::DriveListBox *drive, vex::DirListBox *folder
 
 void installFileDialogHooks()
 {
-    frmTest::setMoveEffectDialogHook([] { Formzy::ShowModal(frmTest::instance()); });
-    frmTest::setNewEffectDialogHook([] { Form7::ShowModal(frmTest::instance()); });
-    frmTest::setExportFavouriteDialogHook([] { Form4::ShowModal(frmTest::instance()); });
     frmTest::setImportPicturesDialogHook([] { Form10::ShowModal(frmTest::instance()); });
     frmTest::setImportMusicDialogHook([] { Form12::ShowModal(frmTest::instance()); });
     frmTest::setExportPictureDialogHook([] { Form8::ShowModal(frmTest::instance()); });

@@ -55,8 +55,8 @@ bool ShowDriveInFolderList(const vex::DriveListBox *drive, vex::DirListBox *fold
 // every folder list of these dialogs starts.
 void StartListsAtProgramFolder(vex::DriveListBox *drive, vex::DirListBox *folders);
 
-// Wires the main window's tabs to the dialogs (move, new effect, export,
-// material import, export and rename, picture viewer).
+// Wires the main window's materials tab to its dialogs (material import,
+// export and rename, picture viewer).
 void installFileDialogHooks();
 
 // Construction helpers of the dialogs.

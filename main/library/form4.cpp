@@ -1,13 +1,11 @@
 #include "main/library/form4.h"
 
-#include "main/window/frmtest.h"
 #include "main/library/libraryfiles.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
 #include "main/library/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
-#include "platform/files/filelistbox.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 
@@ -51,9 +49,9 @@ const QList<ExportExtension> &ExportExtensions()
     return rows;
 }
 
-Form4::Form4(frmTest *mainWindow, QWidget *parent)
+Form4::Form4(FavouriteExport favourite, QWidget *parent)
     : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    , m_favourite(std::move(favourite))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("请选择位置然后导出："));
@@ -114,9 +112,9 @@ Form4::Form4(frmTest *mainWindow, QWidget *parent)
     Form_Load();
 }
 
-void Form4::ShowModal(frmTest *mainWindow)
+void Form4::ShowModal(FavouriteExport favourite, QWidget *window)
 {
-    Form4 dialog(mainWindow, mainWindow);
+    Form4 dialog(std::move(favourite), window);
     vex::RunModal(&dialog);
 }
 
@@ -149,10 +147,8 @@ QString Form4::chosenExtension()
 bool Form4::exportFavourite()
 {
     const QString extension = chosenExtension();
-    if (!m_main)
-        return false;
-    const QString favourite = m_main->Text2->text();
-    const QString name = m_main->File1->FileName();
+    const QString favourite = m_favourite.path;
+    const QString name = m_favourite.name;
     // The typed extension is part of one file name in the chosen folder: a
     // "/" in it must not lead the copy elsewhere.
     if (favourite.isEmpty() || name.isEmpty() || !IsPlainFileName(name + extension))

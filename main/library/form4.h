@@ -2,14 +2,12 @@
 
 #include <QDialog>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class frmTest;
 
 namespace vex {
 class DirListBox;
@@ -31,6 +29,13 @@ struct ExportExtension
 // The twenty extensions in the order they are tested.
 const QList<ExportExtension> &ExportExtensions();
 
+// The favourite to export: as the favourites tab chose it.
+struct FavouriteExport
+{
+    QString path; // full path; empty while the tab has chosen none
+    QString name; // as the list names it
+};
+
 // "请选择位置然后导出：": copies the favourite selected on the favourites
 // tab into a folder under a chosen extension.
 class Form4 : public QDialog
@@ -38,10 +43,10 @@ class Form4 : public QDialog
     Q_OBJECT
 
 public:
-    explicit Form4(frmTest *mainWindow, QWidget *parent = nullptr);
+    explicit Form4(FavouriteExport favourite, QWidget *parent = nullptr);
 
-    // The favourites tab's "导出": the dialog over the main window, modally.
-    static void ShowModal(frmTest *mainWindow);
+    // The favourites tab's "导出": the dialog over the window, modally.
+    static void ShowModal(FavouriteExport favourite, QWidget *window);
 
     QGroupBox *Frame1 = nullptr; // 驱动器和文件夹
     vex::DriveListBox *Drive1 = nullptr;
@@ -65,5 +70,5 @@ private:
     QString chosenExtension();
     bool exportFavourite();
 
-    QPointer<frmTest> m_main;
+    FavouriteExport m_favourite;
 };

@@ -1,13 +1,12 @@
 #include "main/library/form7.h"
 
 #include "common/effectcategories.h"
-#include "main/window/frmtest.h"
+#include "common/programlayout.h"
 #include "main/library/libraryfiles.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
 #include "main/library/filedialogs.h"
 #include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 
@@ -23,9 +22,10 @@ using filedialogs::named;
 using filedialogs::option;
 using vex::twipsRect;
 
-Form7::Form7(frmTest *mainWindow, QWidget *parent)
+Form7::Form7(NewEffectSource source, QWidget *parent)
     : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    , m_editor(source.editor)
+    , m_follow(std::move(source.follow))
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("将窗体中的文本生成新特效"));
@@ -62,18 +62,18 @@ Form7::Form7(frmTest *mainWindow, QWidget *parent)
     Form_Load();
 }
 
-void Form7::ShowModal(frmTest *mainWindow)
+void Form7::ShowModal(NewEffectSource source, QWidget *window)
 {
-    Form7 dialog(mainWindow, mainWindow);
+    Form7 dialog(std::move(source), window);
     vex::RunModal(&dialog);
 }
 
 QString Form7::TargetFolder(const QString &row)
 {
     if (row == vex::userCategoryName())
-        return vex::AppFile(vex::userCategoryRelativeFolder());
+        return vex::layout::full(vex::layout::Favourites);
     if (const vex::EffectCategory *category = vex::findEffectCategory(row))
-        return vex::AppFile(vex::effectRelativeFolder(*category));
+        return vex::layout::full(vex::layout::category(*category));
     return {};
 }
 
@@ -84,17 +84,17 @@ bool Form7::saveNewEffect()
     const QString folder = TargetFolder(Combo1->currentText());
     const QString name = Text1->text();
     // The name is taken as typed, but only as one file of the chosen folder.
-    if (!m_main || folder.isEmpty() || !IsListedFileName(name))
+    if (!m_editor || folder.isEmpty() || !IsListedFileName(name))
         return false;
-    if (!m_main->text1->SaveFile(JoinLibraryPath(folder, name), vex::RtfFileType::RichText))
+    if (!m_editor->SaveFile(JoinLibraryPath(folder, name), vex::RtfFileType::RichText))
         return false;
     PlayButtonSound();
     // 用户自添加 has no row in the main window's category box: following it
     // changes nothing there; the favourites tab shows the file at its next
     // refresh.
-    if (Option1->isChecked()) {
+    if (Option1->isChecked() && m_follow) {
         if (const vex::EffectCategory *category = vex::findEffectCategory(Combo1->currentText()))
-            m_main->Combo1->setCurrentText(category->name);
+            m_follow(category->name);
     }
     return true;
 }

@@ -1,14 +1,25 @@
 #pragma once
 
+#include "platform/controlsfwd.h"
+
 #include <QDialog>
 #include <QPointer>
+
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class frmTest;
+
+// Where a new effect comes from: the editor whose text it saves, and how the
+// effect tab follows it into its category (跟踪目标).
+struct NewEffectSource
+{
+    vex::RichTextBox *editor = nullptr;
+    std::function<void(const QString &category)> follow;
+};
 
 // "将窗体中的文本生成新特效": saves the editor's text as a new effect in a
 // category, or as a favourite.
@@ -17,11 +28,11 @@ class Form7 : public QDialog
     Q_OBJECT
 
 public:
-    explicit Form7(frmTest *mainWindow, QWidget *parent = nullptr);
+    explicit Form7(NewEffectSource source, QWidget *parent = nullptr);
 
     // The favourites tab's "导入" and the File menu's "生成新特效 ...": the
-    // dialog over the main window, modally.
-    static void ShowModal(frmTest *mainWindow);
+    // dialog over the window, modally.
+    static void ShowModal(NewEffectSource source, QWidget *window);
 
     // The folder of a row of Combo1 (a category or 用户自添加), as a full
     // path; empty for a caption that is no row.
@@ -43,5 +54,6 @@ public:
 private:
     bool saveNewEffect();
 
-    QPointer<frmTest> m_main;
+    QPointer<vex::RichTextBox> m_editor;
+    std::function<void(const QString &category)> m_follow;
 };

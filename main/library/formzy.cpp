@@ -1,20 +1,17 @@
 #include "main/library/formzy.h"
 
 #include "common/effectcategories.h"
-#include "main/window/frmtest.h"
+#include "common/programlayout.h"
 #include "main/library/libraryfiles.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
 #include "main/library/filedialogs.h"
-#include "platform/files/filelistbox.h"
 #include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,9 +20,9 @@ using filedialogs::named;
 using filedialogs::option;
 using vex::twipsRect;
 
-Formzy::Formzy(frmTest *mainWindow, QWidget *parent)
+Formzy::Formzy(EffectMove move, QWidget *parent)
     : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    , m_move(std::move(move))
 {
     setObjectName(QStringLiteral("Formzy"));
     setWindowTitle(QStringLiteral("请选择要转移到的目标："));
@@ -57,9 +54,9 @@ Formzy::Formzy(frmTest *mainWindow, QWidget *parent)
     Form_Load();
 }
 
-void Formzy::ShowModal(frmTest *mainWindow)
+void Formzy::ShowModal(EffectMove move, QWidget *window)
 {
-    Formzy dialog(mainWindow, mainWindow);
+    Formzy dialog(std::move(move), window);
     vex::RunModal(&dialog);
 }
 
@@ -69,22 +66,20 @@ void Formzy::Combo1_Click() { PlayWindowSound(); }
 
 bool Formzy::moveEffect()
 {
-    if (!m_main)
-        return false;
     const vex::EffectCategory *category = vex::findEffectCategory(Combo1->currentText());
-    const QString source = m_main->Text4->text();
-    const QString name = m_main->File2->FileName();
+    const QString source = m_move.path;
+    const QString name = m_move.name;
     if (!category || source.isEmpty() || !IsPlainFileName(name))
         return false;
-    const QString target = JoinLibraryPath(vex::AppFile(vex::effectRelativeFolder(*category)), name);
+    const QString target = JoinLibraryPath(vex::layout::full(vex::layout::category(*category)), name);
     // A move into the category the effect is in would copy it over itself
     // and then delete it: the copy refuses, and the effect stays.
     if (!CopyFileReplacing(source, target))
         return false;
     if (!DeleteLibraryFile(source))
         return false;
-    if (Option1->isChecked())
-        m_main->Combo1->setCurrentText(category->name);
+    if (Option1->isChecked() && m_move.follow)
+        m_move.follow(category->name);
     return true;
 }
 

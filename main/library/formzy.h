@@ -1,13 +1,23 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
+#include <QString>
+
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class frmTest;
+
+// What the move works on: the effect the effect tab shows, and how the tab
+// follows the effect into its new category (跟踪目标).
+struct EffectMove
+{
+    QString path; // full path; empty while the tab shows none
+    QString name; // as the list names it
+    std::function<void(const QString &category)> follow;
+};
 
 // "请选择要转移到的目标：": moves the effect selected on the effect tab into
 // another category.
@@ -16,10 +26,10 @@ class Formzy : public QDialog
     Q_OBJECT
 
 public:
-    explicit Formzy(frmTest *mainWindow, QWidget *parent = nullptr);
+    explicit Formzy(EffectMove move, QWidget *parent = nullptr);
 
-    // The effect tab's "转移": the dialog over the main window, modally.
-    static void ShowModal(frmTest *mainWindow);
+    // The effect tab's "转移": the dialog over the window, modally.
+    static void ShowModal(EffectMove move, QWidget *window);
 
     QGroupBox *Frame1 = nullptr;     // 请选择要转移到：
     QRadioButton *Option1 = nullptr; // 跟踪目标
@@ -36,5 +46,5 @@ public:
 private:
     bool moveEffect();
 
-    QPointer<frmTest> m_main;
+    EffectMove m_move;
 };

@@ -5,11 +5,11 @@
 #include "main/window/autobackup.h"
 #include "main/window/decorations.h"
 #include "main/window/effectbar.h"
+#include "main/window/listtab.h"
 #include "main/window/musicmenu.h"
 #include "main/window/operationbar.h"
 #include "main/window/windowcontrols.h"
 
-#include "common/effectcategories.h"
 #include "common/moduleini.h"
 #include "main/viewer/browser.h"
 #include "main/sounds/form6.h"
@@ -161,38 +161,17 @@ void frmTest::createEffectBar(QWidget *client)
         return frame;
     };
     Frame2 = tabFrame("Frame2", QString(), Image1, "Image1");
-    Frame4 = tabFrame("Frame4", QStringLiteral("1.0和2.0版特效"), Image2, "Image2");
-    Frame5 = tabFrame("Frame5", QString(), Image3, "Image3");
     m_effectBar->addTab(Frame2->parentWidget(), QStringLiteral("素材"), Frame2);
-    m_effectBar->addTab(Frame4->parentWidget(), QStringLiteral("特效"), Frame4);
-    m_effectBar->addTab(Frame5->parentWidget(), QStringLiteral("收藏"), Frame5);
+    // The effects and favourites tabs build their own pages; the hidden
+    // folder lists their lists follow stand on the client with the other
+    // hidden state.
+    const ListTab::ButtonMaker makeButton = [](QWidget *parent, const char *name, const QString &caption) {
+        return button(parent, name, caption, 0, 0, 0, 0);
+    };
+    m_effects = new ListTab(ListTab::Kind::Effects, m_effectBar, client, text1, makeButton, this);
+    m_favourites = new ListTab(ListTab::Kind::Favourites, m_effectBar, client, text1, makeButton, this);
     m_effectBar->setCurrentTab(1);
-
-    // Effects tab
-    Combo1 = named(new QComboBox(Frame4), "Combo1");
-    Combo1->setGeometry(twipsRect(0, 240, 1575, 315));
-    Combo1->setFont(QFont(QStringLiteral("宋体"), 9));
-    Combo1->setToolTip(QStringLiteral("这里选择特效"));
-    for (const vex::EffectCategory &c : vex::EffectCategories())
-        Combo1->addItem(c.name);
-    File2 = named(new vex::FileListBox(Frame4), "File2");
-    File2->setGeometry(twipsRect(0, 600, 1605, 3150));
-    Command25 = button(Frame4, "Command25", QStringLiteral("改名"), 120, 3960, 615, 375);
-    Command12 = button(Frame4, "Command12", QStringLiteral("刷新"), 840, 3960, 615, 375);
-    Command24 = button(Frame4, "Command24", QStringLiteral("保存"), 120, 4440, 615, 375);
-    Command23 = button(Frame4, "Command23", QStringLiteral("删除"), 840, 4440, 615, 375);
-    Command26 = button(Frame4, "Command26", QStringLiteral("转移"), 120, 4920, 615, 375);
-    Command22 = button(Frame4, "Command22", QStringLiteral("查找"), 840, 4920, 615, 375);
-
-    // Favourites tab
-    File1 = named(new vex::FileListBox(Frame5), "File1");
-    File1->setGeometry(twipsRect(0, 240, 1605, 3510));
-    Command15 = button(Frame5, "Command15", QStringLiteral("改名"), 120, 3960, 615, 375);
-    Command16 = button(Frame5, "Command16", QStringLiteral("刷新"), 840, 3960, 615, 375);
-    Command18 = button(Frame5, "Command18", QStringLiteral("保存"), 120, 4440, 615, 375);
-    Command17 = button(Frame5, "Command17", QStringLiteral("删除"), 840, 4440, 615, 375);
-    Command19 = button(Frame5, "Command19", QStringLiteral("导入"), 120, 4920, 615, 375);
-    Command20 = button(Frame5, "Command20", QStringLiteral("导出"), 840, 4920, 615, 375);
+    pointAtListTabs();
 
     // Materials tab
     Combo2 = named(new QComboBox(Frame2), "Combo2");
@@ -285,17 +264,12 @@ void frmTest::createHiddenState(QWidget *client)
         t->hide();
         return t;
     };
-    Text4 = hiddenText("Text4");
-    Text2 = hiddenText("Text2");
-    Text3 = hiddenText("Text3");
     Text6 = hiddenText("Text6");
     auto hiddenDir = [client](const char *name) {
         auto *d = named(new vex::DirListBox(client), name);
         d->hide();
         return d;
     };
-    Dir2 = hiddenDir("Dir2");
-    Dir1 = hiddenDir("Dir1");
     Dir3 = hiddenDir("Dir3");
     PicCaption = picture(client, "PicCaption", 0, 0, 0, 0);
     PicBorder = picture(client, "PicBorder", 0, 0, 0, 0);
@@ -446,16 +420,16 @@ void frmTest::Form_Load()
         MM1->setCommand(QStringLiteral("Play"));
     }
 
-    Combo1->setCurrentIndex(Combo1->findText(QStringLiteral("最新特效")));
+    m_effects->showCategory(QStringLiteral("最新特效"));
     Combo1_Click();
     Combo2->setCurrentIndex(Combo2->findText(QStringLiteral("音乐素材")));
     Combo2_Click();
     Combo3->setCurrentIndex(Combo3->findText(QStringLiteral("插入HTML标记")));
     Combo3_Click();
 
-    Dir2->setPath(vex::AppFile(QStringLiteral("html\\最新\\4.0")));
+    m_effects->showFolder(vex::AppFile(QStringLiteral("html\\最新\\4.0")));
     Dir3->setPath(vex::layout::full(vex::layout::MusicMaterials));
-    Dir1->setPath(vex::layout::full(vex::layout::Favourites));
+    m_favourites->showFolder(vex::layout::full(vex::layout::Favourites));
 
     m_autoBackup->readSetting();
 

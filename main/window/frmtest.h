@@ -26,6 +26,10 @@ class QTimer;
 class QToolButton;
 class Form2;
 struct ColorSchemeTargets;
+class ListTab;
+struct EffectMove;
+struct FavouriteExport;
+struct NewEffectSource;
 
 // The captions of the window: while it loads, and once it stands.
 QString frmTestDesignCaption();   // "Vexaly5.88"
@@ -69,6 +73,9 @@ public:
 
     // ---- Effect bar's tabs (the bar itself is a part of the window)
     QGroupBox *Frame2 = nullptr; // materials tab
+    // The effects and favourites tabs own their controls (effectsTab(),
+    // favouritesTab()); these only point at them for the colour scheme
+    // until it takes its lists from the tabs.
     QGroupBox *Frame4 = nullptr; // effects tab
     QGroupBox *Frame5 = nullptr; // favourites tab
     QComboBox *Combo1 = nullptr;
@@ -120,12 +127,7 @@ public:
     vex::WebBrowser *Web = nullptr;
 
     // ---- Hidden state
-    QLineEdit *Text4 = nullptr; // full path of the selected effect
-    QLineEdit *Text2 = nullptr; // full path of the selected favourite
-    QLineEdit *Text3 = nullptr; // "1" while a favourite is selected
     QLineEdit *Text6 = nullptr; // full path of the selected material
-    vex::DirListBox *Dir2 = nullptr;
-    vex::DirListBox *Dir1 = nullptr;
     vex::DirListBox *Dir3 = nullptr;
     QLabel *PicCaption = nullptr;
     QLabel *PicBorder = nullptr;
@@ -223,6 +225,14 @@ public:
     bool Unload();
 
     // ==== library: public handlers (owned by the library topic)
+    // The effects and the favourites tab.
+    const ListTab &effectsTab() const { return *m_effects; }
+    const ListTab &favouritesTab() const { return *m_favourites; }
+    // What the move, new-effect and export dialogs work on, as the tabs show
+    // it now; the dialogs follow their target through the effects tab.
+    EffectMove effectToMove();
+    NewEffectSource newEffectSource();
+    FavouriteExport favouriteToExport() const;
     // Effects tab: Combo1_Click (above) picks the category; setting Combo1's
     // current text from code runs it too.
     void File2_Click();
@@ -234,8 +244,6 @@ public:
     void Command23_Click(); // 删除
     void Command26_Click(); // 转移
     void Command22_Click(); // 查找
-    // Shows the move dialog Formzy modally; 转移 does nothing while unset.
-    static void setMoveEffectDialogHook(std::function<void()> showFormzyModally);
     // ==== end library public
 
     // ==== favourites: public handlers (owned by the favourites topic)
@@ -248,10 +256,6 @@ public:
     void Command17_Click(); // 删除
     void Command19_Click(); // 导入
     void Command20_Click(); // 导出
-    // Show the new-effect dialog Form7 and the export dialog Form4 modally;
-    // 导入 and 导出 do nothing while unset.
-    static void setNewEffectDialogHook(std::function<void()> showForm7Modally);
-    static void setExportFavouriteDialogHook(std::function<void()> showForm4Modally);
     void menuSctx_Click(); // 生成新特效 ... (no sound of its own)
     // ==== end favourites public
 
@@ -407,15 +411,15 @@ private:
     void unloadForms();
 
     // ==== library: private members (owned by the library topic)
-    void setEffectButtonsEnabled(bool on);
-    // Text4 while File2's selection names it, else empty: the commands act
-    // only on the effect their question names.
-    QString namedEffectPath() const;
+    // Sets the colour scheme's pointers at the two tabs' controls.
+    void pointAtListTabs();
+    // The banner, the count, the previews and the two bottom buttons of a tab.
+    void connectListTab(ListTab *tab, void (frmTest::*bottomLeft)(), void (frmTest::*bottomRight)());
+    ListTab *m_effects = nullptr;
     // ==== end library private
 
     // ==== favourites: private members (owned by the favourites topic)
-    void setFavouriteButtonsEnabled(bool on);
-    bool rereadFavourites();
+    ListTab *m_favourites = nullptr;
     // ==== end favourites private
 
     // ==== materials: private members (owned by the materials topic)

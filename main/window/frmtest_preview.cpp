@@ -3,6 +3,8 @@
 
 #include "main/window/operationbar.h"
 
+#include "main/window/listtab.h"
+
 #include "main/viewer/browser.h"
 #include "main/sounds/module1.h"
 #include "common/previewfile.h"
@@ -60,14 +62,12 @@ void frmTest::Command4_Click()
     Web->show();
     const bool shown = Web->Navigate(PreviewFilePath());
 
-    for (QPushButton *b : {Command15, Command17, Command16, Command18, Command19, Command20})
-        b->setEnabled(false);
+    m_favourites->setPreviewing(true);
     m_browserBar->show();
     m_operationBar->hideProgress();
     setEditingMenusEnabled(false);
     menuTXl->setVisible(false);
-    File2->setEnabled(false);
-    File1->setEnabled(false);
+    m_effects->setPreviewing(true);
     m_browserBar->showAddress(PreviewFilePath());
 
     LayoutForLocalPreview();
@@ -92,18 +92,12 @@ void frmTest::Command2_Click()
     setWindowTitle(frmTestCaption());
     m_browserBar->hide();
 
-    Command16->setEnabled(true);
-    Command18->setEnabled(true);
-    if (Text3->text() == QStringLiteral("1"))
-        for (QPushButton *b : {Command15, Command17, Command19, Command20})
-            b->setEnabled(true);
-
     setEditingMenusEnabled(true);
 
     LayoutAfterLocalPreview();
 
-    File1->setEnabled(true);
-    File2->setEnabled(true);
+    m_favourites->setPreviewing(false);
+    m_effects->setPreviewing(false);
 }
 
 void frmTest::Command1_Click()

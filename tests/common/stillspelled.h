@@ -14,6 +14,4 @@ inline constexpr const char *stillSpelled[] = {
     "main/tools/pictureeditors.cpp",
     "main/window/frmtest.cpp",
     "main/window/frmtest_editor.cpp",
-    "main/window/frmtest_favourites.cpp",
-    "main/window/frmtest_library.cpp",
 };

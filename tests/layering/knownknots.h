@@ -27,9 +27,6 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form8.h"},
     // main/library -> main/window
     {"main/library", "main/window", "main/library/filedialogs.cpp", "main/window/frmtest.h"},
-    {"main/library", "main/window", "main/library/form4.cpp", "main/window/frmtest.h"},
-    {"main/library", "main/window", "main/library/form7.cpp", "main/window/frmtest.h"},
-    {"main/library", "main/window", "main/library/formzy.cpp", "main/window/frmtest.h"},
     // main/materials -> main/library
     {"main/materials", "main/library", "main/materials/browser2.cpp", "main/library/filedialogs.h"},
     {"main/materials", "main/library", "main/materials/form10.cpp", "main/library/filedialogs.h"},
@@ -79,9 +76,12 @@ inline const std::vector<KnownKnot> knownKnots = {
     // main/viewer -> main/window
     {"main/viewer", "main/window", "main/viewer/browser.cpp", "main/window/frmtest.h"},
     // main/window -> main/library
-    {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/libraryfiles.h"},
+    {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/form4.h"},
+    {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/form7.h"},
+    {"main/window", "main/library", "main/window/frmtest_library.cpp", "main/library/formzy.h"},
     {"main/window", "main/library", "main/window/frmtest_library.cpp", "main/library/libraryfiles.h"},
     {"main/window", "main/library", "main/window/frmtest_materials.cpp", "main/library/libraryfiles.h"},
+    {"main/window", "main/library", "main/window/listtab.cpp", "main/library/libraryfiles.h"},
     // main/window -> main/startup
     {"main/window", "main/startup", "main/window/autobackup.cpp", "main/startup/formqd.h"},
     // main/window -> main/tools

@@ -3,6 +3,7 @@
 #include "tests/support/desktopdoubles.h"
 
 #include "main/viewer/browser.h"
+#include "main/window/listtab.h"
 #include "common/previewfile.h"
 #include "platform/files/filelistbox.h"
 #include "platform/gbk.h"
@@ -111,8 +112,9 @@ void tst_Preview::localPreviewShowsThePageAndItsTitle()
 
 void tst_Preview::returnToTheCodeKeepsUnselectedFavouriteButtonsOff()
 {
+    QVERIFY(vex::test::writeBytes(m.path() + QStringLiteral("/html/用户自添加/预览的收藏.txt"), "<b>x</b>"));
     frmTest *w = frmTest::Load();
-    frm::Text3(w)->setText(QStringLiteral("0"));
+    QVERIFY(!w->favouritesTab().favouriteSelected());
     frm::Command4(w)->click();
     frm::Command2(w)->click();
     QVERIFY(frm::Command16(w)->isEnabled());
@@ -120,7 +122,8 @@ void tst_Preview::returnToTheCodeKeepsUnselectedFavouriteButtonsOff()
     for (QPushButton *b : {frm::Command15(w), frm::Command17(w), frm::Command19(w), frm::Command20(w)})
         QVERIFY(!b->isEnabled());
 
-    frm::Text3(w)->setText(QStringLiteral("1"));
+    QVERIFY(frm::File1(w)->setFileName(QStringLiteral("预览的收藏.txt")));
+    QVERIFY(w->favouritesTab().favouriteSelected());
     frm::Command4(w)->click();
     frm::Command2(w)->click();
     for (QPushButton *b : {frm::Command15(w), frm::Command17(w), frm::Command19(w), frm::Command20(w)})

@@ -148,7 +148,7 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         PART_ROW(Command11, w->browserBar().buttons().at(1)), PART_ROW(Command13, w->browserBar().buttons().at(2)),
         PART_ROW(Combo4, w->browserBar().addressBox()), PART_ROW(Command27, w->browserBar().buttons().at(3)),
         PART_ROW(Command29, w->browserBar().buttons().at(4)), PART_ROW(Command28, w->browserBar().buttons().at(5)),
-        ROW(text1), ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Text6), ROW(Dir2), ROW(Dir1),
+        ROW(text1), ROW(Web), ROW(Text6), 
         ROW(Dir3), ROW(PicCaption), ROW(PicBorder), PART_ROW(Timer3, w->findChild<QTimer *>(QStringLiteral("Timer3"))), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
         ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), PART_ROW(meundrzdbf, frm::dsfsd(w)->actions().at(6)), ROW(menuwj2),
         ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),

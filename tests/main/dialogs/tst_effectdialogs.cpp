@@ -8,6 +8,7 @@
 #include "main/library/form4.h"
 #include "main/library/form7.h"
 #include "main/library/formzy.h"
+#include "main/window/listtab.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
 #include "platform/files/filelistbox.h"
@@ -78,7 +79,7 @@ private:
 
 void tst_EffectDialogs::moveDialogOffersTheCategoriesAndStartsUnfollowed()
 {
-    Formzy d(m.w);
+    Formzy d(m.w->effectToMove());
     QCOMPARE(d.windowTitle(), QStringLiteral("请选择要转移到的目标："));
     QStringList rows;
     for (int i = 0; i < d.Combo1->count(); ++i)
@@ -105,12 +106,12 @@ void tst_EffectDialogs::moveTakesTheEffectToTheCategory()
     QFETCH(QString, category);
     QFETCH(bool, follow);
     selectEffect(kEffect);
-    const QString source = frm::Text4(m.w)->text();
+    const QString source = m.w->effectsTab().selectedPath();
     const QByteArray bytes = DialogsFixture::contents(source);
     QVERIFY(!bytes.isEmpty());
 
     vex::ScriptedBoxes boxes;
-    Formzy d(m.w);
+    Formzy d(m.w->effectToMove());
     d.show();
     d.Combo1->setCurrentText(category);
     (follow ? d.Option1 : d.Option2)->setChecked(true);
@@ -127,19 +128,19 @@ void tst_EffectDialogs::moveTakesTheEffectToTheCategory()
         // The tab shows its old folder until it reads it again.
         QCOMPARE(frm::Combo1(m.w)->currentText(), QStringLiteral("最新特效"));
         QVERIFY(DialogsFixture::listed(frm::File2(m.w)).contains(kEffect));
-        QCOMPARE(frm::Text4(m.w)->text(), source);
+        QCOMPARE(m.w->effectsTab().selectedPath(), source);
     }
 }
 
 void tst_EffectDialogs::moveReplacesAFileOfTheSameNameWithoutAsking()
 {
     selectEffect(kEffect);
-    const QByteArray bytes = DialogsFixture::contents(frm::Text4(m.w)->text());
+    const QByteArray bytes = DialogsFixture::contents(m.w->effectsTab().selectedPath());
     const QString target = JoinLibraryPath(effectFolder(m, QStringLiteral("文字特效")), kEffect);
     QVERIFY(DialogsFixture::write(target, "an older effect of that name"));
 
     vex::ScriptedBoxes boxes;
-    Formzy d(m.w);
+    Formzy d(m.w->effectToMove());
     d.Combo1->setCurrentText(QStringLiteral("文字特效"));
     d.Command1->click();
     QVERIFY(boxes.boxes().isEmpty());
@@ -149,11 +150,11 @@ void tst_EffectDialogs::moveReplacesAFileOfTheSameNameWithoutAsking()
 void tst_EffectDialogs::moveIntoItsOwnCategoryFailsAndKeepsTheEffect()
 {
     selectEffect(kEffect);
-    const QString source = frm::Text4(m.w)->text();
+    const QString source = m.w->effectsTab().selectedPath();
     const QByteArray bytes = DialogsFixture::contents(source);
 
     vex::ScriptedBoxes boxes;
-    Formzy d(m.w);
+    Formzy d(m.w->effectToMove());
     d.show();
     d.Combo1->setCurrentText(QStringLiteral("最新特效"));
     d.Command1->click();
@@ -167,7 +168,7 @@ void tst_EffectDialogs::moveIntoItsOwnCategoryFailsAndKeepsTheEffect()
 void tst_EffectDialogs::moveWithNothingSelectedFails()
 {
     vex::ScriptedBoxes boxes;
-    Formzy d(m.w);
+    Formzy d(m.w->effectToMove());
     d.show();
     d.Combo1->setCurrentText(QStringLiteral("页面特效"));
     d.Command1->click();
@@ -179,7 +180,6 @@ void tst_EffectDialogs::moveWithNothingSelectedFails()
 
 void tst_EffectDialogs::moveButtonOpensTheDialogModally()
 {
-    installFileDialogHooks();
     selectEffect(kEffect);
     int opened = 0;
     m.onModal<Formzy>([&](Formzy &d) {
@@ -197,7 +197,7 @@ void tst_EffectDialogs::moveButtonOpensTheDialogModally()
 
 void tst_EffectDialogs::newEffectDialogOffersThirteenRows()
 {
-    Form7 d(m.w);
+    Form7 d(m.w->newEffectSource());
     QCOMPARE(d.windowTitle(), QStringLiteral("将窗体中的文本生成新特效"));
     QCOMPARE(d.Combo1->count(), 13);
     for (int i = 0; i < 12; ++i)
@@ -232,7 +232,7 @@ void tst_EffectDialogs::newEffectSavesTheEditorAsRichText()
     frm::text1(m.w)->setText(text);
 
     vex::ScriptedBoxes boxes;
-    Form7 d(m.w);
+    Form7 d(m.w->newEffectSource());
     d.show();
     d.Combo1->setCurrentText(row);
     d.Text1->setText(QStringLiteral("test"));
@@ -255,7 +255,7 @@ void tst_EffectDialogs::newEffectReplacesAnExistingFileWithoutAsking()
     QVERIFY(DialogsFixture::write(target, "old"));
     frm::text1(m.w)->setText(QStringLiteral("new text"));
     vex::ScriptedBoxes boxes;
-    Form7 d(m.w);
+    Form7 d(m.w->newEffectSource());
     d.Combo1->setCurrentText(QStringLiteral("图片特效"));
     d.Text1->setText(QStringLiteral("test"));
     d.Command4->click();
@@ -292,7 +292,7 @@ void tst_EffectDialogs::newEffectRefusesNames()
     frm::text1(m.w)->setText(QStringLiteral("text"));
 
     vex::ScriptedBoxes boxes;
-    Form7 d(m.w);
+    Form7 d(m.w->newEffectSource());
     d.show();
     d.Text1->setText(name);
     d.Command4->click();
@@ -306,7 +306,6 @@ void tst_EffectDialogs::newEffectRefusesNames()
 
 void tst_EffectDialogs::importButtonOpensTheNewEffectDialog()
 {
-    installFileDialogHooks();
     selectFavourite(kFavourite);
     int opened = 0;
     m.onModal<Form7>([&](Form7 &d) {
@@ -322,7 +321,7 @@ void tst_EffectDialogs::importButtonOpensTheNewEffectDialog()
 
 void tst_EffectDialogs::exportDialogStartsAtTheProgramFolderWithHtm()
 {
-    Form4 d(m.w);
+    Form4 d(m.w->favouriteToExport());
     QCOMPARE(d.windowTitle(), QStringLiteral("请选择位置然后导出："));
     QCOMPARE(d.Dir1->Path(), QDir(m.file(QString())).absolutePath());
     QCOMPARE(d.Text3->toPlainText(), d.Dir1->Path());
@@ -358,14 +357,14 @@ void tst_EffectDialogs::exportCopiesTheFavouriteUnderTheExtension()
     QFETCH(QVariant, typed);
     QFETCH(QString, expected);
     selectFavourite(kFavourite);
-    const QByteArray bytes = DialogsFixture::contents(frm::Text2(m.w)->text());
+    const QByteArray bytes = DialogsFixture::contents(m.w->favouritesTab().selectedPath());
     QVERIFY(!bytes.isEmpty());
     QTemporaryDir out;
 
     vex::ScriptedBoxes boxes;
     if (typed.isValid())
         boxes.queueInput(typed.toString());
-    Form4 d(m.w);
+    Form4 d(m.w->favouriteToExport());
     d.show();
     d.findChild<QRadioButton *>(option)->setChecked(true);
     d.Text3->setPlainText(out.path());
@@ -390,11 +389,11 @@ void tst_EffectDialogs::exportReplacesAFileOfTheSameName()
     const QString target = out.filePath(kFavourite + QStringLiteral(".htm"));
     QVERIFY(DialogsFixture::write(target, "older export"));
     vex::ScriptedBoxes boxes;
-    Form4 d(m.w);
+    Form4 d(m.w->favouriteToExport());
     d.Text3->setPlainText(out.path());
     d.Command1->click();
     QVERIFY(boxes.boxes().isEmpty());
-    QCOMPARE(DialogsFixture::contents(target), DialogsFixture::contents(frm::Text2(m.w)->text()));
+    QCOMPARE(DialogsFixture::contents(target), DialogsFixture::contents(m.w->favouritesTab().selectedPath()));
 }
 
 void tst_EffectDialogs::exportFailures_data()
@@ -422,7 +421,7 @@ void tst_EffectDialogs::exportFailures()
     vex::ScriptedBoxes boxes;
     if (typed.isValid())
         boxes.queueInput(typed.toString());
-    Form4 d(m.w);
+    Form4 d(m.w->favouriteToExport());
     d.show();
     if (typed.isValid())
         d.findChild<QRadioButton *>(QStringLiteral("Option21"))->setChecked(true);
@@ -441,7 +440,7 @@ void tst_EffectDialogs::exportFailures()
 void tst_EffectDialogs::exportFolderFollowsClicksNotDriveChanges()
 {
     QVERIFY(QDir(m.file(QString())).mkpath(QStringLiteral("导出")));
-    Form4 d(m.w);
+    Form4 d(m.w->favouriteToExport());
     const QString start = d.Text3->toPlainText();
     // Opening a folder changes the list's path, but the box follows clicks.
     int row = -1;
@@ -462,7 +461,7 @@ void tst_EffectDialogs::exportFolderFollowsClicksNotDriveChanges()
 
 void tst_EffectDialogs::unreadableDriveIsReported()
 {
-    Form4 d(m.w);
+    Form4 d(m.w->favouriteToExport());
     const QString before = d.Dir1->Path();
     vex::ScriptedBoxes boxes;
     d.Drive1->setDrives({vex::DriveEntry{QStringLiteral("/"), QString()},
@@ -476,7 +475,7 @@ void tst_EffectDialogs::unreadableDriveIsReported()
 void tst_EffectDialogs::leavingAsksFirst()
 {
     vex::ScriptedBoxes boxes;
-    Form4 d(m.w);
+    Form4 d(m.w->favouriteToExport());
     d.show();
     boxes.queueAnswer(vex::vbCancel);
     d.Command2->click();
@@ -492,7 +491,7 @@ void tst_EffectDialogs::leavingAsksFirst()
 void tst_EffectDialogs::noteOnTheFormats()
 {
     vex::ScriptedBoxes boxes;
-    Form4 d(m.w);
+    Form4 d(m.w->favouriteToExport());
     d.Command3->click();
     QCOMPARE(boxes.boxes().size(), 1);
     QVERIFY(boxes.prompts().first().startsWith(QStringLiteral(".htm格式可以直接用IE打开；")));

@@ -3,17 +3,20 @@
 #include "tests/support/desktopdoubles.h"
 
 #include "main/library/libraryfiles.h"
+#include "main/window/listtab.h"
 #include "common/previewfile.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"
 #include "platform/gbk.h"
 #include "platform/launcher.h"
+#include "platform/modal.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -109,7 +112,7 @@ private slots:
     void effectRename();
     void searchGrantsThePermitAndStartsByBareName();
     void searchNeverStartsFromElsewhere();
-    void moveOpensItsDialogOnceThere();
+    void moveOpensItsDialogOverTheWindow();
 
     // Favourites tab
     void favouritesSelectRichTextOrPlainText_data();
@@ -122,7 +125,7 @@ private slots:
     void favouriteRename();
     void favouriteDelete_data();
     void favouriteDelete();
-    void importAndExportOpenTheirDialogsOnceThere();
+    void importAndExportOpenTheirDialogsOverTheWindow();
 
     // Both lists
     void rightButtonOpensTheEditorTextOutside_data();
@@ -141,6 +144,7 @@ private:
     FrmTestFixture m;
     frmTest *w = nullptr;
     std::unique_ptr<vex::ScriptedBoxes> boxes;
+    std::optional<vex::test::ModalRunner> modal;
     QString savedCwd;
 };
 
@@ -161,9 +165,7 @@ void tst_Library::cleanup()
     m.unloadWindow();
     w = nullptr;
     boxes.reset();
-    frmTest::setMoveEffectDialogHook({});
-    frmTest::setNewEffectDialogHook({});
-    frmTest::setExportFavouriteDialogHook({});
+    modal.reset();
     QDir::setCurrent(savedCwd);
 }
 
@@ -264,7 +266,7 @@ void tst_Library::clickLoadsTheEffectAsRichText()
     clickEffect(QStringLiteral("b.htm"));
 
     QCOMPARE(frm::text1(w)->Text(), QStringLiteral("<script>\r\nalert('你好');\r\n</script>"));
-    QCOMPARE(frm::Text4(w)->text(), path);
+    QCOMPARE(w->effectsTab().selectedPath(), path);
     QCOMPARE(frm::Text5(w)->text(), QStringLiteral("b.htm"));
     QCOMPARE(title(), LibraryCountText(3));
     QCOMPARE(w->undoStacks().undoCount(), snapshots + 1);
@@ -315,7 +317,7 @@ void tst_Library::deleteAsksFirst()
     QFETCH(int, answer);
     showCategory(QStringLiteral("娱乐特效"));
     clickEffect(QStringLiteral("b.htm"));
-    const QString path = frm::Text4(w)->text();
+    const QString path = w->effectsTab().selectedPath();
     boxes->queueAnswer(answer);
 
     QTest::mouseClick(frm::Command23(w), Qt::LeftButton);
@@ -363,7 +365,7 @@ void tst_Library::saveOverTheSelectedEffect()
     QFETCH(QString, text);
     showCategory(QStringLiteral("娱乐特效"));
     clickEffect(QStringLiteral("c.js"));
-    const QString path = frm::Text4(w)->text();
+    const QString path = w->effectsTab().selectedPath();
     const QByteArray before = fileBytes(path);
     frm::text1(w)->setText(text);
     boxes->queueAnswer(answer);
@@ -387,7 +389,7 @@ void tst_Library::saveAfterACategorySwitchWritesNothing()
 {
     showCategory(QStringLiteral("娱乐特效"));
     clickEffect(QStringLiteral("a.htm"));
-    const QString path = frm::Text4(w)->text();
+    const QString path = w->effectsTab().selectedPath();
     const QByteArray before = fileBytes(path);
     showCategory(QStringLiteral("页面特效"));
     QVERIFY(frm::Command24(w)->isEnabled());
@@ -513,15 +515,18 @@ void tst_Library::searchNeverStartsFromElsewhere()
     QCOMPARE(m.get("自动备份", "pnod"), QStringLiteral("1"));
 }
 
-void tst_Library::moveOpensItsDialogOnceThere()
+void tst_Library::moveOpensItsDialogOverTheWindow()
 {
     showCategory(QStringLiteral("娱乐特效"));
     clickEffect(QStringLiteral("a.htm"));
-    w->Command26_Click(); // no dialog yet: nothing happens
-    QVERIFY(boxes->boxes().isEmpty());
     QString seen;
-    frmTest::setMoveEffectDialogHook([&] { seen = frm::Text4(w)->text(); });
+    modal.emplace([&](QDialog *d) {
+        QCOMPARE(d->objectName(), QStringLiteral("Formzy"));
+        QCOMPARE(d->parentWidget(), static_cast<QWidget *>(w));
+        seen = w->effectsTab().selectedPath();
+    });
     QTest::mouseClick(frm::Command26(w), Qt::LeftButton);
+    QVERIFY(boxes->boxes().isEmpty());
     QCOMPARE(seen, effects(QStringLiteral("娱乐")) + QStringLiteral("/a.htm"));
 }
 
@@ -543,14 +548,14 @@ void tst_Library::favouritesSelectRichTextOrPlainText()
     QFETCH(QString, text);
     if (!bytes.isEmpty())
         writeBytes(favourites() + QStringLiteral("/收藏二.txt"), bytes);
-    frm::Text3(w)->setText(QStringLiteral("0"));
+    QVERIFY(!w->favouritesTab().favouriteSelected());
 
     clickFavourite(QStringLiteral("收藏二.txt"));
 
     QVERIFY(boxes->boxes().isEmpty());
     QCOMPARE(frm::text1(w)->Text(), text);
-    QCOMPARE(frm::Text2(w)->text(), favourites() + QStringLiteral("/收藏二.txt"));
-    QCOMPARE(frm::Text3(w)->text(), QStringLiteral("1"));
+    QCOMPARE(w->favouritesTab().selectedPath(), favourites() + QStringLiteral("/收藏二.txt"));
+    QVERIFY(w->favouritesTab().favouriteSelected());
     QCOMPARE(frm::Text5(w)->text(), QStringLiteral("收藏二.txt"));
     QCOMPARE(title(), LibraryCountText(2));
     for (QPushButton *b : {frm::Command15(w), frm::Command17(w), frm::Command18(w), frm::Command19(w), frm::Command20(w)})
@@ -566,8 +571,8 @@ void tst_Library::favouriteThatVanishedKeepsTheEditor()
     QCOMPARE(boxes->boxes().first().buttons, int(vex::vbOKCancel));
     QCOMPARE(boxes->boxes().first().icon, int(vex::vbCritical));
     QCOMPARE(frm::text1(w)->Text(), QStringLiteral("kept"));
-    QCOMPARE(frm::Text2(w)->text(), favourites() + QStringLiteral("/收藏一.htm"));
-    QCOMPARE(frm::Text3(w)->text(), QStringLiteral("1"));
+    QCOMPARE(w->favouritesTab().selectedPath(), favourites() + QStringLiteral("/收藏一.htm"));
+    QVERIFY(w->favouritesTab().favouriteSelected());
     QVERIFY(frm::Command17(w)->isEnabled());
 }
 
@@ -583,9 +588,9 @@ void tst_Library::favouritesRefreshClearsTheSelection()
     QCOMPARE(visited, (QStringList{m.path() + QStringLiteral("/system"), favourites()}));
     QCOMPARE(frm::File1(w)->ListCount(), 3);
     QCOMPARE(frm::File1(w)->ListIndex(), -1);
-    QCOMPARE(frm::Text3(w)->text(), QStringLiteral("0"));
+    QVERIFY(!w->favouritesTab().favouriteSelected());
     QCOMPARE(frm::Text5(w)->text(), kThanks);
-    QCOMPARE(frm::Text2(w)->text(), favourites() + QStringLiteral("/收藏一.htm"));
+    QCOMPARE(w->favouritesTab().selectedPath(), favourites() + QStringLiteral("/收藏一.htm"));
     for (QPushButton *b : {frm::Command15(w), frm::Command17(w), frm::Command18(w), frm::Command19(w), frm::Command20(w)})
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     QVERIFY(frm::Command16(w)->isEnabled());
@@ -604,7 +609,7 @@ void tst_Library::favouritesSaveWritesOnlyTheSelectedFavourite()
     QVERIFY(fileBytes(path).startsWith("{\\rtf"));
     QCOMPARE(plainTextOf(path), QStringLiteral("<b>改过的</b>"));
 
-    // After a refresh Text2 still names it, but the question names nothing;
+    // After a refresh the tab still keeps its path, but the question names nothing;
     // leaving a preview turns 保存 on again.
     w->Command16_Click();
     frm::Command18(w)->setEnabled(true);
@@ -668,14 +673,14 @@ void tst_Library::favouriteRename()
         QCOMPARE(boxes->boxes().size(), 1);
         QCOMPARE(fileBytes(folder.filePath(*typed)), oneBytes);
         QCOMPARE(frm::File1(w)->ListCount(), 2);
-        QCOMPARE(frm::Text3(w)->text(), QStringLiteral("0"));
+        QVERIFY(!w->favouritesTab().favouriteSelected());
         QCOMPARE(frm::Text5(w)->text(), kThanks);
     } else {
         QCOMPARE(boxes->boxes().size(), 2);
         QCOMPARE(boxes->boxes().at(1).prompt, message);
         QCOMPARE(boxes->boxes().at(1).icon, int(vex::vbExclamation));
         QCOMPARE(boxes->boxes().at(1).buttons, int(vex::vbOKOnly));
-        QCOMPARE(frm::Text3(w)->text(), QStringLiteral("1")); // no refresh
+        QVERIFY(w->favouritesTab().favouriteSelected()); // no refresh
         QCOMPARE(fileBytes(folder.filePath(QStringLiteral("收藏一.htm"))), oneBytes);
     }
 }
@@ -691,7 +696,7 @@ void tst_Library::favouriteDelete()
 {
     QFETCH(int, answer);
     clickFavourite(QStringLiteral("收藏二.txt"));
-    const QString path = frm::Text2(w)->text();
+    const QString path = w->favouritesTab().selectedPath();
     boxes->queueAnswer(answer);
 
     QTest::mouseClick(frm::Command17(w), Qt::LeftButton);
@@ -703,10 +708,10 @@ void tst_Library::favouriteDelete()
     QCOMPARE(QFile::exists(path), answer != vex::vbOK);
     QCOMPARE(frm::File1(w)->ListCount(), answer == vex::vbOK ? 1 : 2);
     QCOMPARE(frm::Command17(w)->isEnabled(), answer != vex::vbOK);
-    QCOMPARE(frm::Text3(w)->text(), answer == vex::vbOK ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(w->favouritesTab().favouriteSelected(), answer != vex::vbOK);
 
     if (answer == vex::vbOK) {
-        // The same file once more (still named by Text2): the delete fails.
+        // The same file once more (still the path the tab keeps): the delete fails.
         boxes->clear();
         boxes->queueAnswer(vex::vbOK);
         w->Command17_Click();
@@ -715,14 +720,15 @@ void tst_Library::favouriteDelete()
     }
 }
 
-void tst_Library::importAndExportOpenTheirDialogsOnceThere()
+void tst_Library::importAndExportOpenTheirDialogsOverTheWindow()
 {
     clickFavourite(QStringLiteral("收藏一.htm"));
-    w->Command19_Click();
-    w->Command20_Click();
     QStringList opened;
-    frmTest::setNewEffectDialogHook([&] { opened << QStringLiteral("Form7"); });
-    frmTest::setExportFavouriteDialogHook([&] { opened << QStringLiteral("Form4:") + frm::Text2(w)->text(); });
+    modal.emplace([&](QDialog *d) {
+        QCOMPARE(d->parentWidget(), static_cast<QWidget *>(w));
+        opened << (d->objectName() == QStringLiteral("Form4") ? QStringLiteral("Form4:") + w->favouritesTab().selectedPath()
+                                                             : d->objectName());
+    });
     QTest::mouseClick(frm::Command19(w), Qt::LeftButton);
     QTest::mouseClick(frm::Command20(w), Qt::LeftButton);
     QCOMPARE(opened, (QStringList{QStringLiteral("Form7"), QStringLiteral("Form4:") + favourites() + QStringLiteral("/收藏一.htm")}));
