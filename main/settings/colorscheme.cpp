@@ -2,6 +2,7 @@
 
 #include "common/moduleini.h"
 #include "main/window/frmtest.h"
+#include "main/window/materialstab.h"
 #include "main/settings/colorschemepresets.h"
 #include "main/settings/graphicalbutton.h"
 #include "platform/files/filelistbox.h"
@@ -96,7 +97,8 @@ void setPanelPicture(QLabel *image, const QPixmap &picture, const QString &file)
 void apply(frmTest *w)
 {
     const QColor text = colourOf(storedNumber(textColorKey()));
-    for (QWidget *c : std::initializer_list<QWidget *>{w->text1, w->File1, w->File2, w->Combo1, w->Combo3, w->File3, w->Combo2})
+    for (QWidget *c : std::initializer_list<QWidget *>{w->text1, w->File1, w->File2, w->Combo1, w->Combo3,
+                                                       w->materialsTab()->fileList(), w->materialsTab()->kindBox()})
         setTextBackground(c, text);
 
     const QColor control = colourOf(storedNumber(controlColorKey()));
@@ -113,9 +115,10 @@ void apply(frmTest *w)
         for (QPushButton *b : {w->Command11, w->Command13, w->Command27, w->Command14, w->Command28, w->Command29,
                                w->Command30, w->Command1, w->Command3, w->Command2, w->Command4, w->Command12,
                                w->Command15, w->Command16, w->Command17, w->Command18, w->Command19, w->Command20,
-                               w->Command5, w->Command6, w->Command7, w->Command8, w->Command9, w->Command10,
                                w->Command21, w->Command22, w->Command23, w->Command24, w->Command25, w->Command26,
                                w->Command31})
+            setButtonPicture(b, buttonPicture, preset->buttonPicture);
+        for (QPushButton *b : w->materialsTab()->buttons())
             setButtonPicture(b, buttonPicture, preset->buttonPicture);
         const QPixmap panelPicture = schemePicture(preset->panelPicture);
         for (QLabel *image : {w->Image3, w->Image1, w->Image2, w->Image4})

@@ -1,6 +1,7 @@
 #include "main/window/frmtest.h"
 
 #include "common/programlayout.h"
+#include "main/window/materialstab.h"
 #include "main/window/titleclearstyle.h"
 
 #include "common/effectcategories.h"
@@ -269,19 +270,7 @@ void frmTest::createEffectBar(QWidget *client)
     Command20 = button(Frame5, "Command20", QStringLiteral("导出"), 840, 4920, 615, 375);
 
     // Materials tab
-    Combo2 = named(new QComboBox(Frame2), "Combo2");
-    Combo2->setGeometry(twipsRect(0, 240, 1575, 315));
-    Combo2->setToolTip(QStringLiteral("这里选择特效"));
-    Combo2->addItems({QStringLiteral("音乐素材"), QStringLiteral("图片素材")});
-    File3 = named(new vex::FileListBox(Frame2), "File3");
-    File3->setGeometry(twipsRect(0, 600, 1605, 3150));
-    File3->setToolTip(QStringLiteral("选择一个项目"));
-    Command5 = button(Frame2, "Command5", QStringLiteral("试听"), 120, 3960, 615, 375);
-    Command6 = button(Frame2, "Command6", QStringLiteral("刷新"), 840, 3960, 615, 375);
-    Command7 = button(Frame2, "Command7", QStringLiteral("改名"), 120, 4440, 615, 375);
-    Command8 = button(Frame2, "Command8", QStringLiteral("删除"), 840, 4440, 615, 375);
-    Command9 = button(Frame2, "Command9", QStringLiteral("导入"), 120, 4920, 615, 375);
-    Command10 = button(Frame2, "Command10", QStringLiteral("导出"), 840, 4920, 615, 375);
+    m_materials = new MaterialsTab(Frame2, this);
 
     auto blueLabel = [this](const char *name, int top, int width) {
         auto *l = named(new QLabel(Frame6), name);
@@ -391,7 +380,6 @@ void frmTest::createHiddenState(QWidget *client)
     Text4 = hiddenText("Text4");
     Text2 = hiddenText("Text2");
     Text3 = hiddenText("Text3");
-    Text6 = hiddenText("Text6");
     auto hiddenDir = [client](const char *name) {
         auto *d = named(new vex::DirListBox(client), name);
         d->hide();
@@ -399,7 +387,6 @@ void frmTest::createHiddenState(QWidget *client)
     };
     Dir2 = hiddenDir("Dir2");
     Dir1 = hiddenDir("Dir1");
-    Dir3 = hiddenDir("Dir3");
     PicCaption = picture(client, "PicCaption", 0, 0, 0, 0);
     PicBorder = picture(client, "PicBorder", 0, 0, 0, 0);
     PicCaption->hide();
@@ -549,13 +536,12 @@ void frmTest::Form_Load()
 
     Combo1->setCurrentIndex(Combo1->findText(QStringLiteral("最新特效")));
     Combo1_Click();
-    Combo2->setCurrentIndex(Combo2->findText(QStringLiteral("音乐素材")));
-    Combo2_Click();
+    m_materials->chooseKind(QStringLiteral("音乐素材"));
     Combo3->setCurrentIndex(Combo3->findText(QStringLiteral("插入HTML标记")));
     Combo3_Click();
 
     Dir2->setPath(vex::AppFile(QStringLiteral("html\\最新\\4.0")));
-    Dir3->setPath(vex::layout::full(vex::layout::MusicMaterials));
+    m_materials->showFolder(vex::layout::full(vex::layout::MusicMaterials));
     Dir1->setPath(vex::layout::full(vex::layout::Favourites));
 
     menuZDBF->setChecked(numericValue(ReadIniValue(ini(), QStringLiteral("自动备份"), QStringLiteral("自动备份"))) == 1);

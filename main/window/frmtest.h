@@ -103,14 +103,6 @@ public:
     QPushButton *Command17 = nullptr;
     QPushButton *Command19 = nullptr;
     QPushButton *Command20 = nullptr;
-    QComboBox *Combo2 = nullptr;
-    vex::FileListBox *File3 = nullptr;
-    QPushButton *Command5 = nullptr;
-    QPushButton *Command6 = nullptr;
-    QPushButton *Command7 = nullptr;
-    QPushButton *Command8 = nullptr;
-    QPushButton *Command9 = nullptr;
-    QPushButton *Command10 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *Image3 = nullptr;
@@ -151,10 +143,8 @@ public:
     QLineEdit *Text4 = nullptr; // full path of the selected effect
     QLineEdit *Text2 = nullptr; // full path of the selected favourite
     QLineEdit *Text3 = nullptr; // "1" while a favourite is selected
-    QLineEdit *Text6 = nullptr; // full path of the selected material
     vex::DirListBox *Dir2 = nullptr;
     vex::DirListBox *Dir1 = nullptr;
-    vex::DirListBox *Dir3 = nullptr;
     QLabel *PicCaption = nullptr;
     QLabel *PicBorder = nullptr;
     CommonDialogState dlgRTFDialogs{QStringLiteral("dlgRTFDialogs"), {}};
@@ -250,7 +240,6 @@ public:
 
     // ---- Selection handlers the load runs (their topics give them bodies)
     void Combo1_Click();
-    void Combo2_Click();
     void Combo3_Click();
 
     // ---- Loading and closing
@@ -293,27 +282,8 @@ public:
     void menuSctx_Click(); // 生成新特效 ... (no sound of its own)
     // ==== end favourites public
 
-    // ==== materials: public handlers (owned by the materials topic)
-    void Dir3_Change();
-    void File3_Click();
-    void File3_DblClick();
-    void Command5_Click();  // 试听 / 停止 / 预览, by its caption
-    void Command6_Click();  // 刷新
-    void Command7_Click();  // 改名
-    void Command8_Click();  // 删除
-    void Command9_Click();  // 导入
-    void Command10_Click(); // 导出
-    // The material dialogs show their window modally: import music Form12,
-    // import pictures Form10, export music Form3, export a picture Form8,
-    // rename a picture Form5. The picture viewer Browser2 is shown without
-    // blocking and navigated to the picture; it answers false when it could
-    // not show it. The buttons that open them do nothing while unset.
-    static void setImportMusicDialogHook(std::function<void()> showForm12Modally);
-    static void setImportPicturesDialogHook(std::function<void()> showForm10Modally);
-    static void setExportMusicDialogHook(std::function<void()> showForm3Modally);
-    static void setExportPictureDialogHook(std::function<void()> showForm8Modally);
-    static void setRenamePictureDialogHook(std::function<void()> showForm5Modally);
-    static void setPictureViewerHook(std::function<bool(const QString &picturePath)> showBrowser2);
+    // ==== materials: the tab's part, which owns its controls (Frame2's page)
+    class MaterialsTab *materialsTab() const { return m_materials; }
     // ==== end materials public
 
     // ==== editmenus: public handlers (owned by the editmenus topic)
@@ -483,17 +453,7 @@ private:
     // ==== end favourites private
 
     // ==== materials: private members (owned by the materials topic)
-    bool picturesChosen() const;
-    QString chosenMaterialFolder() const;
-    QString otherMaterialFolder() const;
-    QString selectedMaterialPath() const;
-    void setMaterialButtonsEnabled(bool on); // 试听/预览, 改名, 删除, 导出
-    void setMaterialTabLocked(bool locked);
-    void showMaterialCount();
-    void renameMusicMaterial();
-    // The first half of 刷新: buttons off, refresh sound, list re-read with
-    // nothing selected; false when the folder cannot be shown.
-    bool rereadMaterialList();
+    class MaterialsTab *m_materials = nullptr;
     // ==== end materials private
 
     // ==== editmenus: private members (owned by the editmenus topic)

@@ -18,48 +18,33 @@ struct KnownKnot
 };
 
 inline const std::vector<KnownKnot> knownKnots = {
-    // main/library -> main/materials
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/browser2.h"},
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form10.h"},
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form12.h"},
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form3.h"},
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form5.h"},
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form8.h"},
     // main/library -> main/window
     {"main/library", "main/window", "main/library/filedialogs.cpp", "main/window/frmtest.h"},
     {"main/library", "main/window", "main/library/form4.cpp", "main/window/frmtest.h"},
     {"main/library", "main/window", "main/library/form7.cpp", "main/window/frmtest.h"},
     {"main/library", "main/window", "main/library/formzy.cpp", "main/window/frmtest.h"},
     // main/materials -> main/library
-    {"main/materials", "main/library", "main/materials/browser2.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/form10.cpp", "main/library/filedialogs.h"},
+    {"main/materials", "main/library", "main/materials/browser2.cpp", "main/library/filehelpers.h"},
+    {"main/materials", "main/library", "main/materials/form10.cpp", "main/library/filehelpers.h"},
     {"main/materials", "main/library", "main/materials/form10.cpp", "main/library/libraryfiles.h"},
-    {"main/materials", "main/library", "main/materials/form12.cpp", "main/library/filedialogs.h"},
+    {"main/materials", "main/library", "main/materials/form12.cpp", "main/library/filehelpers.h"},
     {"main/materials", "main/library", "main/materials/form12.cpp", "main/library/libraryfiles.h"},
-    {"main/materials", "main/library", "main/materials/form3.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/form5.cpp", "main/library/filedialogs.h"},
+    {"main/materials", "main/library", "main/materials/form3.cpp", "main/library/filehelpers.h"},
+    {"main/materials", "main/library", "main/materials/form5.cpp", "main/library/filehelpers.h"},
     {"main/materials", "main/library", "main/materials/form5.cpp", "main/library/libraryfiles.h"},
-    {"main/materials", "main/library", "main/materials/form8.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/materialdialog.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/materialexportdialog.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/materialimportdialog.cpp", "main/library/filedialogs.h"},
+    {"main/materials", "main/library", "main/materials/form8.cpp", "main/library/filehelpers.h"},
+    {"main/materials", "main/library", "main/materials/materialdialog.cpp", "main/library/filehelpers.h"},
+    {"main/materials", "main/library", "main/materials/materialexportdialog.cpp", "main/library/filehelpers.h"},
+    {"main/materials", "main/library", "main/materials/materialexportdialog.cpp", "main/library/libraryfiles.h"},
+    {"main/materials", "main/library", "main/materials/materialimportdialog.cpp", "main/library/filehelpers.h"},
     {"main/materials", "main/library", "main/materials/materialimportdialog.cpp", "main/library/libraryfiles.h"},
     // main/materials -> main/settings
     {"main/materials", "main/settings", "main/materials/browser2.cpp", "main/settings/storesetting.h"},
     // main/materials -> main/tools
     {"main/materials", "main/tools", "main/materials/browser2.cpp", "main/tools/pictureeditors.h"},
-    // main/materials -> main/window
-    {"main/materials", "main/window", "main/materials/browser2.h", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/form10.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/form12.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/form3.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/form5.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/form8.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/materialdialog.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/materialexportdialog.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/materialimportdialog.cpp", "main/window/frmtest.h"},
     // main/settings -> main/window
     {"main/settings", "main/window", "main/settings/colorscheme.cpp", "main/window/frmtest.h"},
+    {"main/settings", "main/window", "main/settings/colorscheme.cpp", "main/window/materialstab.h"},
     {"main/settings", "main/window", "main/settings/form2.cpp", "main/window/frmtest.h"},
     // main/simplified -> main/viewer
     {"main/simplified", "main/viewer", "main/simplified/formjhb.cpp", "main/viewer/browser.h"},
@@ -89,7 +74,15 @@ inline const std::vector<KnownKnot> knownKnots = {
     // main/window -> main/library
     {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/libraryfiles.h"},
     {"main/window", "main/library", "main/window/frmtest_library.cpp", "main/library/libraryfiles.h"},
-    {"main/window", "main/library", "main/window/frmtest_materials.cpp", "main/library/libraryfiles.h"},
+    {"main/window", "main/library", "main/window/materialstab.cpp", "main/library/libraryfiles.h"},
+    // main/window -> main/materials
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/browser2.h"},
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form10.h"},
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form12.h"},
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form3.h"},
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form5.h"},
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form8.h"},
+    {"main/window", "main/materials", "main/window/materialstab.h", "main/materials/materialtablink.h"},
     // main/window -> main/settings
     {"main/window", "main/settings", "main/window/frmtest.cpp", "main/settings/colorscheme.h"},
     {"main/window", "main/settings", "main/window/frmtest.cpp", "main/settings/graphicalbutton.h"},
@@ -98,6 +91,7 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/window", "main/settings", "main/window/frmtest_commands.cpp", "main/settings/form2.h"},
     {"main/window", "main/settings", "main/window/frmtest_commands.cpp", "main/settings/form9.h"},
     {"main/window", "main/settings", "main/window/frmtest_decorations.cpp", "main/settings/storesetting.h"},
+    {"main/window", "main/settings", "main/window/materialstab.cpp", "main/settings/graphicalbutton.h"},
     // main/window -> main/startup
     {"main/window", "main/startup", "main/window/frmtest_autobackup.cpp", "main/startup/formqd.h"},
     // main/window -> main/tools

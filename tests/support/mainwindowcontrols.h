@@ -103,7 +103,6 @@ inline vex::WebBrowser *Web(const QWidget *w) { return vex::test::control<vex::W
 inline QLineEdit *Text4(const QWidget *w) { return vex::test::control<QLineEdit>(w, u"Text4"); }
 inline QLineEdit *Text2(const QWidget *w) { return vex::test::control<QLineEdit>(w, u"Text2"); }
 inline QLineEdit *Text3(const QWidget *w) { return vex::test::control<QLineEdit>(w, u"Text3"); }
-inline QLineEdit *Text6(const QWidget *w) { return vex::test::control<QLineEdit>(w, u"Text6"); }
 inline vex::DirListBox *Dir2(const QWidget *w) { return vex::test::control<vex::DirListBox>(w, u"Dir2"); }
 inline vex::DirListBox *Dir1(const QWidget *w) { return vex::test::control<vex::DirListBox>(w, u"Dir1"); }
 inline vex::DirListBox *Dir3(const QWidget *w) { return vex::test::control<vex::DirListBox>(w, u"Dir3"); }

@@ -2,6 +2,9 @@
 #include "tests/support/controls.h"
 #include "tests/support/mainwindowcontrols.h"
 
+#include "main/window/materialstab.h"
+#include "platform/files/dirlistbox.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -133,19 +136,24 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         const QObject *member;
     };
 #define ROW(name) Row{#name, frm::name(w), w->name}
+    // The controls of a part, reached through what the part offers.
+#define PART(name, member) Row{#name, frm::name(w), member}
+    const MaterialsTab *materials = w->materialsTab();
     const Row rows[] = {
         ROW(Frame1), ROW(Command31), ROW(Command2), ROW(Command4), ROW(Command1), ROW(Command21), ROW(Command3),
         ROW(Text5), ROW(Picture7), ROW(Picture3), ROW(Picture1), ROW(Picture9), ROW(ProgressBar1), ROW(Timer1),
         ROW(Frame6), ROW(Command30), ROW(PicCloseTab), ROW(SSTab1), ROW(Frame2), ROW(Frame4), ROW(Frame5), ROW(Combo1),
         ROW(File2), ROW(Command25), ROW(Command12), ROW(Command24), ROW(Command23), ROW(Command26), ROW(Command22),
         ROW(File1), ROW(Command15), ROW(Command16), ROW(Command18), ROW(Command17), ROW(Command19), ROW(Command20),
-        ROW(Combo2), ROW(File3), ROW(Command5), ROW(Command6), ROW(Command7), ROW(Command8), ROW(Command9),
-        ROW(Command10), ROW(Image1), ROW(Image2), ROW(Image3), ROW(Image4), ROW(Label2), ROW(Label1), ROW(Toolbar1),
+        PART(Combo2, materials->kindBox()), PART(File3, materials->fileList()),
+        PART(Command5, materials->buttons().at(0)), PART(Command6, materials->buttons().at(1)),
+        PART(Command7, materials->buttons().at(2)), PART(Command8, materials->buttons().at(3)),
+        PART(Command9, materials->buttons().at(4)), PART(Command10, materials->buttons().at(5)), ROW(Image1), ROW(Image2), ROW(Image3), ROW(Image4), ROW(Label2), ROW(Label1), ROW(Toolbar1),
         ROW(asPopup2), ROW(asPopup3), ROW(asPopup10), ROW(cmdUndo), ROW(cmdRedo), ROW(asPopup4), ROW(asPopup5),
         ROW(asPopup6), ROW(asPopup7), ROW(asPopup8), ROW(asPopup11), ROW(asPopup12), ROW(Frame3), ROW(Combo3),
         ROW(Frame8), ROW(Command14), ROW(Command11), ROW(Command13), ROW(Combo4), ROW(Command27), ROW(Command29),
-        ROW(Command28), ROW(text1), ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Text6), ROW(Dir2), ROW(Dir1),
-        ROW(Dir3), ROW(PicCaption), ROW(PicBorder), ROW(Timer2), ROW(Timer3), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
+        ROW(Command28), ROW(text1), ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Dir2), ROW(Dir1),
+        PART(Dir3, materials->frame()->findChild<vex::DirListBox *>(QStringLiteral("Dir3"))), ROW(PicCaption), ROW(PicBorder), ROW(Timer2), ROW(Timer3), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
         ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), ROW(meundrzdbf), ROW(menuwj2),
         ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),
         ROW(menuZhante), ROW(meunDelelt), ROW(meunB1), ROW(menuall), ROW(menuwbyl), ROW(menuallclear), ROW(menuB2),
@@ -155,6 +163,7 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         ROW(meunSsxzs), ROW(menuT2), ROW(menussss), ROW(menuJSQ), ROW(menuT1), ROW(menuXQ), ROW(menuWjsb),
         ROW(menuHelp), ROW(menuIeyulan), ROW(menuHelpZX), ROW(menuh2), ROW(menuAbout),
     };
+#undef PART
 #undef ROW
     for (const Row &row : rows)
         QVERIFY2(row.byName == row.member, row.name);
