@@ -23,12 +23,6 @@ using filedialogs::named;
 using filedialogs::option;
 using vex::twipsRect;
 
-namespace {
-
-QPointer<Browser2> g_viewer;
-
-} // namespace
-
 Browser2::Browser2(SelectedMaterial selectedMaterial, QWidget *owner)
     : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint)
@@ -69,21 +63,19 @@ Browser2::Browser2(SelectedMaterial selectedMaterial, QWidget *owner)
     connect(Command5, &QPushButton::clicked, this, &Browser2::Command5_Click);
 }
 
-bool Browser2::ShowPicture(QWidget *owner, const SelectedMaterial &selectedMaterial, const QString &picturePath)
+bool Browser2::ShowPicture(QPointer<Browser2> &viewer, QWidget *owner, const SelectedMaterial &selectedMaterial,
+                           const QString &picturePath)
 {
-    if (!g_viewer) {
-        g_viewer = new Browser2(selectedMaterial, owner);
-        g_viewer->setAttribute(Qt::WA_DeleteOnClose);
+    if (!viewer) {
+        viewer = new Browser2(selectedMaterial, owner);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
     }
-    Browser2 *viewer = g_viewer;
     const bool shown = viewer->showPicture(picturePath);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
     return shown;
 }
-
-Browser2 *Browser2::openViewer() { return g_viewer; }
 
 void Browser2::ShowModalPicture(QWidget *owner, const SelectedMaterial &selectedMaterial, const QString &picturePath)
 {

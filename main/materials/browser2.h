@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -30,12 +31,12 @@ public:
     // its own).
     Browser2(SelectedMaterial selectedMaterial, QWidget *owner);
 
-    // The materials tab's "预览": the one modeless viewer, loaded on demand,
-    // navigated to the picture and shown without blocking; a viewer that is
-    // already open is navigated anew. False when its browser cannot show it.
-    static bool ShowPicture(QWidget *owner, const SelectedMaterial &selectedMaterial, const QString &picturePath);
-    // The modeless viewer while it is open, else nullptr.
-    static Browser2 *openViewer();
+    // The materials tab's "预览": the tab's one modeless viewer, made into
+    // viewer on demand, navigated to the picture and shown without blocking;
+    // a viewer that is already open is navigated anew. False when its
+    // browser cannot show it.
+    static bool ShowPicture(QPointer<Browser2> &viewer, QWidget *owner, const SelectedMaterial &selectedMaterial,
+                            const QString &picturePath);
     // The picture import dialog's preview: a viewer over owner, navigated to
     // the picture, shown modally. The editors still open the tab's selected
     // material.

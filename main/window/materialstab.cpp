@@ -107,6 +107,8 @@ bool MaterialsTab::rereadListIn(const QString &materialFolder)
                           [] { PlayButtonSound(); });
 }
 
+Browser2 *MaterialsTab::pictureViewer() const { return m_viewer; }
+
 void MaterialsTab::chooseKind(const QString &kind)
 {
     Combo2->setCurrentIndex(Combo2->findText(kind));
@@ -195,7 +197,7 @@ void MaterialsTab::Command5_Click()
         setMaterialTabLocked(false);
         Command5->setToolTip(QStringLiteral("试听的音乐"));
     } else if (mode == previewCaption()) {
-        if (!Browser2::ShowPicture(m_dialogOwner, link().selectedPath, m_selectedMaterial))
+        if (!Browser2::ShowPicture(m_viewer, m_dialogOwner, link().selectedPath, m_selectedMaterial))
             vex::MsgBox(QStringLiteral("这个格式的音乐无法试听！"), vex::vbOKCancel | vex::vbCritical);
     }
 }

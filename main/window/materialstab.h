@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+class Browser2;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -41,6 +43,9 @@ public:
     // button sound plays on the way) and comes back. False when the folder
     // cannot be shown.
     bool rereadListIn(const QString &materialFolder);
+
+    // The picture viewer "预览" opened, while it is open.
+    Browser2 *pictureViewer() const;
 
     // The load: the kind by its text, as if picked, and later the folder.
     void chooseKind(const QString &kind);
@@ -95,4 +100,5 @@ private:
     QPushButton *Command10 = nullptr;
     vex::DirListBox *Dir3 = nullptr; // hidden: the folder File3 lists
     QString m_selectedMaterial;
+    QPointer<Browser2> m_viewer;
 };

@@ -55,7 +55,7 @@ private slots:
     void cleanup()
     {
         setPaintProgramCandidates({});
-        if (Browser2 *viewer = Browser2::openViewer())
+        if (Browser2 *viewer = m.w ? m.w->materialsTab()->pictureViewer() : nullptr)
             delete viewer;
         m.unload();
     }
@@ -104,8 +104,9 @@ void tst_PictureViewer::viewerShowsThePictureAndIsReused()
 {
     const QString first = JoinLibraryPath(pictureMaterials(), kPicture);
     const QString second = JoinLibraryPath(pictureMaterials(), QStringLiteral("日落.bmp"));
-    QVERIFY(Browser2::ShowPicture(m.w, selection(), first));
-    Browser2 *viewer = Browser2::openViewer();
+    QPointer<Browser2> shown;
+    QVERIFY(Browser2::ShowPicture(shown, m.w, selection(), first));
+    Browser2 *viewer = shown;
     QVERIFY(viewer);
     QCOMPARE(viewer->objectName(), QStringLiteral("Browser2"));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("图片查看"));
@@ -119,8 +120,8 @@ void tst_PictureViewer::viewerShowsThePictureAndIsReused()
     for (QPushButton *b : {viewer->Command1, viewer->Command2, viewer->Command3, viewer->Command4})
         QVERIFY(!b->isEnabled());
 
-    QVERIFY(Browser2::ShowPicture(m.w, selection(), second));
-    QCOMPARE(Browser2::openViewer(), viewer);
+    QVERIFY(Browser2::ShowPicture(shown, m.w, selection(), second));
+    QCOMPARE(shown.data(), viewer);
     QTRY_COMPARE(viewer->Web->LocationURL(), QUrl::fromLocalFile(second).toString());
 }
 
@@ -131,9 +132,9 @@ void tst_PictureViewer::previewButtonOfTheMaterialsTabOpensTheViewer()
     QCOMPARE(frm::Command5(m.w)->text(), QStringLiteral("预览"));
     frm::Command5(m.w)->click();
     QVERIFY(boxes.boxes().isEmpty());
-    QVERIFY(Browser2::openViewer());
-    QCOMPARE(Browser2::openViewer()->parentWidget(), static_cast<QWidget *>(m.w));
-    QTRY_COMPARE(Browser2::openViewer()->Web->LocationURL(), QUrl::fromLocalFile(m.w->materialsTab()->selectedMaterial()).toString());
+    QVERIFY(m.w->materialsTab()->pictureViewer());
+    QCOMPARE(m.w->materialsTab()->pictureViewer()->parentWidget(), static_cast<QWidget *>(m.w));
+    QTRY_COMPARE(m.w->materialsTab()->pictureViewer()->Web->LocationURL(), QUrl::fromLocalFile(m.w->materialsTab()->selectedMaterial()).toString());
 }
 
 void tst_PictureViewer::choosingARowEnablesOnlyItsSetButton_data()

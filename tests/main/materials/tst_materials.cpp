@@ -67,7 +67,8 @@ private slots:
     void init() { QVERIFY(m.load()); }
     void cleanup()
     {
-        delete Browser2::openViewer();
+        if (m.w)
+            delete m.w->materialsTab()->pictureViewer();
         m.unload();
     }
 
@@ -211,8 +212,8 @@ void tst_Materials::previewShowsThePictureInTheViewer()
     vex::ScriptedBoxes boxes;
     QTest::mouseDClick(frm::File3(w)->viewport(), Qt::LeftButton, {}, at);
 
-    QVERIFY(Browser2::openViewer());
-    QTRY_COMPARE(Browser2::openViewer()->Web->LocationURL(),
+    QVERIFY(w->materialsTab()->pictureViewer());
+    QTRY_COMPARE(w->materialsTab()->pictureViewer()->Web->LocationURL(),
                  QUrl::fromLocalFile(m.file(kPictures + QStringLiteral("/日落.bmp"))).toString());
     QCOMPARE(frm::Command5(w)->text(), QStringLiteral("预览"));
     QCOMPARE(tabState(w), QStringLiteral("11111111"));
@@ -231,8 +232,8 @@ void tst_Materials::viewerThatCannotShowReportsIt()
         vex::ScriptedBoxes quiet;
         select(w, QStringLiteral("再见.html"));
         QTest::mouseClick(frm::Command5(w), Qt::LeftButton);
-        QVERIFY(Browser2::openViewer());
-        QTRY_VERIFY(Browser2::openViewer()->Web->isClosed());
+        QVERIFY(w->materialsTab()->pictureViewer());
+        QTRY_VERIFY(w->materialsTab()->pictureViewer()->Web->isClosed());
         QVERIFY(quiet.boxes().isEmpty());
     }
     select(w, QStringLiteral("小花.gif"));
