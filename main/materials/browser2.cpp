@@ -8,7 +8,6 @@
 #include "platform/dialogs.h"
 #include "platform/modal.h"
 #include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
 

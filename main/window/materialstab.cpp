@@ -17,7 +17,6 @@
 #include "platform/formcontrols.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
@@ -103,7 +102,7 @@ MaterialTabLink MaterialsTab::link()
 
 bool MaterialsTab::rereadListIn(const QString &materialFolder)
 {
-    return RereadFileList(Dir3, File3, vex::AppFile(QStringLiteral("system")), materialFolder,
+    return RereadFileList(Dir3, File3, vex::layout::full(vex::layout::SystemFolder), materialFolder,
                           [] { PlayButtonSound(); });
 }
 
