@@ -3,7 +3,7 @@
 #include "main/library/libraryfiles.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
-#include "main/library/filedialogs.h"
+#include "main/library/filehelpers.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
 #include "platform/msgbox.h"

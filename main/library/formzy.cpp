@@ -5,7 +5,8 @@
 #include "main/library/libraryfiles.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
-#include "main/library/filedialogs.h"
+#include "main/library/filehelpers.h"
+#include "platform/files/filelistbox.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 

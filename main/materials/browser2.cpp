@@ -1,20 +1,19 @@
 #include "main/materials/browser2.h"
 
-#include "common/moduleini.h"
-#include "main/sounds/module1.h"
+#include "common/settingskeys.h"
+#include "main/library/filehelpers.h"
 #include "main/settings/storesetting.h"
-#include "platform/modal.h"
-#include "main/library/filedialogs.h"
+#include "main/sounds/module1.h"
 #include "main/tools/pictureeditors.h"
 #include "platform/dialogs.h"
+#include "platform/modal.h"
 #include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,16 +22,10 @@ using filedialogs::named;
 using filedialogs::option;
 using vex::twipsRect;
 
-namespace {
-
-QPointer<Browser2> g_viewer;
-
-} // namespace
-
-Browser2::Browser2(QLineEdit *selectedMaterial, QWidget *owner)
+Browser2::Browser2(SelectedMaterial selectedMaterial, QWidget *owner)
     : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint)
-    , m_selectedMaterial(selectedMaterial)
+    , m_selectedMaterial(std::move(selectedMaterial))
 {
     setObjectName(QStringLiteral("Browser2"));
     setWindowTitle(QStringLiteral("图片查看"));
@@ -69,13 +62,13 @@ Browser2::Browser2(QLineEdit *selectedMaterial, QWidget *owner)
     connect(Command5, &QPushButton::clicked, this, &Browser2::Command5_Click);
 }
 
-bool Browser2::ShowPicture(frmTest *mainWindow, const QString &picturePath)
+bool Browser2::ShowPicture(QPointer<Browser2> &viewer, QWidget *owner, const SelectedMaterial &selectedMaterial,
+                           const QString &picturePath)
 {
-    if (!g_viewer) {
-        g_viewer = new Browser2(mainWindow ? mainWindow->Text6 : nullptr, mainWindow);
-        g_viewer->setAttribute(Qt::WA_DeleteOnClose);
+    if (!viewer) {
+        viewer = new Browser2(selectedMaterial, owner);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
     }
-    Browser2 *viewer = g_viewer;
     const bool shown = viewer->showPicture(picturePath);
     viewer->show();
     viewer->raise();
@@ -83,11 +76,9 @@ bool Browser2::ShowPicture(frmTest *mainWindow, const QString &picturePath)
     return shown;
 }
 
-Browser2 *Browser2::openViewer() { return g_viewer; }
-
-void Browser2::ShowModalPicture(QWidget *owner, frmTest *mainWindow, const QString &picturePath)
+void Browser2::ShowModalPicture(QWidget *owner, const SelectedMaterial &selectedMaterial, const QString &picturePath)
 {
-    Browser2 viewer(mainWindow ? mainWindow->Text6 : nullptr, owner);
+    Browser2 viewer(selectedMaterial, owner);
     viewer.showPicture(picturePath);
     vex::RunModal(&viewer);
 }
@@ -135,7 +126,8 @@ void Browser2::setEditorPath(int row)
     if (!chosen || chosen->isEmpty())
         return;
     dlgRTFDialogs.FileName = *chosen;
-    StoreSetting(PictureEditorSection(), editor.key, *chosen + QLatin1Char(' '));
+    const vex::ini::Key key = vex::ini::PictureEditorPath(editor.key);
+    StoreSetting(key.section.toString(), key.key.toString(), *chosen + QLatin1Char(' '));
 }
 
 void Browser2::Command2_Click() { setEditorPath(1); }
@@ -149,7 +141,7 @@ void Browser2::Command5_Click()
     for (int i = 0; i < 4; ++i)
         if (optionOf(i)->isChecked())
             row = i;
-    const QString picture = m_selectedMaterial ? m_selectedMaterial->text() : QString();
+    const QString picture = m_selectedMaterial ? m_selectedMaterial() : QString();
     if (!StartPictureEditor(PictureEditors().at(row), picture))
         vex::MsgBox(PictureEditorFailedMessage(), vex::vbOKOnly | vex::vbExclamation);
 }

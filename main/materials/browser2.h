@@ -1,12 +1,12 @@
 #pragma once
 
-#include "main/window/frmtest.h" // CommonDialogState
-
 #include <QDialog>
 #include <QPointer>
+#include <QString>
+
+#include <functional>
 
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -17,27 +17,30 @@ class WebBrowser;
 struct PictureEditor;
 
 // "图片查看": one picture in a browser, and beside it a choice of picture
-// editors that start on the picture material selected in the main window.
+// editors that start on the picture material selected on the materials tab.
 class Browser2 : public QDialog
 {
     Q_OBJECT
 
 public:
-    // selectedMaterial: the box that holds the full path of the material the
-    // editors open (the main window's Text6); owner: the window the viewer
-    // belongs to (it has no task bar entry of its own).
-    Browser2(QLineEdit *selectedMaterial, QWidget *owner);
+    // The full path of the material the editors open, asked when 确定 is
+    // pressed: the tab's selection may have moved on since the viewer opened.
+    using SelectedMaterial = std::function<QString()>;
 
-    // The materials tab's "预览": the one modeless viewer, loaded on demand,
-    // navigated to the picture and shown without blocking; a viewer that is
-    // already open is navigated anew. False when its browser cannot show it.
-    static bool ShowPicture(frmTest *mainWindow, const QString &picturePath);
-    // The modeless viewer while it is open, else nullptr.
-    static Browser2 *openViewer();
+    // owner: the window the viewer belongs to (it has no task bar entry of
+    // its own).
+    Browser2(SelectedMaterial selectedMaterial, QWidget *owner);
+
+    // The materials tab's "预览": the tab's one modeless viewer, made into
+    // viewer on demand, navigated to the picture and shown without blocking;
+    // a viewer that is already open is navigated anew. False when its
+    // browser cannot show it.
+    static bool ShowPicture(QPointer<Browser2> &viewer, QWidget *owner, const SelectedMaterial &selectedMaterial,
+                            const QString &picturePath);
     // The picture import dialog's preview: a viewer over owner, navigated to
-    // the picture, shown modally. The editors still open the main window's
-    // selected material.
-    static void ShowModalPicture(QWidget *owner, frmTest *mainWindow, const QString &picturePath);
+    // the picture, shown modally. The editors still open the tab's selected
+    // material.
+    static void ShowModalPicture(QWidget *owner, const SelectedMaterial &selectedMaterial, const QString &picturePath);
 
     vex::WebBrowser *Web = nullptr;
     QGroupBox *Frame1 = nullptr; // 选择图片编辑器
@@ -50,7 +53,11 @@ public:
     QPushButton *Command3 = nullptr; // 设置 Fireworks
     QPushButton *Command4 = nullptr; // 设置 Photoshop
     QPushButton *Command5 = nullptr; // 确定
-    CommonDialogState dlgRTFDialogs{QStringLiteral("dlgRTFDialogs"), {}};
+    // The path dialog of "设置": it keeps the file chosen last.
+    struct
+    {
+        QString FileName;
+    } dlgRTFDialogs;
 
     // Navigates the browser to a picture's full path.
     bool showPicture(const QString &picturePath);
@@ -70,5 +77,5 @@ private:
     QRadioButton *optionOf(int row) const;
     QPushButton *setButtonOf(int row) const;
 
-    QPointer<QLineEdit> m_selectedMaterial;
+    SelectedMaterial m_selectedMaterial;
 };

@@ -1,12 +1,12 @@
 #include "main/materials/form10.h"
 
 #include "common/companions.h"
-#include "main/window/frmtest.h"
+#include "common/programlayout.h"
+#include "main/library/filehelpers.h"
 #include "main/library/libraryfiles.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
 #include "main/materials/browser2.h"
-#include "main/library/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
 #include "platform/files/filelistbox.h"
@@ -26,8 +26,8 @@ using filedialogs::named;
 using filedialogs::option;
 using vex::twipsRect;
 
-Form10::Form10(frmTest *mainWindow, QWidget *parent)
-    : MaterialImportDialog(mainWindow, parent)
+Form10::Form10(MaterialTabLink tab, QWidget *parent)
+    : MaterialImportDialog(std::move(tab), parent)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("导入图片"));
@@ -79,9 +79,9 @@ Form10::Form10(frmTest *mainWindow, QWidget *parent)
     Form_Load();
 }
 
-void Form10::ShowModal(frmTest *mainWindow)
+void Form10::ShowModal(const MaterialTabLink &tab, QWidget *owner)
 {
-    Form10 dialog(mainWindow, mainWindow);
+    Form10 dialog(tab, owner);
     vex::RunModal(&dialog);
 }
 
@@ -110,14 +110,14 @@ void Form10::File1_DblClick() { Command4_Click(); }
 void Form10::Command1_Click()
 {
     PlayButtonSound();
-    if (!importInto(PictureMaterialFolder()))
+    if (!importInto(vex::layout::full(vex::layout::PictureMaterials)))
         vex::MsgBox(QStringLiteral("导入图片不成功！"), vex::vbOKOnly | vex::vbExclamation);
 }
 
 void Form10::Command4_Click()
 {
     PlayWindowSound();
-    Browser2::ShowModalPicture(this, m_main, Text1->text());
+    Browser2::ShowModalPicture(this, m_tab.selectedPath, Text1->text());
 }
 
 void Form10::Command3_Click()

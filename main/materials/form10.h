@@ -11,10 +11,10 @@ class Form10 : public MaterialImportDialog
     Q_OBJECT
 
 public:
-    explicit Form10(frmTest *mainWindow, QWidget *parent = nullptr);
+    explicit Form10(MaterialTabLink tab, QWidget *parent = nullptr);
 
     // The materials tab's "导入" for pictures: the dialog, modally.
-    static void ShowModal(frmTest *mainWindow);
+    static void ShowModal(const MaterialTabLink &tab, QWidget *owner);
 
     // Frame1: 图片格式：
     QRadioButton *Option1 = nullptr; // .gif

@@ -1,10 +1,10 @@
 #include "main/materials/form12.h"
 
-#include "main/window/frmtest.h"
+#include "common/programlayout.h"
+#include "main/library/filehelpers.h"
 #include "main/library/libraryfiles.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
-#include "main/library/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
 #include "platform/files/filelistbox.h"
@@ -23,8 +23,8 @@ using filedialogs::named;
 using filedialogs::option;
 using vex::twipsRect;
 
-Form12::Form12(frmTest *mainWindow, QWidget *parent)
-    : MaterialImportDialog(mainWindow, parent)
+Form12::Form12(MaterialTabLink tab, QWidget *parent)
+    : MaterialImportDialog(std::move(tab), parent)
 {
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("导入音乐"));
@@ -66,9 +66,9 @@ Form12::Form12(frmTest *mainWindow, QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &Form12::Command1_Click);
 }
 
-void Form12::ShowModal(frmTest *mainWindow)
+void Form12::ShowModal(const MaterialTabLink &tab, QWidget *owner)
 {
-    Form12 dialog(mainWindow, mainWindow);
+    Form12 dialog(tab, owner);
     vex::RunModal(&dialog);
 }
 
@@ -90,6 +90,6 @@ void Form12::File1_Click()
 void Form12::Command1_Click()
 {
     PlayButtonSound();
-    if (!importInto(MusicMaterialFolder()))
+    if (!importInto(vex::layout::full(vex::layout::MusicMaterials)))
         vex::MsgBox(QStringLiteral("无法导入音乐！可能路径不对。"), vex::vbOKOnly | vex::vbExclamation);
 }

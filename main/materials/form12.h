@@ -11,10 +11,10 @@ class Form12 : public MaterialImportDialog
     Q_OBJECT
 
 public:
-    explicit Form12(frmTest *mainWindow, QWidget *parent = nullptr);
+    explicit Form12(MaterialTabLink tab, QWidget *parent = nullptr);
 
     // The materials tab's "导入" for music: the dialog, modally.
-    static void ShowModal(frmTest *mainWindow);
+    static void ShowModal(const MaterialTabLink &tab, QWidget *owner);
 
     // Frame1: 音乐格式：; Command1 and Command2 sit in it.
     QRadioButton *Option1 = nullptr; // .MID

@@ -1,9 +1,8 @@
 #include "main/materials/form3.h"
 
-#include "main/window/frmtest.h"
+#include "main/library/filehelpers.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
-#include "main/library/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
 #include "platform/msgbox.h"
@@ -18,8 +17,8 @@ using filedialogs::button;
 using filedialogs::named;
 using vex::twipsRect;
 
-Form3::Form3(frmTest *mainWindow, QWidget *parent)
-    : MaterialExportDialog(mainWindow, parent)
+Form3::Form3(MaterialTabLink tab, QWidget *parent)
+    : MaterialExportDialog(std::move(tab), parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("导出音乐"));
@@ -46,9 +45,9 @@ Form3::Form3(frmTest *mainWindow, QWidget *parent)
     connectCommonHandlers();
 }
 
-void Form3::ShowModal(frmTest *mainWindow)
+void Form3::ShowModal(const MaterialTabLink &tab, QWidget *owner)
 {
-    Form3 dialog(mainWindow, mainWindow);
+    Form3 dialog(tab, owner);
     vex::RunModal(&dialog);
 }
 

@@ -11,10 +11,10 @@ class Form3 : public MaterialExportDialog
     Q_OBJECT
 
 public:
-    explicit Form3(frmTest *mainWindow, QWidget *parent = nullptr);
+    explicit Form3(MaterialTabLink tab, QWidget *parent = nullptr);
 
     // The materials tab's "导出" for music: the dialog, modally.
-    static void ShowModal(frmTest *mainWindow);
+    static void ShowModal(const MaterialTabLink &tab, QWidget *owner);
 
     // Frame1: 音乐导出后放在下面位置：; Text3 is read-only.
     QLabel *Label1 = nullptr;

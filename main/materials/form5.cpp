@@ -1,10 +1,10 @@
 #include "main/materials/form5.h"
 
-#include "main/window/frmtest.h"
+#include "common/programlayout.h"
+#include "main/library/filehelpers.h"
 #include "main/library/libraryfiles.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
-#include "main/library/filedialogs.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 
@@ -19,9 +19,9 @@ using filedialogs::named;
 using filedialogs::option;
 using vex::twipsRect;
 
-Form5::Form5(frmTest *mainWindow, QWidget *parent)
+Form5::Form5(MaterialTabLink tab, QWidget *parent)
     : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    , m_tab(std::move(tab))
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("为图片改名"));
@@ -56,9 +56,9 @@ Form5::Form5(frmTest *mainWindow, QWidget *parent)
     Form_Load();
 }
 
-void Form5::ShowModal(frmTest *mainWindow)
+void Form5::ShowModal(const MaterialTabLink &tab, QWidget *owner)
 {
-    Form5 dialog(mainWindow, mainWindow);
+    Form5 dialog(tab, owner);
     vex::RunModal(&dialog);
 }
 
@@ -74,14 +74,15 @@ QString Form5::chosenExtension() const
 
 bool Form5::renamePicture()
 {
-    if (!m_main)
+    if (!m_tab.servesATab())
         return false;
     // The bytes stay as they are whatever the extension; a name already in
     // the folder is never replaced.
     const QString newName = Text1->text() + chosenExtension();
-    if (RenameLibraryFile(m_main->Text6->text(), PictureMaterialFolder(), newName) != RenameResult::Renamed)
+    const QString folder = vex::layout::full(vex::layout::PictureMaterials);
+    if (RenameLibraryFile(m_tab.path(), folder, newName) != RenameResult::Renamed)
         return false;
-    return RereadMaterialList(m_main, PictureMaterialFolder());
+    return m_tab.reread(folder);
 }
 
 void Form5::Command1_Click()

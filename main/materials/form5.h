@@ -1,13 +1,13 @@
 #pragma once
 
+#include "main/materials/materialtablink.h"
+
 #include <QDialog>
-#include <QPointer>
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class frmTest;
 
 // "为图片改名": renames the picture selected on the materials tab inside the
 // picture materials, with a name and a choice of extension.
@@ -16,10 +16,10 @@ class Form5 : public QDialog
     Q_OBJECT
 
 public:
-    explicit Form5(frmTest *mainWindow, QWidget *parent = nullptr);
+    explicit Form5(MaterialTabLink tab, QWidget *parent = nullptr);
 
     // The materials tab's "改名" for pictures: the dialog, modally.
-    static void ShowModal(frmTest *mainWindow);
+    static void ShowModal(const MaterialTabLink &tab, QWidget *owner);
 
     QGroupBox *Frame1 = nullptr; // 请输入新名称：
     QLineEdit *Text1 = nullptr;
@@ -43,5 +43,5 @@ public:
 private:
     bool renamePicture();
 
-    QPointer<frmTest> m_main;
+    MaterialTabLink m_tab;
 };

@@ -1,9 +1,8 @@
 #include "main/materials/form8.h"
 
-#include "main/window/frmtest.h"
+#include "main/library/filehelpers.h"
 #include "main/sounds/module1.h"
 #include "platform/modal.h"
-#include "main/library/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
 #include "platform/msgbox.h"
@@ -17,8 +16,8 @@ using filedialogs::button;
 using filedialogs::named;
 using vex::twipsRect;
 
-Form8::Form8(frmTest *mainWindow, QWidget *parent)
-    : MaterialExportDialog(mainWindow, parent)
+Form8::Form8(MaterialTabLink tab, QWidget *parent)
+    : MaterialExportDialog(std::move(tab), parent)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("图片导出后放在下面位置："));
@@ -43,9 +42,9 @@ Form8::Form8(frmTest *mainWindow, QWidget *parent)
     connectCommonHandlers();
 }
 
-void Form8::ShowModal(frmTest *mainWindow)
+void Form8::ShowModal(const MaterialTabLink &tab, QWidget *owner)
 {
-    Form8 dialog(mainWindow, mainWindow);
+    Form8 dialog(tab, owner);
     vex::RunModal(&dialog);
 }
 

@@ -9,10 +9,10 @@ class Form8 : public MaterialExportDialog
     Q_OBJECT
 
 public:
-    explicit Form8(frmTest *mainWindow, QWidget *parent = nullptr);
+    explicit Form8(MaterialTabLink tab, QWidget *parent = nullptr);
 
     // The materials tab's "导出" for pictures: the dialog, modally.
-    static void ShowModal(frmTest *mainWindow);
+    static void ShowModal(const MaterialTabLink &tab, QWidget *owner);
 
     // Frame1: 请选择导出后图片要存放的位置：; Command1 确 定, Command2 取 消.
 

@@ -1,12 +1,11 @@
 #include "main/materials/materialdialog.h"
 
-#include "main/window/frmtest.h"
+#include "main/library/filehelpers.h"
 #include "main/sounds/module1.h"
-#include "main/library/filedialogs.h"
 
-MaterialDialog::MaterialDialog(frmTest *mainWindow, QWidget *parent)
+MaterialDialog::MaterialDialog(MaterialTabLink tab, QWidget *parent)
     : QDialog(parent, filedialogs::fixedDialogFlags())
-    , m_main(mainWindow)
+    , m_tab(std::move(tab))
 {
 }
 

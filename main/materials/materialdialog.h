@@ -1,10 +1,10 @@
 #pragma once
 
+#include "main/materials/materialtablink.h"
+
 #include <QDialog>
-#include <QPointer>
 
 class QPushButton;
-class frmTest;
 
 namespace vex {
 class DirListBox;
@@ -12,8 +12,8 @@ class DriveListBox;
 } // namespace vex
 
 // What every material import and export dialog has: a drive and a folder
-// list, 确定, a button that only closes, and the main window whose materials
-// tab it serves.
+// list, 确定, a button that only closes, and the link to the materials tab
+// it serves.
 class MaterialDialog : public QDialog
 {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     void Command2_Click();
 
 protected:
-    MaterialDialog(frmTest *mainWindow, QWidget *parent);
+    MaterialDialog(MaterialTabLink tab, QWidget *parent);
 
-    QPointer<frmTest> m_main;
+    MaterialTabLink m_tab;
 };

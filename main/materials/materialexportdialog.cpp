@@ -1,16 +1,16 @@
 #include "main/materials/materialexportdialog.h"
 
-#include "main/window/frmtest.h"
+#include "main/library/filehelpers.h"
+#include "main/library/libraryfiles.h"
 #include "main/sounds/module1.h"
-#include "main/library/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/msgbox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-MaterialExportDialog::MaterialExportDialog(frmTest *mainWindow, QWidget *parent)
-    : MaterialDialog(mainWindow, parent)
+MaterialExportDialog::MaterialExportDialog(MaterialTabLink tab, QWidget *parent)
+    : MaterialDialog(std::move(tab), parent)
 {
 }
 
@@ -29,9 +29,18 @@ void MaterialExportDialog::Dir1_Change() { Text3->setText(Dir1->Path()); }
 void MaterialExportDialog::exportSelected(const QString &failureMessage)
 {
     PlayButtonSound();
-    if (!ExportSelectedMaterial(m_main, Text3->text())) {
+    if (!copySelectedInto(Text3->text())) {
         vex::MsgBox(failureMessage, vex::vbOKOnly | vex::vbExclamation);
         return;
     }
     accept();
+}
+
+bool MaterialExportDialog::copySelectedInto(const QString &folder) const
+{
+    const QString name = m_tab.name();
+    const QString source = m_tab.path();
+    if (source.isEmpty() || !IsPlainFileName(name))
+        return false;
+    return CopyFileReplacing(source, JoinLibraryPath(folder, name));
 }

@@ -1,9 +1,8 @@
 #include "main/materials/materialimportdialog.h"
 
+#include "main/library/filehelpers.h"
 #include "main/library/libraryfiles.h"
-#include "main/window/frmtest.h"
 #include "main/sounds/module1.h"
-#include "main/library/filedialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
 #include "platform/files/filelistbox.h"
@@ -11,8 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-MaterialImportDialog::MaterialImportDialog(frmTest *mainWindow, QWidget *parent)
-    : MaterialDialog(mainWindow, parent)
+MaterialImportDialog::MaterialImportDialog(MaterialTabLink tab, QWidget *parent)
+    : MaterialDialog(std::move(tab), parent)
 {
 }
 
@@ -33,9 +32,9 @@ void MaterialImportDialog::Dir1_Change()
 bool MaterialImportDialog::importInto(const QString &folder)
 {
     const QString name = File1->FileName();
-    if (!m_main || Text1->text().isEmpty() || !IsPlainFileName(name))
+    if (!m_tab.servesATab() || Text1->text().isEmpty() || !IsPlainFileName(name))
         return false;
     if (!CopyFileReplacing(Text1->text(), JoinLibraryPath(folder, name)))
         return false;
-    return RereadMaterialList(m_main, folder);
+    return m_tab.reread(folder);
 }

@@ -27,14 +27,14 @@ public:
     void Dir1_Change();
 
 protected:
-    MaterialImportDialog(frmTest *mainWindow, QWidget *parent);
+    MaterialImportDialog(MaterialTabLink tab, QWidget *parent);
 
     // Starts the lists at the program folder and connects the handlers both
     // dialogs have: the derived dialog calls it once its controls exist.
     void connectCommonHandlers();
 
     // Copies the clicked file into folder under the file list's name and
-    // has the main window's materials list show it. A file of another
+    // has the materials tab's list show it. A file of another
     // folder than the one clicked, or a name no library file can have, is
     // no import.
     bool importInto(const QString &folder);

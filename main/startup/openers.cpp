@@ -4,7 +4,6 @@
 #include "main/window/frmtest.h"
 #include "main/startup/mainwindows.h"
 #include "main/settings/form2.h"
-#include "main/library/filedialogs.h"
 
 #include <QApplication>
 
@@ -29,7 +28,6 @@ void installMainWindowOpeners()
     open.showSimplified = [] { ShowSimplifiedWindow(); };
     frmTest::setSplashHook([] { formqd::ShowSplash(); });
     frmTest::setRecoveryHook([](frmTest *w) { w->RecoverFromAutoBackup(); });
-    installFileDialogHooks();
     // Both main windows can be open at once (a first password is asked for
     // over the full window while the chooser still offers the simplified
     // one): the program ends with the last of them.

@@ -6,6 +6,7 @@
 #include "main/window/decorations.h"
 #include "main/window/effectbar.h"
 #include "main/window/listtab.h"
+#include "main/window/materialstab.h"
 #include "main/window/musicmenu.h"
 #include "main/window/operationbar.h"
 #include "main/window/windowcontrols.h"
@@ -171,22 +172,9 @@ void frmTest::createEffectBar(QWidget *client)
     m_effects = new ListTab(ListTab::Kind::Effects, m_effectBar, client, text1, makeButton, this);
     m_favourites = new ListTab(ListTab::Kind::Favourites, m_effectBar, client, text1, makeButton, this);
     m_effectBar->setCurrentTab(1);
-    pointAtListTabs();
 
     // Materials tab
-    Combo2 = named(new QComboBox(Frame2), "Combo2");
-    Combo2->setGeometry(twipsRect(0, 240, 1575, 315));
-    Combo2->setToolTip(QStringLiteral("这里选择特效"));
-    Combo2->addItems({QStringLiteral("音乐素材"), QStringLiteral("图片素材")});
-    File3 = named(new vex::FileListBox(Frame2), "File3");
-    File3->setGeometry(twipsRect(0, 600, 1605, 3150));
-    File3->setToolTip(QStringLiteral("选择一个项目"));
-    Command5 = button(Frame2, "Command5", QStringLiteral("试听"), 120, 3960, 615, 375);
-    Command6 = button(Frame2, "Command6", QStringLiteral("刷新"), 840, 3960, 615, 375);
-    Command7 = button(Frame2, "Command7", QStringLiteral("改名"), 120, 4440, 615, 375);
-    Command8 = button(Frame2, "Command8", QStringLiteral("删除"), 840, 4440, 615, 375);
-    Command9 = button(Frame2, "Command9", QStringLiteral("导入"), 120, 4920, 615, 375);
-    Command10 = button(Frame2, "Command10", QStringLiteral("导出"), 840, 4920, 615, 375);
+    m_materials = new MaterialsTab(Frame2, this);
 
 }
 
@@ -264,13 +252,11 @@ void frmTest::createHiddenState(QWidget *client)
         t->hide();
         return t;
     };
-    Text6 = hiddenText("Text6");
     auto hiddenDir = [client](const char *name) {
         auto *d = named(new vex::DirListBox(client), name);
         d->hide();
         return d;
     };
-    Dir3 = hiddenDir("Dir3");
     PicCaption = picture(client, "PicCaption", 0, 0, 0, 0);
     PicBorder = picture(client, "PicBorder", 0, 0, 0, 0);
     PicCaption->hide();
@@ -382,20 +368,22 @@ ColorSchemeTargets frmTest::colorSchemeTargets() const
 {
     // The parts hand out what they own; each widget is dressed on its own, so
     // the order within a list is of no account.
-    const QList<QPushButton *> listButtons = {Command12, Command15, Command16, Command17, Command18, Command19,
-                                              Command20, Command22, Command23, Command24, Command25, Command26};
     const QList<QPushButton *> barButtons = m_operationBar->schemeButtons() + m_effectBar->schemeButtons();
+    // The effects tab's 刷新 keeps its face colour when the others take the
+    // scheme's; its picture changes with theirs.
+    QList<QPushButton *> colouredEffectButtons = m_effects->buttons();
+    colouredEffectButtons.removeAt(1);
     ColorSchemeTargets t;
-    t.textAreas = {text1, File1, File2, Combo1, Combo3, File3, Combo2};
+    t.textAreas = {text1, m_favourites->list(), m_effects->list(), m_effects->categoryBox(), Combo3,
+                   m_materials->fileList(), m_materials->kindBox()};
     t.panels = m_operationBar->schemePanels() + m_effectBar->schemePanels()
-               + QList<QWidget *>{Frame2, Frame3, m_browserBar->frame(), Frame4, Frame5, Toolbar1, cmdUndo,
-                                  asPopup2, asPopup3, asPopup4, asPopup5, asPopup6, asPopup7, asPopup8,
-                                  asPopup10, asPopup12, asPopup11, cmdRedo};
-    t.pictureButtons = barButtons + m_browserBar->buttons() + listButtons
-                       + QList<QPushButton *>{Command5, Command6, Command7, Command8, Command9, Command10};
-    t.panelPictures = {Image3, Image1, Image2, m_effectBar->schemeImage()};
-    t.colouredButtons = barButtons + listButtons;
-    t.colouredButtons.removeOne(Command12);
+               + QList<QWidget *>{Frame2, Frame3, m_browserBar->frame(), m_effects->frame(), m_favourites->frame(),
+                                  Toolbar1, cmdUndo, asPopup2, asPopup3, asPopup4, asPopup5, asPopup6, asPopup7,
+                                  asPopup8, asPopup10, asPopup12, asPopup11, cmdRedo};
+    t.pictureButtons = barButtons + m_browserBar->buttons() + m_effects->buttons() + m_favourites->buttons()
+                       + m_materials->buttons();
+    t.panelPictures = {m_favourites->image(), Image1, m_effects->image(), m_effectBar->schemeImage()};
+    t.colouredButtons = barButtons + m_favourites->buttons() + colouredEffectButtons;
     return t;
 }
 
@@ -422,13 +410,12 @@ void frmTest::Form_Load()
 
     m_effects->showCategory(QStringLiteral("最新特效"));
     Combo1_Click();
-    Combo2->setCurrentIndex(Combo2->findText(QStringLiteral("音乐素材")));
-    Combo2_Click();
+    m_materials->chooseKind(QStringLiteral("音乐素材"));
     Combo3->setCurrentIndex(Combo3->findText(QStringLiteral("插入HTML标记")));
     Combo3_Click();
 
     m_effects->showFolder(vex::AppFile(QStringLiteral("html\\最新\\4.0")));
-    Dir3->setPath(vex::layout::full(vex::layout::MusicMaterials));
+    m_materials->showFolder(vex::layout::full(vex::layout::MusicMaterials));
     m_favourites->showFolder(vex::layout::full(vex::layout::Favourites));
 
     m_autoBackup->readSetting();

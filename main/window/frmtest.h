@@ -73,37 +73,7 @@ public:
 
     // ---- Effect bar's tabs (the bar itself is a part of the window)
     QGroupBox *Frame2 = nullptr; // materials tab
-    // The effects and favourites tabs own their controls (effectsTab(),
-    // favouritesTab()); these only point at them for the colour scheme
-    // until it takes its lists from the tabs.
-    QGroupBox *Frame4 = nullptr; // effects tab
-    QGroupBox *Frame5 = nullptr; // favourites tab
-    QComboBox *Combo1 = nullptr;
-    vex::FileListBox *File2 = nullptr;
-    QPushButton *Command25 = nullptr;
-    QPushButton *Command12 = nullptr;
-    QPushButton *Command24 = nullptr;
-    QPushButton *Command23 = nullptr;
-    QPushButton *Command26 = nullptr;
-    QPushButton *Command22 = nullptr;
-    vex::FileListBox *File1 = nullptr;
-    QPushButton *Command15 = nullptr;
-    QPushButton *Command16 = nullptr;
-    QPushButton *Command18 = nullptr;
-    QPushButton *Command17 = nullptr;
-    QPushButton *Command19 = nullptr;
-    QPushButton *Command20 = nullptr;
-    QComboBox *Combo2 = nullptr;
-    vex::FileListBox *File3 = nullptr;
-    QPushButton *Command5 = nullptr;
-    QPushButton *Command6 = nullptr;
-    QPushButton *Command7 = nullptr;
-    QPushButton *Command8 = nullptr;
-    QPushButton *Command9 = nullptr;
-    QPushButton *Command10 = nullptr;
     QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Image3 = nullptr;
 
     // ---- Top area
     QFrame *Toolbar1 = nullptr;
@@ -127,8 +97,6 @@ public:
     vex::WebBrowser *Web = nullptr;
 
     // ---- Hidden state
-    QLineEdit *Text6 = nullptr; // full path of the selected material
-    vex::DirListBox *Dir3 = nullptr;
     QLabel *PicCaption = nullptr;
     QLabel *PicBorder = nullptr;
     CommonDialogState dlgRTFDialogs{QStringLiteral("dlgRTFDialogs"), {}};
@@ -214,7 +182,6 @@ public:
 
     // ---- Selection handlers the load runs (their topics give them bodies)
     void Combo1_Click();
-    void Combo2_Click();
     void Combo3_Click();
 
     // ---- Loading and closing
@@ -259,27 +226,8 @@ public:
     void menuSctx_Click(); // 生成新特效 ... (no sound of its own)
     // ==== end favourites public
 
-    // ==== materials: public handlers (owned by the materials topic)
-    void Dir3_Change();
-    void File3_Click();
-    void File3_DblClick();
-    void Command5_Click();  // 试听 / 停止 / 预览, by its caption
-    void Command6_Click();  // 刷新
-    void Command7_Click();  // 改名
-    void Command8_Click();  // 删除
-    void Command9_Click();  // 导入
-    void Command10_Click(); // 导出
-    // The material dialogs show their window modally: import music Form12,
-    // import pictures Form10, export music Form3, export a picture Form8,
-    // rename a picture Form5. The picture viewer Browser2 is shown without
-    // blocking and navigated to the picture; it answers false when it could
-    // not show it. The buttons that open them do nothing while unset.
-    static void setImportMusicDialogHook(std::function<void()> showForm12Modally);
-    static void setImportPicturesDialogHook(std::function<void()> showForm10Modally);
-    static void setExportMusicDialogHook(std::function<void()> showForm3Modally);
-    static void setExportPictureDialogHook(std::function<void()> showForm8Modally);
-    static void setRenamePictureDialogHook(std::function<void()> showForm5Modally);
-    static void setPictureViewerHook(std::function<bool(const QString &picturePath)> showBrowser2);
+    // ==== materials: the tab's part, which owns its controls (Frame2's page)
+    class MaterialsTab *materialsTab() const { return m_materials; }
     // ==== end materials public
 
     // ==== editmenus: public handlers (owned by the editmenus topic)
@@ -412,7 +360,6 @@ private:
 
     // ==== library: private members (owned by the library topic)
     // Sets the colour scheme's pointers at the two tabs' controls.
-    void pointAtListTabs();
     // The banner, the count, the previews and the two bottom buttons of a tab.
     void connectListTab(ListTab *tab, void (frmTest::*bottomLeft)(), void (frmTest::*bottomRight)());
     ListTab *m_effects = nullptr;
@@ -423,17 +370,7 @@ private:
     // ==== end favourites private
 
     // ==== materials: private members (owned by the materials topic)
-    bool picturesChosen() const;
-    QString chosenMaterialFolder() const;
-    QString otherMaterialFolder() const;
-    QString selectedMaterialPath() const;
-    void setMaterialButtonsEnabled(bool on); // 试听/预览, 改名, 删除, 导出
-    void setMaterialTabLocked(bool locked);
-    void showMaterialCount();
-    void renameMusicMaterial();
-    // The first half of 刷新: buttons off, refresh sound, list re-read with
-    // nothing selected; false when the folder cannot be shown.
-    bool rereadMaterialList();
+    class MaterialsTab *m_materials = nullptr;
     // ==== end materials private
 
     // ==== editmenus: private members (owned by the editmenus topic)

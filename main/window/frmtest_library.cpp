@@ -18,23 +18,6 @@
 // tab is a ListTab; the window shows what it reports and opens what lies
 // behind 转移 and 查找.
 
-void frmTest::pointAtListTabs()
-{
-    const auto point = [](const ListTab *tab, QGroupBox *&frame, QLabel *&image, vex::FileListBox *&list,
-                          std::initializer_list<QPushButton **> buttons) {
-        frame = tab->frame();
-        image = tab->image();
-        list = tab->list();
-        const QList<QPushButton *> own = tab->buttons();
-        auto b = own.cbegin();
-        for (QPushButton **member : buttons)
-            *member = *b++;
-    };
-    point(m_effects, Frame4, Image2, File2, {&Command25, &Command12, &Command24, &Command23, &Command26, &Command22});
-    point(m_favourites, Frame5, Image3, File1, {&Command15, &Command16, &Command18, &Command17, &Command19, &Command20});
-    Combo1 = m_effects->categoryBox();
-}
-
 void frmTest::connectListTab(ListTab *tab, void (frmTest::*bottomLeft)(), void (frmTest::*bottomRight)())
 {
     connect(tab, &ListTab::nameShown, m_operationBar, &OperationBar::setBanner);

@@ -4,7 +4,6 @@
 // places or program file names of their own. The list only shrinks: a file
 // that takes all its names from the catalogues must leave it.
 inline constexpr const char *stillSpelled[] = {
-    "main/library/filedialogs.cpp",
     "main/settings/toolbarbuttons.cpp",
     "main/sounds/module1.cpp",
     "main/startup/frmlogin.cpp",

@@ -18,49 +18,14 @@ struct KnownKnot
 };
 
 inline const std::vector<KnownKnot> knownKnots = {
-    // main/library -> main/materials
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/browser2.h"},
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form10.h"},
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form12.h"},
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form3.h"},
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form5.h"},
-    {"main/library", "main/materials", "main/library/filedialogs.cpp", "main/materials/form8.h"},
-    // main/library -> main/window
-    {"main/library", "main/window", "main/library/filedialogs.cpp", "main/window/frmtest.h"},
-    // main/materials -> main/library
-    {"main/materials", "main/library", "main/materials/browser2.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/form10.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/form10.cpp", "main/library/libraryfiles.h"},
-    {"main/materials", "main/library", "main/materials/form12.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/form12.cpp", "main/library/libraryfiles.h"},
-    {"main/materials", "main/library", "main/materials/form3.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/form5.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/form5.cpp", "main/library/libraryfiles.h"},
-    {"main/materials", "main/library", "main/materials/form8.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/materialdialog.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/materialexportdialog.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/materialimportdialog.cpp", "main/library/filedialogs.h"},
-    {"main/materials", "main/library", "main/materials/materialimportdialog.cpp", "main/library/libraryfiles.h"},
     // main/materials -> main/tools
     {"main/materials", "main/tools", "main/materials/browser2.cpp", "main/tools/pictureeditors.h"},
-    // main/materials -> main/window
-    {"main/materials", "main/window", "main/materials/browser2.h", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/form10.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/form12.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/form3.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/form5.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/form8.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/materialdialog.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/materialexportdialog.cpp", "main/window/frmtest.h"},
-    {"main/materials", "main/window", "main/materials/materialimportdialog.cpp", "main/window/frmtest.h"},
     // main/simplified -> main/viewer
     {"main/simplified", "main/viewer", "main/simplified/formjhb.cpp", "main/viewer/browser.h"},
     // main/simplified -> main/window
     {"main/simplified", "main/window", "main/simplified/formjhb.cpp", "main/window/curtbutton.h"},
     {"main/simplified", "main/window", "main/simplified/formjhb.cpp", "main/window/decorationsteps.h"},
     {"main/simplified", "main/window", "main/simplified/formjhb.cpp", "main/window/frmtest.h"},
-    // main/startup -> main/library
-    {"main/startup", "main/library", "main/startup/openers.cpp", "main/library/filedialogs.h"},
     // main/startup -> main/simplified
     {"main/startup", "main/simplified", "main/startup/openers.cpp", "main/simplified/formjhb.h"},
     // main/startup -> main/window
@@ -75,13 +40,14 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/viewer", "main/simplified", "main/viewer/browser.cpp", "main/simplified/formjhb.h"},
     // main/viewer -> main/window
     {"main/viewer", "main/window", "main/viewer/browser.cpp", "main/window/frmtest.h"},
-    // main/window -> main/library
-    {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/form4.h"},
-    {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/form7.h"},
-    {"main/window", "main/library", "main/window/frmtest_library.cpp", "main/library/formzy.h"},
-    {"main/window", "main/library", "main/window/frmtest_library.cpp", "main/library/libraryfiles.h"},
-    {"main/window", "main/library", "main/window/frmtest_materials.cpp", "main/library/libraryfiles.h"},
-    {"main/window", "main/library", "main/window/listtab.cpp", "main/library/libraryfiles.h"},
+    // main/window -> main/materials
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/browser2.h"},
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form10.h"},
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form12.h"},
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form3.h"},
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form5.h"},
+    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form8.h"},
+    {"main/window", "main/materials", "main/window/materialstab.h", "main/materials/materialtablink.h"},
     // main/window -> main/startup
     {"main/window", "main/startup", "main/window/autobackup.cpp", "main/startup/formqd.h"},
     // main/window -> main/tools

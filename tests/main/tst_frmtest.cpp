@@ -110,7 +110,7 @@ void tst_frmTest::everyControlIsThereByName_data()
         "Toolbar1", "asPopup2", "asPopup3", "asPopup10", "cmdUndo", "cmdRedo", "asPopup4", "asPopup5",
         "asPopup6", "asPopup7", "asPopup8", "asPopup11", "asPopup12", "Frame3", "Combo3",
         "Frame8", "Command14", "Command11", "Command13", "Combo4", "Command27", "Command29", "Command28",
-        "text1", "Web", "Text6", "Dir2", "Dir1", "Dir3",
+        "text1", "Web", "Dir2", "Dir1", "Dir3",
         "PicCaption", "PicBorder", "Timer2", "Timer3",
     };
     for (const char *n : names)

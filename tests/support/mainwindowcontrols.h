@@ -100,7 +100,6 @@ inline QPushButton *Command29(const QWidget *w) { return vex::test::control<QPus
 inline QPushButton *Command28(const QWidget *w) { return vex::test::control<QPushButton>(w, u"Command28"); }
 inline vex::RichTextBox *text1(const QWidget *w) { return vex::test::control<vex::RichTextBox>(w, u"text1"); }
 inline vex::WebBrowser *Web(const QWidget *w) { return vex::test::control<vex::WebBrowser>(w, u"Web"); }
-inline QLineEdit *Text6(const QWidget *w) { return vex::test::control<QLineEdit>(w, u"Text6"); }
 inline vex::DirListBox *Dir2(const QWidget *w) { return vex::test::control<vex::DirListBox>(w, u"Dir2"); }
 inline vex::DirListBox *Dir1(const QWidget *w) { return vex::test::control<vex::DirListBox>(w, u"Dir1"); }
 inline vex::DirListBox *Dir3(const QWidget *w) { return vex::test::control<vex::DirListBox>(w, u"Dir3"); }

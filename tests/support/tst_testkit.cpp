@@ -2,6 +2,10 @@
 #include "tests/support/controls.h"
 #include "tests/support/mainwindowcontrols.h"
 
+#include "main/window/listtab.h"
+#include "main/window/materialstab.h"
+#include "platform/files/dirlistbox.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -136,20 +140,32 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
 #define ROW(name) Row{#name, frm::name(w), w->name}
     // A control a part of the window owns, as the part or the window's menu hands it out.
 #define PART_ROW(name, owned) Row{#name, frm::name(w), owned}
+    const MaterialsTab *materials = w->materialsTab();
+    const ListTab &effects = w->effectsTab();
+    const ListTab &favourites = w->favouritesTab();
     const Row rows[] = {
-        ROW(Frame2), ROW(Frame4), ROW(Frame5), ROW(Combo1),
-        ROW(File2), ROW(Command25), ROW(Command12), ROW(Command24), ROW(Command23), ROW(Command26), ROW(Command22),
-        ROW(File1), ROW(Command15), ROW(Command16), ROW(Command18), ROW(Command17), ROW(Command19), ROW(Command20),
-        ROW(Combo2), ROW(File3), ROW(Command5), ROW(Command6), ROW(Command7), ROW(Command8), ROW(Command9),
-        ROW(Command10), ROW(Image1), ROW(Image2), ROW(Image3), ROW(Toolbar1),
+        ROW(Frame2), PART_ROW(Frame4, effects.frame()), PART_ROW(Frame5, favourites.frame()),
+        PART_ROW(Combo1, effects.categoryBox()), PART_ROW(File2, effects.list()),
+        PART_ROW(Command25, effects.buttons().at(0)), PART_ROW(Command12, effects.buttons().at(1)),
+        PART_ROW(Command24, effects.buttons().at(2)), PART_ROW(Command23, effects.buttons().at(3)),
+        PART_ROW(Command26, effects.buttons().at(4)), PART_ROW(Command22, effects.buttons().at(5)),
+        PART_ROW(File1, favourites.list()),
+        PART_ROW(Command15, favourites.buttons().at(0)), PART_ROW(Command16, favourites.buttons().at(1)),
+        PART_ROW(Command18, favourites.buttons().at(2)), PART_ROW(Command17, favourites.buttons().at(3)),
+        PART_ROW(Command19, favourites.buttons().at(4)), PART_ROW(Command20, favourites.buttons().at(5)),
+        PART_ROW(Combo2, materials->kindBox()), PART_ROW(File3, materials->fileList()),
+        PART_ROW(Command5, materials->buttons().at(0)), PART_ROW(Command6, materials->buttons().at(1)),
+        PART_ROW(Command7, materials->buttons().at(2)), PART_ROW(Command8, materials->buttons().at(3)),
+        PART_ROW(Command9, materials->buttons().at(4)), PART_ROW(Command10, materials->buttons().at(5)),
+        ROW(Image1), PART_ROW(Image2, effects.image()), PART_ROW(Image3, favourites.image()), ROW(Toolbar1),
         ROW(asPopup2), ROW(asPopup3), ROW(asPopup10), ROW(cmdUndo), ROW(cmdRedo), ROW(asPopup4), ROW(asPopup5),
         ROW(asPopup6), ROW(asPopup7), ROW(asPopup8), ROW(asPopup11), ROW(asPopup12), ROW(Frame3), ROW(Combo3),
         PART_ROW(Frame8, w->browserBar().frame()), PART_ROW(Command14, w->browserBar().buttons().at(0)),
         PART_ROW(Command11, w->browserBar().buttons().at(1)), PART_ROW(Command13, w->browserBar().buttons().at(2)),
         PART_ROW(Combo4, w->browserBar().addressBox()), PART_ROW(Command27, w->browserBar().buttons().at(3)),
         PART_ROW(Command29, w->browserBar().buttons().at(4)), PART_ROW(Command28, w->browserBar().buttons().at(5)),
-        ROW(text1), ROW(Web), ROW(Text6), 
-        ROW(Dir3), ROW(PicCaption), ROW(PicBorder), PART_ROW(Timer3, w->findChild<QTimer *>(QStringLiteral("Timer3"))), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
+        ROW(text1), ROW(Web),
+        PART_ROW(Dir3, materials->frame()->findChild<vex::DirListBox *>(QStringLiteral("Dir3"))), ROW(PicCaption), ROW(PicBorder), PART_ROW(Timer3, w->findChild<QTimer *>(QStringLiteral("Timer3"))), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
         ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), PART_ROW(meundrzdbf, frm::dsfsd(w)->actions().at(6)), ROW(menuwj2),
         ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),
         ROW(menuZhante), ROW(meunDelelt), ROW(meunB1), ROW(menuall), ROW(menuwbyl), ROW(menuallclear), ROW(menuB2),

@@ -7,6 +7,7 @@
 #include "tests/support/desktopdoubles.h"
 
 #include "main/materials/browser2.h"
+#include "main/window/materialstab.h"
 #include "main/tools/pictureeditors.h"
 #include "platform/dialogs.h"
 #include "platform/web/webengine.h"
@@ -107,7 +108,7 @@ void tst_MenuSettings::settingThatCannotBeStoredIsReported()
             tickBefore = action->isChecked();
             action->trigger();
         } else {
-            viewer = std::make_unique<Browser2>(frm::Text6(w), w);
+            viewer = std::make_unique<Browser2>(w->materialsTab()->link().selectedPath, w);
             viewer->show();
             QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
             viewer->Option2->setChecked(true);

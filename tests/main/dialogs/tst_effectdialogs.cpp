@@ -4,7 +4,7 @@
 
 #include "common/effectcategories.h"
 #include "main/library/libraryfiles.h"
-#include "main/library/filedialogs.h"
+#include "main/library/filehelpers.h"
 #include "main/library/form4.h"
 #include "main/library/form7.h"
 #include "main/library/formzy.h"

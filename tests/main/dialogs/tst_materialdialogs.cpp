@@ -2,14 +2,16 @@
 #include "tests/support/mainwindowcontrols.h"
 #include "tests/support/desktopdoubles.h"
 
+#include "common/programlayout.h"
 #include "main/library/libraryfiles.h"
 #include "main/materials/browser2.h"
-#include "main/library/filedialogs.h"
+#include "main/library/filehelpers.h"
 #include "main/materials/form10.h"
 #include "main/materials/form12.h"
 #include "main/materials/form3.h"
 #include "main/materials/form5.h"
 #include "main/materials/form8.h"
+#include "main/window/materialstab.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
 #include "platform/files/filelistbox.h"
@@ -28,6 +30,9 @@
 namespace {
 
 const QString kPicture = QStringLiteral("小花.gif");
+
+QString pictureMaterials() { return vex::layout::full(vex::layout::PictureMaterials); }
+QString musicMaterials() { return vex::layout::full(vex::layout::MusicMaterials); }
 
 bool makeExecutable(const QString &path)
 {
@@ -78,16 +83,18 @@ private slots:
     void materialsTabOpensEachDialog();
 
 private:
+    // What the tab gives its dialogs.
+    MaterialTabLink tab() { return m.w->materialsTab()->link(); }
     // Lists the picture materials and selects one, as the tab does.
     void selectMaterial(const QString &kind, const QString &name)
     {
         frm::Combo2(m.w)->setCurrentText(kind);
-        m.w->Combo2_Click();
+        m.w->materialsTab()->Combo2_Click();
         frm::File3(m.w)->Refresh();
         if (name.isEmpty())
             return;
         QVERIFY(frm::File3(m.w)->setFileName(name));
-        QCOMPARE(frm::Text6(m.w)->text(), JoinLibraryPath(frm::Dir3(m.w)->Path(), name));
+        QCOMPARE(m.w->materialsTab()->selectedMaterial(), JoinLibraryPath(frm::Dir3(m.w)->Path(), name));
     }
     // A folder outside the library with a few files to import.
     void fillSource()
@@ -158,7 +165,7 @@ void tst_MaterialDialogs::pictureKindsSetThePattern()
     QFETCH(QString, option);
     QFETCH(QStringList, listed);
     fillSource();
-    Form10 d(m.w);
+    Form10 d(tab());
     QVERIFY(d.Option1->isChecked());
     QCOMPARE(d.File1->Pattern(), QStringLiteral("*.gif"));
     QVERIFY(d.Dir1->setPath(m_source.path()));
@@ -179,14 +186,14 @@ void tst_MaterialDialogs::importCopiesThePictureAndRereadsTheList()
     fillSource();
     selectMaterial(QStringLiteral("图片素材"), QStringLiteral("日落.bmp"));
     vex::ScriptedBoxes boxes;
-    Form10 d(m.w);
+    Form10 d(tab());
     d.show();
     QVERIFY(d.Dir1->setPath(m_source.path()));
     for (const QString &name : {QStringLiteral("a.gif"), kPicture}) {
         QVERIFY(d.File1->setFileName(name));
         QCOMPARE(d.Text1->text(), m_source.filePath(name));
         d.Command1->click();
-        QCOMPARE(DialogsFixture::contents(JoinLibraryPath(PictureMaterialFolder(), name)),
+        QCOMPARE(DialogsFixture::contents(JoinLibraryPath(pictureMaterials(), name)),
                  DialogsFixture::contents(m_source.filePath(name)));
     }
     QVERIFY(boxes.boxes().isEmpty());
@@ -213,12 +220,12 @@ void tst_MaterialDialogs::importFailures()
     QFETCH(QString, clicked);
     QFETCH(bool, changeFolderAfterClick);
     fillSource();
-    const QByteArray own = DialogsFixture::contents(JoinLibraryPath(PictureMaterialFolder(), kPicture));
-    const QStringList before = DialogsFixture::filesIn(PictureMaterialFolder());
+    const QByteArray own = DialogsFixture::contents(JoinLibraryPath(pictureMaterials(), kPicture));
+    const QStringList before = DialogsFixture::filesIn(pictureMaterials());
     vex::ScriptedBoxes boxes;
-    Form10 d(m.w);
+    Form10 d(tab());
     d.show();
-    QVERIFY(d.Dir1->setPath(folder == QStringLiteral("source") ? m_source.path() : PictureMaterialFolder()));
+    QVERIFY(d.Dir1->setPath(folder == QStringLiteral("source") ? m_source.path() : pictureMaterials()));
     if (!clicked.isEmpty())
         QVERIFY(d.File1->setFileName(clicked));
     if (changeFolderAfterClick)
@@ -226,8 +233,8 @@ void tst_MaterialDialogs::importFailures()
     d.Command1->click();
     QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("导入图片不成功！")});
     QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
-    QCOMPARE(DialogsFixture::filesIn(PictureMaterialFolder()), before);
-    QCOMPARE(DialogsFixture::contents(JoinLibraryPath(PictureMaterialFolder(), kPicture)), own);
+    QCOMPARE(DialogsFixture::filesIn(pictureMaterials()), before);
+    QCOMPARE(DialogsFixture::contents(JoinLibraryPath(pictureMaterials(), kPicture)), own);
 }
 
 void tst_MaterialDialogs::previewShowsTheClickedPictureModally()
@@ -241,7 +248,7 @@ void tst_MaterialDialogs::previewShowsTheClickedPictureModally()
         QCOMPARE(viewer->parentWidget()->objectName(), QStringLiteral("Form10"));
         shown << viewer->Web->LocationURL();
     });
-    Form10 d(m.w);
+    Form10 d(tab());
     d.show();
     QVERIFY(d.Dir1->setPath(m_source.path()));
     QVERIFY(d.File1->setFileName(QStringLiteral("a.gif")));
@@ -259,7 +266,7 @@ void tst_MaterialDialogs::searchStartsTheAssistantByName()
     QVERIFY(QDir::setCurrent(working.path()));
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
-    Form10 d(m.w);
+    Form10 d(tab());
     d.Command5->click();
     QDir::setCurrent(before);
     QVERIFY(boxes.boxes().isEmpty());
@@ -276,7 +283,7 @@ void tst_MaterialDialogs::searchReportsAMissingAssistant()
     QVERIFY(QDir::setCurrent(working.path()));
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
-    Form10 d(m.w);
+    Form10 d(tab());
     d.Command5->click();
     QDir::setCurrent(before);
     QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("没有找到:Kelvaro")});
@@ -289,7 +296,7 @@ void tst_MaterialDialogs::musicImportTakesMidiAndAvi()
     fillSource();
     selectMaterial(QStringLiteral("音乐素材"), QString());
     vex::ScriptedBoxes boxes;
-    Form12 d(m.w);
+    Form12 d(tab());
     d.show();
     QCOMPARE(d.windowTitle(), QStringLiteral("导入音乐"));
     QVERIFY(d.Dir1->setPath(m_source.path()));
@@ -302,9 +309,9 @@ void tst_MaterialDialogs::musicImportTakesMidiAndAvi()
     d.Command1->click();
     QVERIFY(boxes.boxes().isEmpty());
     QVERIFY(d.isVisible());
-    QCOMPARE(DialogsFixture::contents(JoinLibraryPath(MusicMaterialFolder(), QStringLiteral("tune.mid"))),
+    QCOMPARE(DialogsFixture::contents(JoinLibraryPath(musicMaterials(), QStringLiteral("tune.mid"))),
              QByteArray("MThd tune"));
-    QCOMPARE(DialogsFixture::contents(JoinLibraryPath(MusicMaterialFolder(), QStringLiteral("clip.avi"))),
+    QCOMPARE(DialogsFixture::contents(JoinLibraryPath(musicMaterials(), QStringLiteral("clip.avi"))),
              QByteArray("RIFF clip"));
     QCOMPARE(frm::Dir3(m.w)->Path(), vex::AppPath() + QStringLiteral("/song/音乐素材"));
     QStringList listed = DialogsFixture::listed(frm::File3(m.w));
@@ -315,7 +322,7 @@ void tst_MaterialDialogs::musicImportTakesMidiAndAvi()
 void tst_MaterialDialogs::musicImportWithoutAClickFails()
 {
     vex::ScriptedBoxes boxes;
-    Form12 d(m.w);
+    Form12 d(tab());
     d.Command1->click();
     QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("无法导入音乐！可能路径不对。")});
     QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
@@ -327,7 +334,7 @@ void tst_MaterialDialogs::pictureExportCopiesIntoTheChosenFolder()
     QTemporaryDir out;
     QVERIFY(DialogsFixture::write(out.filePath(kPicture), "older copy"));
     vex::ScriptedBoxes boxes;
-    Form8 d(m.w);
+    Form8 d(tab());
     d.show();
     QCOMPARE(d.Text3->text(), d.Dir1->Path());
     QVERIFY(d.Dir1->setPath(out.path()));
@@ -335,7 +342,7 @@ void tst_MaterialDialogs::pictureExportCopiesIntoTheChosenFolder()
     d.Command1->click();
     QVERIFY(boxes.boxes().isEmpty());
     QVERIFY(!d.isVisible());
-    QCOMPARE(DialogsFixture::contents(out.filePath(kPicture)), DialogsFixture::contents(frm::Text6(m.w)->text()));
+    QCOMPARE(DialogsFixture::contents(out.filePath(kPicture)), DialogsFixture::contents(m.w->materialsTab()->selectedMaterial()));
 }
 
 void tst_MaterialDialogs::pictureExportToAMissingFolderFails()
@@ -343,7 +350,7 @@ void tst_MaterialDialogs::pictureExportToAMissingFolderFails()
     selectMaterial(QStringLiteral("图片素材"), kPicture);
     QTemporaryDir out;
     vex::ScriptedBoxes boxes;
-    Form8 d(m.w);
+    Form8 d(tab());
     d.show();
     d.Text3->setText(out.filePath(QStringLiteral("missing")));
     d.Command1->click();
@@ -355,10 +362,10 @@ void tst_MaterialDialogs::pictureExportToAMissingFolderFails()
 
 void tst_MaterialDialogs::musicExportAtOnceGoesToTheProgramFolder()
 {
-    QVERIFY(DialogsFixture::write(JoinLibraryPath(MusicMaterialFolder(), QStringLiteral("曲子.mid")), "MThd 曲子"));
+    QVERIFY(DialogsFixture::write(JoinLibraryPath(musicMaterials(), QStringLiteral("曲子.mid")), "MThd 曲子"));
     selectMaterial(QStringLiteral("音乐素材"), QStringLiteral("曲子.mid"));
     vex::ScriptedBoxes boxes;
-    Form3 d(m.w);
+    Form3 d(tab());
     d.show();
     QVERIFY(d.Text3->isReadOnly());
     QCOMPARE(d.Text3->text(), QDir(m.file(QString())).absolutePath());
@@ -386,13 +393,13 @@ void tst_MaterialDialogs::unreadableDrive()
     QFETCH(int, icon);
     std::unique_ptr<QDialog> d;
     if (dialog == QStringLiteral("Form10"))
-        d = std::make_unique<Form10>(m.w);
+        d = std::make_unique<Form10>(tab());
     else if (dialog == QStringLiteral("Form8"))
-        d = std::make_unique<Form8>(m.w);
+        d = std::make_unique<Form8>(tab());
     else if (dialog == QStringLiteral("Form12"))
-        d = std::make_unique<Form12>(m.w);
+        d = std::make_unique<Form12>(tab());
     else
-        d = std::make_unique<Form3>(m.w);
+        d = std::make_unique<Form3>(tab());
     auto *drive = d->findChild<vex::DriveListBox *>(QStringLiteral("Drive1"));
     auto *folders = d->findChild<vex::DirListBox *>(QStringLiteral("Dir1"));
     QVERIFY(drive && folders);
@@ -435,13 +442,13 @@ void tst_MaterialDialogs::renamePicture()
     QFETCH(QString, expected);
     QFETCH(QString, message);
     selectMaterial(QStringLiteral("图片素材"), kPicture);
-    const QString old = frm::Text6(m.w)->text();
+    const QString old = m.w->materialsTab()->selectedMaterial();
     const QByteArray bytes = DialogsFixture::contents(old);
-    const QStringList before = DialogsFixture::filesIn(PictureMaterialFolder());
-    const QByteArray taken = DialogsFixture::contents(JoinLibraryPath(PictureMaterialFolder(), QStringLiteral("彩色方块.gif")));
+    const QStringList before = DialogsFixture::filesIn(pictureMaterials());
+    const QByteArray taken = DialogsFixture::contents(JoinLibraryPath(pictureMaterials(), QStringLiteral("彩色方块.gif")));
 
     vex::ScriptedBoxes boxes;
-    Form5 d(m.w);
+    Form5 d(tab());
     d.show();
     QVERIFY(d.Option1->isChecked());
     QVERIFY(!d.Option2->isVisible());
@@ -453,15 +460,15 @@ void tst_MaterialDialogs::renamePicture()
         QCOMPARE(boxes.prompts(), QStringList{message});
         QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
         QVERIFY(d.isVisible());
-        QCOMPARE(DialogsFixture::filesIn(PictureMaterialFolder()), before);
+        QCOMPARE(DialogsFixture::filesIn(pictureMaterials()), before);
         QCOMPARE(DialogsFixture::contents(old), bytes);
-        QCOMPARE(DialogsFixture::contents(JoinLibraryPath(PictureMaterialFolder(), QStringLiteral("彩色方块.gif"))), taken);
+        QCOMPARE(DialogsFixture::contents(JoinLibraryPath(pictureMaterials(), QStringLiteral("彩色方块.gif"))), taken);
         QVERIFY(!QFile::exists(m.file(QStringLiteral("动画图片/abc.gif"))));
     } else {
         QVERIFY(boxes.boxes().isEmpty());
         QVERIFY(!d.isVisible());
         QVERIFY(!QFile::exists(old));
-        QCOMPARE(DialogsFixture::contents(JoinLibraryPath(PictureMaterialFolder(), expected)), bytes);
+        QCOMPARE(DialogsFixture::contents(JoinLibraryPath(pictureMaterials(), expected)), bytes);
         QVERIFY(DialogsFixture::listed(frm::File3(m.w)).contains(expected));
         QCOMPARE(frm::File3(m.w)->ListIndex(), -1);
     }
@@ -470,7 +477,7 @@ void tst_MaterialDialogs::renamePicture()
 void tst_MaterialDialogs::renameWarning()
 {
     vex::ScriptedBoxes boxes;
-    Form5 d(m.w);
+    Form5 d(tab());
     d.Command3->click();
     QCOMPARE(boxes.prompts(), QStringList{QStringLiteral("格式改变不正确可能导致图片不可用！")});
     QCOMPARE(boxes.boxes().first().icon, int(vex::vbExclamation));
@@ -493,9 +500,8 @@ void tst_MaterialDialogs::materialsTabOpensEachDialog()
     QFETCH(QString, kind);
     QFETCH(QString, button);
     QFETCH(QString, dialog);
-    installFileDialogHooks();
     if (kind == QStringLiteral("音乐素材"))
-        QVERIFY(DialogsFixture::write(JoinLibraryPath(MusicMaterialFolder(), QStringLiteral("曲子.mid")), "MThd"));
+        QVERIFY(DialogsFixture::write(JoinLibraryPath(musicMaterials(), QStringLiteral("曲子.mid")), "MThd"));
     selectMaterial(kind, kind == QStringLiteral("图片素材") ? kPicture : QStringLiteral("曲子.mid"));
     QStringList opened;
     m.runModalsWith([&](QDialog *d) { opened << d->objectName() + QLatin1Char('/') + d->parentWidget()->objectName(); });

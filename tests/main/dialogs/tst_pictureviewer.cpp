@@ -3,10 +3,11 @@
 #include "tests/support/desktopdoubles.h"
 
 #include "common/moduleini.h"
+#include "common/programlayout.h"
 #include "main/library/libraryfiles.h"
 #include "main/materials/browser2.h"
-#include "main/library/filedialogs.h"
 #include "main/tools/pictureeditors.h"
+#include "main/window/materialstab.h"
 #include "platform/dialogs.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/launcher.h"
@@ -25,6 +26,8 @@
 namespace {
 
 const QString kPicture = QStringLiteral("小花.gif");
+
+QString pictureMaterials() { return vex::layout::full(vex::layout::PictureMaterials); }
 // A picture whose name a shell would split and run.
 const QString kHostilePicture = QStringLiteral("my pic; touch pwned '$(x)'.gif");
 
@@ -53,7 +56,7 @@ private slots:
     void cleanup()
     {
         setPaintProgramCandidates({});
-        if (Browser2 *viewer = Browser2::openViewer())
+        if (Browser2 *viewer = m.w ? m.w->materialsTab()->pictureViewer() : nullptr)
             delete viewer;
         m.unload();
     }
@@ -71,10 +74,12 @@ private slots:
     void viewerFromTheImportDialogStartsTheEditorOnTheSelectedMaterial();
 
 private:
+    // The tab's selection, as the viewer asks for it.
+    Browser2::SelectedMaterial selection() { return m.w->materialsTab()->link().selectedPath; }
     void selectPicture(const QString &name)
     {
         frm::Combo2(m.w)->setCurrentText(QStringLiteral("图片素材"));
-        m.w->Combo2_Click();
+        m.w->materialsTab()->Combo2_Click();
         frm::File3(m.w)->Refresh();
         QVERIFY(frm::File3(m.w)->setFileName(name));
     }
@@ -98,10 +103,11 @@ void tst_PictureViewer::editorTable()
 
 void tst_PictureViewer::viewerShowsThePictureAndIsReused()
 {
-    const QString first = JoinLibraryPath(PictureMaterialFolder(), kPicture);
-    const QString second = JoinLibraryPath(PictureMaterialFolder(), QStringLiteral("日落.bmp"));
-    QVERIFY(Browser2::ShowPicture(m.w, first));
-    Browser2 *viewer = Browser2::openViewer();
+    const QString first = JoinLibraryPath(pictureMaterials(), kPicture);
+    const QString second = JoinLibraryPath(pictureMaterials(), QStringLiteral("日落.bmp"));
+    QPointer<Browser2> shown;
+    QVERIFY(Browser2::ShowPicture(shown, m.w, selection(), first));
+    Browser2 *viewer = shown;
     QVERIFY(viewer);
     QCOMPARE(viewer->objectName(), QStringLiteral("Browser2"));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("图片查看"));
@@ -115,22 +121,21 @@ void tst_PictureViewer::viewerShowsThePictureAndIsReused()
     for (QPushButton *b : {viewer->Command1, viewer->Command2, viewer->Command3, viewer->Command4})
         QVERIFY(!b->isEnabled());
 
-    QVERIFY(Browser2::ShowPicture(m.w, second));
-    QCOMPARE(Browser2::openViewer(), viewer);
+    QVERIFY(Browser2::ShowPicture(shown, m.w, selection(), second));
+    QCOMPARE(shown.data(), viewer);
     QTRY_COMPARE(viewer->Web->LocationURL(), QUrl::fromLocalFile(second).toString());
 }
 
 void tst_PictureViewer::previewButtonOfTheMaterialsTabOpensTheViewer()
 {
-    installFileDialogHooks();
     selectPicture(kPicture);
     vex::ScriptedBoxes boxes;
     QCOMPARE(frm::Command5(m.w)->text(), QStringLiteral("预览"));
     frm::Command5(m.w)->click();
     QVERIFY(boxes.boxes().isEmpty());
-    QVERIFY(Browser2::openViewer());
-    QCOMPARE(Browser2::openViewer()->parentWidget(), static_cast<QWidget *>(m.w));
-    QTRY_COMPARE(Browser2::openViewer()->Web->LocationURL(), QUrl::fromLocalFile(frm::Text6(m.w)->text()).toString());
+    QVERIFY(m.w->materialsTab()->pictureViewer());
+    QCOMPARE(m.w->materialsTab()->pictureViewer()->parentWidget(), static_cast<QWidget *>(m.w));
+    QTRY_COMPARE(m.w->materialsTab()->pictureViewer()->Web->LocationURL(), QUrl::fromLocalFile(m.w->materialsTab()->selectedMaterial()).toString());
 }
 
 void tst_PictureViewer::choosingARowEnablesOnlyItsSetButton_data()
@@ -145,7 +150,7 @@ void tst_PictureViewer::choosingARowEnablesOnlyItsSetButton_data()
 void tst_PictureViewer::choosingARowEnablesOnlyItsSetButton()
 {
     QFETCH(int, row);
-    Browser2 viewer(frm::Text6(m.w), m.w);
+    Browser2 viewer(selection(), m.w);
     QRadioButton *options[] = {viewer.Option1, viewer.Option2, viewer.Option3, viewer.Option4};
     QPushButton *sets[] = {viewer.Command1, viewer.Command2, viewer.Command3, viewer.Command4};
     options[(row + 1) % 4]->setChecked(true);
@@ -175,7 +180,7 @@ void tst_PictureViewer::startsTheChosenEditorWithThePictureAsOneArgument()
     QFETCH(QString, picture);
     const QString programPath = m_programs.filePath(program);
     QVERIFY(makeExecutable(programPath));
-    QVERIFY(DialogsFixture::write(JoinLibraryPath(PictureMaterialFolder(), kHostilePicture), "GIF89a"));
+    QVERIFY(DialogsFixture::write(JoinLibraryPath(pictureMaterials(), kHostilePicture), "GIF89a"));
     const PictureEditor *editor = findPictureEditor(option);
     if (editor->isPaintProgram())
         setPaintProgramCandidates({m_programs.filePath(QStringLiteral("not there")), programPath});
@@ -185,14 +190,14 @@ void tst_PictureViewer::startsTheChosenEditorWithThePictureAsOneArgument()
 
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
-    Browser2 viewer(frm::Text6(m.w), m.w);
+    Browser2 viewer(selection(), m.w);
     viewer.findChild<QRadioButton *>(option)->setChecked(true);
     viewer.Command5->click();
     QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(launcher.launches().size(), 1);
     QCOMPARE(launcher.launches().first().kind, vex::LaunchRecord::Program);
     QCOMPARE(launcher.launches().first().program, programPath);
-    QCOMPARE(launcher.launches().first().arguments, QStringList{JoinLibraryPath(PictureMaterialFolder(), picture)});
+    QCOMPARE(launcher.launches().first().arguments, QStringList{JoinLibraryPath(pictureMaterials(), picture)});
 }
 
 void tst_PictureViewer::missingEditorIsReported_data()
@@ -216,7 +221,7 @@ void tst_PictureViewer::missingEditorIsReported()
     selectPicture(kPicture);
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
-    Browser2 viewer(frm::Text6(m.w), m.w);
+    Browser2 viewer(selection(), m.w);
     viewer.show();
     viewer.findChild<QRadioButton *>(option)->setChecked(true);
     viewer.Command5->click();
@@ -231,7 +236,7 @@ void tst_PictureViewer::settingAPathStoresItWithOneBlank()
     const QString before = pictureEditorKey("Fireworks");
     vex::ScriptedBoxes boxes;
     vex::ScriptedDialogs dialogs;
-    Browser2 viewer(frm::Text6(m.w), m.w);
+    Browser2 viewer(selection(), m.w);
     viewer.Option3->setChecked(true);
     dialogs.queueFile(QStringLiteral("/opt/fireworks/fw"));
     viewer.Command3->click();
@@ -270,10 +275,10 @@ void tst_PictureViewer::viewerFromTheImportDialogStartsTheEditorOnTheSelectedMat
         viewer.Option4->setChecked(true);
         viewer.Command5->click();
     });
-    Browser2::ShowModalPicture(&owner, m.w, outside);
+    Browser2::ShowModalPicture(&owner, selection(), outside);
     QCOMPARE(shown, 1);
     QCOMPARE(launcher.launches().size(), 1);
-    QCOMPARE(launcher.launches().first().arguments, QStringList{frm::Text6(m.w)->text()});
+    QCOMPARE(launcher.launches().first().arguments, QStringList{m.w->materialsTab()->selectedMaterial()});
 }
 
 int main(int argc, char **argv)

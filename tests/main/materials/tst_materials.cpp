@@ -2,8 +2,11 @@
 #include "tests/support/mainwindowcontrols.h"
 #include "tests/support/desktopdoubles.h"
 
+#include "main/materials/browser2.h"
+#include "main/window/materialstab.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/filelistbox.h"
+#include "platform/web/webbrowser.h"
 #include "platform/web/webengine.h"
 
 #include <QAction>
@@ -14,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -30,6 +34,8 @@ QString tabState(const frmTest *w)
         s += c->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return s;
 }
+
+QString selectedMaterial(const frmTest *w) { return w->materialsTab()->selectedMaterial(); }
 
 void chooseKind(frmTest *w, int index)
 {
@@ -60,7 +66,12 @@ class tst_Materials : public QObject
 
 private slots:
     void init() { QVERIFY(m.load()); }
-    void cleanup() { m.unload(); }
+    void cleanup()
+    {
+        if (m.w)
+            delete m.w->materialsTab()->pictureViewer();
+        m.unload();
+    }
 
     void startsInMusicIdleWithTheMusicFolderListed();
     void choosingAKind_data();
@@ -118,7 +129,7 @@ void tst_Materials::choosingAKind()
     // Start from the other kind with a file selected.
     chooseKind(w, 1 - index);
     frm::File3(w)->setListIndex(0);
-    const QString before = frm::Text6(w)->text();
+    const QString before = selectedMaterial(w);
     QVERIFY(!before.isEmpty());
     m.operationSounds()->clearLog();
 
@@ -128,7 +139,7 @@ void tst_Materials::choosingAKind()
     QCOMPARE(frm::Command5(w)->text(), caption);
     QCOMPARE(tabState(w), QStringLiteral("11010010"));
     QCOMPARE(frm::Frame1(w)->title(), QStringLiteral("      本类共收藏了%1个素材！").arg(count));
-    QCOMPARE(frm::Text6(w)->text(), before); // until the next selection
+    QCOMPARE(selectedMaterial(w), before); // until the next selection
     QCOMPARE(m.operationSounds()->openedFile(), m.file(QStringLiteral("动画图片/ico/1/6.wav")));
 }
 
@@ -150,7 +161,7 @@ void tst_Materials::selectingFillsNameAndPathAndEnablesTheButtons()
     m.operationSounds()->clearLog();
     select(w, QStringLiteral("卡农.mid"));
     QCOMPARE(frm::Text5(w)->text(), QStringLiteral("卡农.mid"));
-    QCOMPARE(frm::Text6(w)->text(), m.file(kMusic + QStringLiteral("/卡农.mid")));
+    QCOMPARE(selectedMaterial(w), m.file(kMusic + QStringLiteral("/卡农.mid")));
     QCOMPARE(tabState(w), QStringLiteral("11111111"));
     QCOMPARE(frm::Frame1(w)->title(), QStringLiteral("      本类共收藏了3个素材！"));
     QVERIFY(m.operationSounds()->commandLog().isEmpty()); // selecting plays nothing
@@ -169,7 +180,7 @@ void tst_Materials::auditionLocksTheTabAndStopUnlocksIt()
     QCOMPARE(frm::Command5(w)->text(), QStringLiteral("停止"));
     QCOMPARE(frm::Command5(w)->toolTip(), QStringLiteral("停止正在试听的音乐"));
     QCOMPARE(tabState(w), QStringLiteral("00100000"));
-    QCOMPARE(frm::Text6(w)->text(), path);
+    QCOMPARE(selectedMaterial(w), path);
 
     QTest::mouseClick(frm::Command5(w), Qt::LeftButton);
     QCOMPARE(m.music()->commandLog().last(), QStringLiteral("Stop"));
@@ -195,17 +206,16 @@ void tst_Materials::doubleClickAuditionsMusic()
 void tst_Materials::previewShowsThePictureInTheViewer()
 {
     frmTest *w = m.w;
-    QStringList shown;
-    frmTest::setPictureViewerHook([&shown](const QString &p) { shown << p; return true; });
     chooseKind(w, 1);
     const int row = rowOf(frm::File3(w), QStringLiteral("日落.bmp"));
     QVERIFY(row >= 0);
     const QPoint at = frm::File3(w)->visualItemRect(frm::File3(w)->item(row)).center();
     vex::ScriptedBoxes boxes;
     QTest::mouseDClick(frm::File3(w)->viewport(), Qt::LeftButton, {}, at);
-    frmTest::setPictureViewerHook({});
 
-    QCOMPARE(shown, QStringList{m.file(kPictures + QStringLiteral("/日落.bmp"))});
+    QVERIFY(w->materialsTab()->pictureViewer());
+    QTRY_COMPARE(w->materialsTab()->pictureViewer()->Web->LocationURL(),
+                 QUrl::fromLocalFile(m.file(kPictures + QStringLiteral("/日落.bmp"))).toString());
     QCOMPARE(frm::Command5(w)->text(), QStringLiteral("预览"));
     QCOMPARE(tabState(w), QStringLiteral("11111111"));
     QCOMPARE(m.music()->commandLog(), QStringList()); // the music is left alone
@@ -215,12 +225,21 @@ void tst_Materials::previewShowsThePictureInTheViewer()
 void tst_Materials::viewerThatCannotShowReportsIt()
 {
     frmTest *w = m.w;
-    frmTest::setPictureViewerHook([](const QString &) { return false; });
+    // A page among the pictures that ends the viewer's browser.
+    QVERIFY(LoadedMainWindow::write(m.file(kPictures + QStringLiteral("/再见.html")),
+                                    "<script>setTimeout(function(){ window.close(); }, 10);</script>"));
     chooseKind(w, 1);
+    {
+        vex::ScriptedBoxes quiet;
+        select(w, QStringLiteral("再见.html"));
+        QTest::mouseClick(frm::Command5(w), Qt::LeftButton);
+        QVERIFY(w->materialsTab()->pictureViewer());
+        QTRY_VERIFY(w->materialsTab()->pictureViewer()->Web->isClosed());
+        QVERIFY(quiet.boxes().isEmpty());
+    }
     select(w, QStringLiteral("小花.gif"));
     vex::ScriptedBoxes boxes;
     QTest::mouseClick(frm::Command5(w), Qt::LeftButton);
-    frmTest::setPictureViewerHook({});
     QCOMPARE(boxes.boxes().size(), 1);
     QCOMPARE(boxes.boxes()[0].prompt, QStringLiteral("这个格式的音乐无法试听！"));
     QCOMPARE(boxes.boxes()[0].buttons, int(vex::vbOKCancel));
@@ -332,12 +351,16 @@ void tst_Materials::pictureRenameOpensItsDialog()
 {
     frmTest *w = m.w;
     int shown = 0;
-    frmTest::setRenamePictureDialogHook([&shown] { ++shown; });
+    std::optional<vex::test::ModalRunner> runner;
+    runner.emplace([&shown](QDialog *d) {
+        if (d->objectName() == QStringLiteral("Form5"))
+            ++shown;
+    });
     chooseKind(w, 1);
     select(w, QStringLiteral("小花.gif"));
     vex::ScriptedBoxes boxes;
     QTest::mouseClick(frm::Command7(w), Qt::LeftButton);
-    frmTest::setRenamePictureDialogHook({});
+    runner.reset();
     QCOMPARE(shown, 1);
     QVERIFY(boxes.boxes().isEmpty()); // no input box of the music rename
     QVERIFY(QFile::exists(m.file(kPictures + QStringLiteral("/小花.gif"))));
@@ -363,7 +386,7 @@ void tst_Materials::deleteAsksFirst()
     chooseKind(w, kind);
     const int count = frm::File3(w)->ListCount();
     select(w, name);
-    const QString path = frm::Text6(w)->text();
+    const QString path = selectedMaterial(w);
     frm::Text5(w)->setText(QStringLiteral("banner"));
 
     vex::ScriptedBoxes boxes;
@@ -392,7 +415,7 @@ void tst_Materials::deleteOfAFileAlreadyGoneWarns()
 {
     frmTest *w = m.w;
     select(w, QStringLiteral("卡农.mid"));
-    QVERIFY(QFile::remove(frm::Text6(w)->text()));
+    QVERIFY(QFile::remove(selectedMaterial(w)));
     frm::Text5(w)->setText(QStringLiteral("banner"));
     vex::ScriptedBoxes boxes;
     boxes.queueAnswer(vex::vbOK);
@@ -422,27 +445,15 @@ void tst_Materials::importAndExportOpenTheKindsDialog()
     frmTest *w = m.w;
     QStringList shown;
     // The window sound comes first, then the dialog.
-    auto record = [&shown](const char *name) {
-        return [&shown, name] {
-            shown << QLatin1String(name) + QLatin1Char(':') + QFileInfo(LoadedMainWindow::operationSounds()->openedFile()).fileName();
-        };
-    };
-    frmTest::setImportMusicDialogHook(record("Form12"));
-    frmTest::setImportPicturesDialogHook(record("Form10"));
-    frmTest::setExportMusicDialogHook(record("Form3"));
-    frmTest::setExportPictureDialogHook(record("Form8"));
+    std::optional<vex::test::ModalRunner> runner;
+    runner.emplace([&shown](QDialog *d) {
+        shown << d->objectName() + QLatin1Char(':') + QFileInfo(LoadedMainWindow::operationSounds()->openedFile()).fileName();
+    });
     chooseKind(w, kind);
     frm::File3(w)->setListIndex(0);
     QTest::mouseClick(import ? frm::Command9(w) : frm::Command10(w), Qt::LeftButton);
-    frmTest::setImportMusicDialogHook({});
-    frmTest::setImportPicturesDialogHook({});
-    frmTest::setExportMusicDialogHook({});
-    frmTest::setExportPictureDialogHook({});
+    runner.reset();
     QCOMPARE(shown, QStringList{dialog + QStringLiteral(":5.wav")});
-
-    // Without its dialog the button plays its sound and does nothing else.
-    QTest::mouseClick(import ? frm::Command9(w) : frm::Command10(w), Qt::LeftButton);
-    QCOMPARE(shown.size(), 1);
 }
 
 int main(int argc, char **argv)

@@ -3,6 +3,7 @@
 #include "tests/support/desktopdoubles.h"
 
 #include "main/sounds/module1.h"
+#include "main/window/materialstab.h"
 #include "platform/dialogs.h"
 #include "platform/files/filelistbox.h"
 #include "platform/web/webengine.h"
@@ -221,7 +222,7 @@ void tst_Music::auditionKeepsTheMarkAndTheMarkedItemStopsIt()
     frm::munyy(w, 5)->trigger();
     frm::File3(w)->setListIndex(0);
     QTest::mouseClick(frm::Command5(w), Qt::LeftButton);
-    const QString material = frm::Text6(w)->text();
+    const QString material = w->materialsTab()->selectedMaterial();
     QCOMPARE(m.music()->openedFile(), material); // the song has ended
     QCOMPARE(marks(w), QStringLiteral("6"));
 

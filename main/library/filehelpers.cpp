@@ -1,38 +1,17 @@
-#include "main/library/filedialogs.h"
+#include "main/library/filehelpers.h"
 
-#include "common/programlayout.h"
-#include "main/window/frmtest.h"
-#include "main/library/libraryfiles.h"
-#include "main/sounds/module1.h"
-#include "main/materials/browser2.h"
-#include "main/materials/form10.h"
-#include "main/materials/form12.h"
-#include "main/materials/form3.h"
-#include "main/library/form4.h"
-#include "main/materials/form5.h"
-#include "main/library/form7.h"
-#include "main/materials/form8.h"
-#include "main/library/formzy.h"
+#include "platform/atomicfile.h"
 #include "platform/files/dirlistbox.h"
 #include "platform/files/drivelistbox.h"
-#include "platform/files/filelistbox.h"
-#include "platform/gbk.h"
 #include "platform/programfolder.h"
-#include "platform/twips.h"
 
 #include <QColor>
 #include <QFile>
 #include <QFont>
-#include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QWidget>
 
 #include <sys/stat.h>
-
-QString PictureMaterialFolder() { return vex::layout::full(vex::layout::PictureMaterials); }
-
-QString MusicMaterialFolder() { return vex::layout::full(vex::layout::MusicMaterials); }
 
 bool IsSameFile(const QString &a, const QString &b)
 {
@@ -65,25 +44,6 @@ bool CopyFileReplacing(const QString &source, const QString &target)
     return vex::writeFileAtomically(target, bytes);
 }
 
-bool RereadMaterialList(frmTest *mainWindow, const QString &materialFolder)
-{
-    if (!mainWindow)
-        return false;
-    return RereadFileList(mainWindow->Dir3, mainWindow->File3, vex::AppFile(QStringLiteral("system")),
-                          materialFolder, [] { PlayButtonSound(); });
-}
-
-bool ExportSelectedMaterial(frmTest *mainWindow, const QString &folder)
-{
-    if (!mainWindow)
-        return false;
-    const QString name = mainWindow->File3->FileName();
-    const QString source = mainWindow->Text6->text();
-    if (source.isEmpty() || !IsPlainFileName(name))
-        return false;
-    return CopyFileReplacing(source, JoinLibraryPath(folder, name));
-}
-
 bool ShowDriveInFolderList(const vex::DriveListBox *drive, vex::DirListBox *folders)
 {
     const QString root = drive->DrivePath();
@@ -94,17 +54,6 @@ void StartListsAtProgramFolder(vex::DriveListBox *drive, vex::DirListBox *folder
 {
     folders->setPath(vex::AppPath());
     drive->setDrive(folders->Path());
-}
-
-void installFileDialogHooks()
-{
-    frmTest::setImportPicturesDialogHook([] { Form10::ShowModal(frmTest::instance()); });
-    frmTest::setImportMusicDialogHook([] { Form12::ShowModal(frmTest::instance()); });
-    frmTest::setExportPictureDialogHook([] { Form8::ShowModal(frmTest::instance()); });
-    frmTest::setExportMusicDialogHook([] { Form3::ShowModal(frmTest::instance()); });
-    frmTest::setRenamePictureDialogHook([] { Form5::ShowModal(frmTest::instance()); });
-    frmTest::setPictureViewerHook(
-        [](const QString &picture) { return Browser2::ShowPicture(frmTest::instance(), picture); });
 }
 
 namespace filedialogs {

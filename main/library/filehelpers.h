@@ -10,7 +10,6 @@ class QFont;
 class QPushButton;
 class QRadioButton;
 class QWidget;
-class frmTest;
 
 namespace vex {
 class DirListBox;
@@ -18,12 +17,8 @@ class DriveListBox;
 } // namespace vex
 
 // What the dialogs that move, import, export and rename library files share:
-// the material folders, the one way a file is copied over another, the
-// refresh of the main window's materials list, and the drive lists.
-
-// The program folder's material folders, as full paths.
-QString PictureMaterialFolder(); // 动画图片/用户自添图片
-QString MusicMaterialFolder();   // song/音乐素材
+// the one way a file is copied over another, the drive and folder lists, and
+// the way their controls are made.
 
 // Whether both paths name one and the same existing file, however spelt
 // (another path, a link).
@@ -36,17 +31,6 @@ bool IsSameFile(const QString &a, const QString &b);
 // target is source itself, or when the target's folder cannot take the file.
 bool CopyFileReplacing(const QString &source, const QString &target);
 
-// Makes the main window's materials list read materialFolder afresh with
-// nothing selected: its folder list passes through the program folder's
-// system folder (the button sound plays on the way) and comes back. False
-// when the material folder cannot be shown.
-bool RereadMaterialList(frmTest *mainWindow, const QString &materialFolder);
-
-// Copies the material selected on the main window's materials tab (its
-// Text6, under the file list's name) into folder, replacing a file of that
-// name. False when nothing is selected or the copy fails.
-bool ExportSelectedMaterial(frmTest *mainWindow, const QString &folder);
-
 // Points the folder list at the drive chosen in the drive list; false (the
 // folder list unchanged) when the drive cannot be read.
 bool ShowDriveInFolderList(const vex::DriveListBox *drive, vex::DirListBox *folders);
@@ -54,10 +38,6 @@ bool ShowDriveInFolderList(const vex::DriveListBox *drive, vex::DirListBox *fold
 // Points a dialog's drive and folder lists at the program folder, where
 // every folder list of these dialogs starts.
 void StartListsAtProgramFolder(vex::DriveListBox *drive, vex::DirListBox *folders);
-
-// Wires the main window's materials tab to its dialogs (material import,
-// export and rename, picture viewer).
-void installFileDialogHooks();
 
 // Construction helpers of the dialogs.
 namespace filedialogs {
