@@ -1,9 +1,9 @@
 #include "main/tools/externaleditors.h"
 
 #include "common/moduleini.h"
-#include "main/window/frmtest.h"
 #include "main/sounds/module1.h"
 #include "main/tools/formgjbj.h"
+#include "platform/commondialogstate.h"
 #include "platform/dialogs.h"
 #include "platform/gbk.h"
 #include "platform/launcher.h"
@@ -118,9 +118,4 @@ void AdvancedEdit(vex::RichTextBox *editor, CommonDialogState &saveDialog, QWidg
     }
     if (!started)
         vex::MsgBox(EditorHandOffFailedMessage(), vex::vbOKCancel | vex::vbCritical);
-}
-
-void AdvancedEdit(frmTest *mainWindow)
-{
-    AdvancedEdit(mainWindow->text1, mainWindow->dlgRTFDialogs, mainWindow);
 }

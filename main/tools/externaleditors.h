@@ -5,7 +5,6 @@
 
 struct CommonDialogState;
 class QWidget;
-class frmTest;
 
 namespace vex {
 class RichTextBox;
@@ -68,5 +67,3 @@ QString EditorHandOffFailedMessage();
 // is set, a save under a chosen name and that editor started on it. The save
 // dialog is the main window's own (saveDialog keeps its file name).
 void AdvancedEdit(vex::RichTextBox *editor, CommonDialogState &saveDialog, QWidget *parent);
-// The same for the main window, over its text1 and dlgRTFDialogs.
-void AdvancedEdit(frmTest *mainWindow);

@@ -61,9 +61,9 @@ Formopenurl::Formopenurl(vex::WebBrowser *web, QComboBox *addressBox, QWidget *p
     connect(Command3, &QPushButton::clicked, this, &Formopenurl::Command3_Click);
 }
 
-void Formopenurl::ShowModal(frmTest *mainWindow)
+void Formopenurl::ShowModal(vex::WebBrowser *web, QComboBox *addressBox, QWidget *parent)
 {
-    Formopenurl dialog(mainWindow->Web, mainWindow->Combo4, mainWindow);
+    Formopenurl dialog(web, addressBox, parent);
     dialog.exec();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/window/frmtest.h" // CommonDialogState
+#include "platform/commondialogstate.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -25,8 +25,8 @@ public:
     // shows the address (the main window's Web and Combo4).
     Formopenurl(vex::WebBrowser *web, QComboBox *addressBox, QWidget *parent = nullptr);
 
-    // The browser bar's "打开" of the main window: the dialog, modally.
-    static void ShowModal(frmTest *mainWindow);
+    // The browser bar's "打开": the dialog, modally over parent.
+    static void ShowModal(vex::WebBrowser *web, QComboBox *addressBox, QWidget *parent);
 
     QGroupBox *Frame1 = nullptr;
     QLabel *Label1 = nullptr;

@@ -1,7 +1,6 @@
 #include "main/tools/frmfind.h"
 
 #include "common/module5.h"
-#include "main/window/frmtest.h"
 #include "main/tools/htmltagtemplates.h"
 #include "main/sounds/module1.h"
 #include "main/tools/edittooltexts.h"
@@ -102,11 +101,6 @@ qint32 colorValue(const QColor &c)
 }
 
 } // namespace
-
-Frmfind *Frmfind::ShowTool(frmTest *owner)
-{
-    return owner ? ShowTool(owner->text1, owner) : nullptr;
-}
 
 Frmfind *Frmfind::ShowTool(vex::RichTextBox *editor, QWidget *owner)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/commondialogstate.h"
 #include "platform/controlsfwd.h"
 #include "common/tassomypermit.h"
 #include "main/window/undostack.h"
@@ -26,13 +27,6 @@ class QToolButton;
 // The captions of the window: while it loads, and once it stands.
 QString frmTestDesignCaption();   // "Vexaly5.88"
 QString frmTestCaption();         // "Vexaly 7.26"
-
-// The common dialogs of the window keep their properties between uses.
-struct CommonDialogState
-{
-    QString objectName;
-    QString FileName;
-};
 
 // The full main window.
 //

@@ -120,5 +120,5 @@ void frmTest::Command28_Click()
 void frmTest::Command29_Click()
 {
     PlayButtonSound();
-    Formopenurl::ShowModal(this);
+    Formopenurl::ShowModal(Web, Combo4, this);
 }

@@ -46,8 +46,6 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/materials", "main/library", "main/materials/materialimportdialog.cpp", "main/library/libraryfiles.h"},
     // main/materials -> main/settings
     {"main/materials", "main/settings", "main/materials/browser2.cpp", "main/settings/storesetting.h"},
-    // main/materials -> main/tools
-    {"main/materials", "main/tools", "main/materials/browser2.cpp", "main/tools/pictureeditors.h"},
     // main/materials -> main/window
     {"main/materials", "main/window", "main/materials/browser2.h", "main/window/frmtest.h"},
     {"main/materials", "main/window", "main/materials/form10.cpp", "main/window/frmtest.h"},
@@ -76,12 +74,6 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/startup", "main/simplified", "main/startup/openers.cpp", "main/simplified/formjhb.h"},
     // main/startup -> main/window
     {"main/startup", "main/window", "main/startup/openers.cpp", "main/window/frmtest.h"},
-    // main/tools -> main/window
-    {"main/tools", "main/window", "main/tools/externaleditors.cpp", "main/window/frmtest.h"},
-    {"main/tools", "main/window", "main/tools/form1clipboard.cpp", "main/window/frmtest.h"},
-    {"main/tools", "main/window", "main/tools/formgjbj.h", "main/window/frmtest.h"},
-    {"main/tools", "main/window", "main/tools/formopenurl.h", "main/window/frmtest.h"},
-    {"main/tools", "main/window", "main/tools/frmfind.cpp", "main/window/frmtest.h"},
     // main/viewer -> main/simplified
     {"main/viewer", "main/simplified", "main/viewer/browser.cpp", "main/simplified/formjhb.h"},
     // main/viewer -> main/window
@@ -100,14 +92,6 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/window", "main/settings", "main/window/frmtest_decorations.cpp", "main/settings/storesetting.h"},
     // main/window -> main/startup
     {"main/window", "main/startup", "main/window/frmtest_autobackup.cpp", "main/startup/formqd.h"},
-    // main/window -> main/tools
-    {"main/window", "main/tools", "main/window/frmtest_browserbar.cpp", "main/tools/formopenurl.h"},
-    {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/externaleditors.h"},
-    {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/form1clipboard.h"},
-    {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/frmabout.h"},
-    {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/frmfind.h"},
-    {"main/window", "main/tools", "main/window/frmtest_editmenus.cpp", "main/tools/frmfind.h"},
-    {"main/window", "main/tools", "main/window/frmtest_editmenus.cpp", "main/tools/htmltagtemplates.h"},
     // main/window -> main/viewer
     {"main/window", "main/viewer", "main/window/frmtest.cpp", "main/viewer/browser.h"},
     {"main/window", "main/viewer", "main/window/frmtest_commands.cpp", "main/viewer/browser.h"},

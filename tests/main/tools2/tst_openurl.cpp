@@ -1,4 +1,5 @@
 #include "main/tools/formopenurl.h"
+#include "main/window/frmtest.h"
 #include "platform/dialogs.h"
 #include "platform/mciplayer.h"
 #include "platform/programfolder.h"
@@ -182,7 +183,7 @@ void tst_OpenUrl::browserBarOpensItModallyOverTheMainWindow()
         d->Combo1->setEditText(folder);
         d->Command1->click();
     });
-    Formopenurl::ShowModal(w);
+    frm::Command29(w)->click();
     QVERIFY(modal);
     QCOMPARE(frm::Web(w)->LocationURL(), vex::webAddress(folder).toString());
     QCOMPARE(frm::Combo4(w)->currentText(), folder);
