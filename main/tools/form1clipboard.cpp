@@ -5,7 +5,6 @@
 #include "platform/clipboard.h"
 #include "platform/launcher.h"
 #include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/formcontrols.h"
