@@ -86,7 +86,7 @@ bool Form7::saveNewEffect()
     // The name is taken as typed, but only as one file of the chosen folder.
     if (!m_main || folder.isEmpty() || !IsListedFileName(name))
         return false;
-    if (!m_main->text1->SaveFile(JoinLibraryPath(folder, name), vex::RtfFileType::RichText))
+    if (!m_main->editorBox()->SaveFile(JoinLibraryPath(folder, name), vex::RtfFileType::RichText))
         return false;
     PlayButtonSound();
     // 用户自添加 has no row in the main window's category box: following it

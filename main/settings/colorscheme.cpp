@@ -96,7 +96,7 @@ void setPanelPicture(QLabel *image, const QPixmap &picture, const QString &file)
 void apply(frmTest *w)
 {
     const QColor text = colourOf(storedNumber(textColorKey()));
-    for (QWidget *c : std::initializer_list<QWidget *>{w->text1, w->File1, w->File2, w->Combo1, w->Combo3, w->File3, w->Combo2})
+    for (QWidget *c : std::initializer_list<QWidget *>{w->editorBox(), w->File1, w->File2, w->Combo1, w->Combo3, w->File3, w->Combo2})
         setTextBackground(c, text);
 
     const QColor control = colourOf(storedNumber(controlColorKey()));

@@ -514,7 +514,7 @@ void Form2::loadSteps()
     check();
 
     Colour->setText(read(u"文本背景颜色", u"文本背景颜色"));
-    const QColor editor = mainWindow()->text1->palette().color(QPalette::Base);
+    const QColor editor = mainWindow()->editorBox()->palette().color(QPalette::Base);
     m_previewColour = ColorValue(editor);
     setBackground(Colourpreview, editor);
 
@@ -875,9 +875,9 @@ void Form2::Command5_Click()
 void Form2::Command7_Click()
 {
     PlayButtonSound();
-    QPalette p = mainWindow()->text1->palette();
+    QPalette p = mainWindow()->editorBox()->palette();
     p.setColor(QPalette::Base, Colourpreview->palette().color(QPalette::Window));
-    mainWindow()->text1->setPalette(p);
+    mainWindow()->editorBox()->setPalette(p);
     store(colorSchemeSection(), textColorKey(), Colour->text());
 }
 

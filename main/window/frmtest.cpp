@@ -1,6 +1,7 @@
 #include "main/window/frmtest.h"
 
 #include "common/programlayout.h"
+#include "main/window/editorpart.h"
 #include "main/window/titleclearstyle.h"
 
 #include "common/effectcategories.h"
@@ -368,11 +369,8 @@ void frmTest::createTopArea(QWidget *client)
 
 void frmTest::createMiddle(QWidget *client)
 {
-    text1 = named(new vex::RichTextBox(client), "text1");
-    text1->setGeometry(twipsRect(1680, 600, 10215, 6495));
-    // The window keeps its own history; the box's would only cost memory.
-    text1->setUndoRedoEnabled(false);
-    text1->setContextMenuPolicy(Qt::NoContextMenu);
+    m_editor = new EditorPart(client, this);
+    text1 = m_editor->text1();
 
     // The engine itself starts with the first preview (WebBrowser makes its
     // view on the first Navigate or show), so the window comes up at once.
@@ -570,9 +568,7 @@ void frmTest::Form_Load()
         Timer2->stop();
     }
 
-    RecordUndo = true;
-    text1_Change();
-    text1_SelChange();
+    editor().startHistory();
 
     setWindowState(windowState() | Qt::WindowMaximized);
     show();

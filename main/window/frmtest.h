@@ -23,6 +23,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class EditorPart;
 
 // The captions of the window: while it loads, and once it stands.
 QString frmTestDesignCaption();   // "Vexaly5.88"
@@ -138,7 +139,8 @@ public:
     QPushButton *Command28 = nullptr;
 
     // ---- Middle
-    vex::RichTextBox *text1 = nullptr;
+    // The editor, for the dialogs the window hands it to.
+    vex::RichTextBox *editorBox() const;
     vex::WebBrowser *Web = nullptr;
 
     // ---- Hidden state
@@ -216,18 +218,12 @@ public:
     QAction *menuh2 = nullptr;
     QAction *menuAbout = nullptr;
 
-    // ---- Editor and undo
-    // While true every change of the editor records a snapshot; false until
-    // the load sets it, and while Undo and Redo rewrite the editor.
-    bool RecordUndo = false;
-    // UndoStack and RedoStack of the window.
-    UndoStack &undoStacks() { return m_undo; }
-    const UndoStack &undoStacks() const { return m_undo; }
+    // ---- Editor and undo (the editor part's, main/window/editorpart.h)
+    bool RecordUndo() const;
+    UndoStack &undoStacks();
+    const UndoStack &undoStacks() const;
     void Undo();
     void Redo();
-    void UpdateUndoButtons();
-    void text1_Change();
-    void text1_SelChange();
     void cmdUndo_Click();
     void cmdRedo_Click();
 
@@ -426,7 +422,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     frmTest();
@@ -455,10 +450,6 @@ private:
 
     void connectWeb(vex::WebBrowser *browser);
     bool setEditingMenusEnabled(bool on);
-    void text1_MouseDown(const QPoint &globalPos);
-    void selectRestoredRun(qint32 start, const QString &run);
-    // Replaces in the editor what d.Removed was with d.Inserted.
-    void applyDifference(const TextDifference &d);
     // The shutdown asks too; the answer is kept for the close that follows.
     void onCommitDataRequest();
     bool askToClose();
@@ -520,7 +511,14 @@ private:
     void clearSongMarks();
     // ==== end music private
 
-    UndoStack m_undo;
+    // ---- Editor and undo
+    EditorPart &editor() const { return *m_editor; }
+    void text1_MouseDown(const QPoint &globalPos);
+    void setUndoButtonsEnabled(bool canUndo, bool canRedo);
+    EditorPart *m_editor = nullptr;
+    // The part's editor under its own name, for the window's topics.
+    vex::RichTextBox *text1 = nullptr;
+
     bool m_loaded = false;
     // Until the start has offered the previous run's backup (and, when the
     // user took it, loaded it), a tick would save this run's editor over it.

@@ -144,7 +144,7 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         ROW(asPopup2), ROW(asPopup3), ROW(asPopup10), ROW(cmdUndo), ROW(cmdRedo), ROW(asPopup4), ROW(asPopup5),
         ROW(asPopup6), ROW(asPopup7), ROW(asPopup8), ROW(asPopup11), ROW(asPopup12), ROW(Frame3), ROW(Combo3),
         ROW(Frame8), ROW(Command14), ROW(Command11), ROW(Command13), ROW(Combo4), ROW(Command27), ROW(Command29),
-        ROW(Command28), ROW(text1), ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Text6), ROW(Dir2), ROW(Dir1),
+        ROW(Command28), Row{"text1", frm::text1(w), w->editorBox()}, ROW(Web), ROW(Text4), ROW(Text2), ROW(Text3), ROW(Text6), ROW(Dir2), ROW(Dir1),
         ROW(Dir3), ROW(PicCaption), ROW(PicBorder), ROW(Timer2), ROW(Timer3), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
         ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), ROW(meundrzdbf), ROW(menuwj2),
         ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),

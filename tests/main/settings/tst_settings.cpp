@@ -998,7 +998,7 @@ void tst_Settings::reopeningSelectsThePresetAgain()
         dialogs.queueColor(QColor(1, 2, 3));
         QTest::mouseClick(f.Command5, Qt::LeftButton);
         QTest::mouseClick(f.Command7, Qt::LeftButton);
-        QCOMPARE(base(frmTest::instance()->text1), QColor(1, 2, 3));
+        QCOMPARE(base(frm::text1(frmTest::instance())), QColor(1, 2, 3));
         QCOMPARE(get("文本背景颜色", "文本背景颜色"), QString::number(ColorValue(QColor(1, 2, 3))));
         QCOMPARE(get("文本背景颜色", "控件背景颜色"), QStringLiteral("14740216"));
     }
