@@ -3,7 +3,6 @@
 #include "main/sounds/module1.h"
 #include "main/tools/formgjbj.h"
 #include "platform/commondialogstate.h"
-#include "platform/dialogs.h"
 #include "platform/gbk.h"
 #include "platform/launcher.h"
 #include "platform/msgbox.h"
@@ -87,6 +86,12 @@ QString EditorHandOffFailedMessage()
     return QStringLiteral("无法导入！原因有以下可能：1你没有安装此软件。2此软件的路径不对，请设置路径。");
 }
 
+std::optional<QString> AskEditorPageName(QWidget *parent, CommonDialogState &saveDialog)
+{
+    return vex::AskSave(parent, saveDialog, QStringLiteral("htm (*.htm);;html (*.html)"),
+                        QStringLiteral("保存文件，然后将用编辑器打开。"));
+}
+
 void AdvancedEdit(vex::RichTextBox *editor, CommonDialogState &saveDialog, QWidget *parent)
 {
     PlayWindowSound();
@@ -98,15 +103,9 @@ void AdvancedEdit(vex::RichTextBox *editor, CommonDialogState &saveDialog, QWidg
         return;
     }
 
-    vex::FileDialogRequest request;
-    request.kind = vex::FileDialogRequest::Save;
-    request.title = QStringLiteral("保存文件，然后将用编辑器打开。");
-    request.filter = QStringLiteral("htm (*.htm);;html (*.html)");
-    request.fileName = saveDialog.FileName;
-    const std::optional<QString> chosen = vex::ShowSave(parent, request);
+    const std::optional<QString> chosen = AskEditorPageName(parent, saveDialog);
     if (!chosen)
         return;
-    saveDialog.FileName = *chosen;
 
     bool started = false;
     if (editor && editor->SaveFile(*chosen, vex::RtfFileType::PlainText)) {

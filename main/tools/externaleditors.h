@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 struct CommonDialogState;
 class QWidget;
 
@@ -63,6 +65,10 @@ bool StartNotepad(const QString &file);
 
 // The failure message of every hand-off.
 QString EditorHandOffFailedMessage();
+
+// The save dialog for a page an editor is then started on; the name chosen
+// is kept in saveDialog. Nothing when cancelled.
+std::optional<QString> AskEditorPageName(QWidget *parent, CommonDialogState &saveDialog);
 
 // The main window's "高级编辑": the editor dialog, or, when a default editor
 // is set, a save under a chosen name and that editor started on it. The save

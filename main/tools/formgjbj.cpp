@@ -3,7 +3,6 @@
 #include "common/settingskeys.h"
 #include "main/sounds/module1.h"
 #include "main/tools/externaleditors.h"
-#include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/msgbox.h"
 #include "platform/rtf/richtextbox.h"
@@ -196,15 +195,9 @@ void Formgjbj::Command7_Click()
 void Formgjbj::Command10_Click()
 {
     PlayButtonSound();
-    vex::FileDialogRequest request;
-    request.kind = vex::FileDialogRequest::Save;
-    request.title = QStringLiteral("保存文件，然后将用编辑器打开。");
-    request.filter = QStringLiteral("htm (*.htm);;html (*.html)");
-    request.fileName = dlgRTFDialogs2.FileName;
-    const std::optional<QString> chosen = vex::ShowSave(this, request);
+    const std::optional<QString> chosen = AskEditorPageName(this, dlgRTFDialogs2);
     if (!chosen)
         return;
-    dlgRTFDialogs2.FileName = *chosen;
     if (!m_editor || !m_editor->SaveFile(*chosen, vex::RtfFileType::PlainText)
         || handOverTo(*chosen) == HandOver::Failed) {
         vex::MsgBox(EditorHandOffFailedMessage(), vex::vbOKOnly);
@@ -240,15 +233,9 @@ void Formgjbj::chooseEditorProgram(const ExternalEditor &row)
 
 bool Formgjbj::askEditorPath(const QString &filter, const QString &title)
 {
-    vex::FileDialogRequest request;
-    request.kind = vex::FileDialogRequest::Open;
-    request.filter = filter;
-    request.title = title;
-    request.fileName = dlgRTFDialogs.FileName;
-    const std::optional<QString> chosen = vex::ShowOpen(this, request);
+    const std::optional<QString> chosen = vex::AskOpen(this, dlgRTFDialogs, filter, title);
     if (!chosen)
         return false;
-    dlgRTFDialogs.FileName = *chosen;
     // A stored editor path keeps its trailing blank, as it always had.
     Text1->setPlainText(*chosen + QLatin1Char(' '));
     return true;
