@@ -30,8 +30,9 @@ EditorPart::EditorPart(QWidget *client, QObject *parent)
     m_text1->setTracksTextChanges(true);
     connect(m_text1, &vex::RichTextBox::textChanged, this, &EditorPart::text1_Change);
     connect(m_text1, &vex::RichTextBox::selectionChanged, this, &EditorPart::text1_SelChange);
+    m_viewport = m_text1->viewport();
     m_text1->installEventFilter(this);
-    m_text1->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 void EditorPart::startHistory()
@@ -60,7 +61,7 @@ bool EditorPart::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
-    } else if (watched == m_text1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == m_viewport && event->type() == QEvent::MouseButtonPress) {
         auto *m = static_cast<QMouseEvent *>(event);
         if (m->button() == Qt::RightButton) {
             emit rightButtonPressed(m->globalPosition().toPoint());

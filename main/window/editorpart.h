@@ -60,6 +60,9 @@ private:
     void selectRestoredRun(qint32 start, const QString &run);
 
     vex::RichTextBox *m_text1 = nullptr;
+    // Compared, never called: the filter still sees events while the box
+    // goes down with the window.
+    QObject *m_viewport = nullptr;
     UndoStack m_undo;
     bool m_recordUndo = false;
 };
