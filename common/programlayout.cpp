@@ -31,7 +31,7 @@ const QList<QStringView> &ShippedPaths()
     static const QList<QStringView> paths{EffectsRoot, Favourites, NewDocument, MusicMaterials, PictureMaterials,
                                           SongFolder, StartupTune, TypingSound, Icons, SystemFolder, PreviewFile,
                                           Splash, SimplifiedPicture, SimplifiedPage, Tutorial, Help,
-                                          ClipboardHelp, HandOffHelp, Settings};
+                                          ClipboardHelp, HandOffHelp, Settings, AboutPicture};
     return paths;
 }
 

@@ -36,6 +36,7 @@ inline constexpr QStringView HandOffHelp = u"help/高级编辑.htm";
 inline constexpr QStringView Settings = u"system.ini";
 // The scratch copy every settings write leaves; not shipped.
 inline constexpr QStringView SettingsScratch = u"system.tmp";
+inline constexpr QStringView AboutPicture = u"system/about.png";
 
 inline constexpr int SongCount = 8;
 inline constexpr int SoundSetCount = 16;

@@ -122,14 +122,14 @@ int main(int argc, char **argv)
 
     categories->setCurrentIndex(bigIndex);
     for (int run = 0; run < 7; ++run) {
-        w->text1->setText(QString());
+        w->editorBox()->setText(QString());
         QElapsedTimer t;
         t.start();
         effects->setFileName(QStringLiteral("大特效.htm"));
-        w->text1->repaint();
+        w->editorBox()->repaint();
         click.add(t);
     }
-    const bool shown = w->text1->Text() == code;
+    const bool shown = w->editorBox()->Text() == code;
 
     std::printf("category of %d effects listed; effect of %lld bytes (%lld characters of code), shown %s; boxes %lld\n",
                 listed, qlonglong(bigSize), qlonglong(code.size()), shown ? "exactly" : "WRONG",

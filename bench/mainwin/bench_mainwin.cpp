@@ -20,6 +20,7 @@
 //   the peak memory the load added against the file's size (goal: at most
 //   10 times), and then one typed character, median of 50 (goal: 20 ms).
 #include "bench/procstatus.h"
+#include "main/window/editorpart.h"
 #include "main/window/frmtest.h"
 #include "platform/fonts.h"
 #include "platform/mciplayer.h"
@@ -258,9 +259,9 @@ int loadChild(int argc, char **argv, const QString &folder, const QString &file)
     sinceTick.start();
     QElapsedTimer t;
     t.start();
-    vex::LoadResult result = w->text1->LoadFileEx(file, vex::RtfFileType::RichText);
+    vex::LoadResult result = w->editorBox()->LoadFileEx(file, vex::RtfFileType::RichText);
     if (result == vex::LoadResult::NotRichText)
-        result = w->text1->LoadFileEx(file, vex::RtfFileType::PlainText);
+        result = w->editorBox()->LoadFileEx(file, vex::RtfFileType::PlainText);
     const double loadMs = msSince(t);
     stall = std::max(stall, msSince(sinceTick));
     ticker.stop();
@@ -268,8 +269,8 @@ int loadChild(int argc, char **argv, const QString &folder, const QString &file)
     if (result != vex::LoadResult::Ok)
         return 1;
 
-    QTest::mouseClick(w->text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    w->text1->setSelStart(w->text1->TextLength() / 2);
+    QTest::mouseClick(w->editorBox()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    w->editorBox()->setSelStart(w->editorBox()->TextLength() / 2);
     QCoreApplication::processEvents();
     QWidget *focus = QApplication::focusWidget();
     QList<double> keystroke;
@@ -281,7 +282,7 @@ int loadChild(int argc, char **argv, const QString &folder, const QString &file)
         QCoreApplication::processEvents();
     }
     std::printf("load %.0f stall %.0f peak %.1f key %.2f chars %d\n", loadMs, stall, peakKb / 1024.0, median(keystroke),
-                w->text1->TextLength());
+                w->editorBox()->TextLength());
     std::fflush(stdout);
     w->setProgramEndHook({});
     std::_Exit(0); // the figures are out; tearing down a 20 MB text proves nothing
@@ -363,24 +364,25 @@ int main(int argc, char **argv)
     const QString line = QStringLiteral("<div class=\"effect\">一段网页特效代码 some page code here, line ");
     for (int n = 0; text.size() < (1 << 20) - 100; ++n)
         text += line + QString::number(n) + QStringLiteral("</div>\r\n");
-    w->text1->setText(text);
-    const int length = w->text1->TextLength();
+    w->editorBox()->setText(text);
+    const int length = w->editorBox()->TextLength();
 
     // The handler runs as the slot of the editor's change signal, as always;
     // only a stopwatch is put around it.
     double handlerMs = 0;
-    QObject::disconnect(w->text1, &vex::RichTextBox::textChanged, w, &frmTest::text1_Change);
-    QObject::connect(w->text1, &vex::RichTextBox::textChanged, w, [&] {
+    EditorPart *editor = w->findChild<EditorPart *>();
+    QObject::disconnect(w->editorBox(), &vex::RichTextBox::textChanged, editor, &EditorPart::text1_Change);
+    QObject::connect(w->editorBox(), &vex::RichTextBox::textChanged, editor, [&] {
         QElapsedTimer t;
         t.start();
-        w->text1_Change();
+        editor->text1_Change();
         handlerMs += msSince(t);
     });
 
     // A click in the editor, then keys to whatever has the focus, the way
     // typing reaches it; the caret in the middle of the text.
-    QTest::mouseClick(w->text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    w->text1->setSelStart(length / 2);
+    QTest::mouseClick(w->editorBox()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    w->editorBox()->setSelStart(length / 2);
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 2000)
@@ -402,7 +404,7 @@ int main(int argc, char **argv)
     }
     malloc_trim(0);
     const size_t heapAfter = heapInUse();
-    const QString typed = w->text1->Text();
+    const QString typed = w->editorBox()->Text();
     const bool typedAll = typed.size() == length + keys;
 
     // Undo and redo the last 100 keystrokes, one at a time.
@@ -414,14 +416,14 @@ int main(int argc, char **argv)
         w->Undo();
         undo << msSince(t);
     }
-    const bool undoExact = w->text1->Text() == QString(typed).remove(length / 2 + keys - steps, steps);
+    const bool undoExact = w->editorBox()->Text() == QString(typed).remove(length / 2 + keys - steps, steps);
     for (int i = 0; i < steps; ++i) {
         QElapsedTimer t;
         t.start();
         w->Redo();
         redo << msSince(t);
     }
-    const bool redoExact = w->text1->Text() == typed;
+    const bool redoExact = w->editorBox()->Text() == typed;
 
     std::printf("text of %d characters, %lld undo snapshots; keys typed %s, undo %s, redo %s\n", length,
                 qlonglong(w->undoStacks().undoCount()), typedAll ? "all" : "NOT ALL", undoExact ? "exact" : "NOT EXACT",

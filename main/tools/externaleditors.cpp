@@ -1,38 +1,30 @@
 #include "main/tools/externaleditors.h"
 
-#include "common/moduleini.h"
-#include "main/window/frmtest.h"
 #include "main/sounds/module1.h"
 #include "main/tools/formgjbj.h"
-#include "platform/dialogs.h"
+#include "platform/commondialogstate.h"
 #include "platform/gbk.h"
 #include "platform/launcher.h"
 #include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 
 #include <QDir>
-
-QString EditorSection() { return QStringLiteral("编辑器"); }
-QString CustomEditorNameKey() { return QStringLiteral("myselfsetname"); }
-QString CustomEditorPathKey() { return QStringLiteral("myselfsetlaod"); }
-QString DefaultEditorKey() { return QStringLiteral("默认编辑"); }
-QString UseDefaultEditorKey() { return QStringLiteral("指定默认编辑"); }
 
 // The presets name the editors a Debian desktop offers for each role; the
 // shipped settings file carries the same paths.
 const QList<ExternalEditor> &ExternalEditors()
 {
+    using namespace vex::ini;
     static const QList<ExternalEditor> rows = {
-        {QStringLiteral("Option1"), QStringLiteral("FrontPage"), QStringLiteral("FrontPage"),
+        {QStringLiteral("Option1"), QStringLiteral("FrontPage"), FrontPagePath.key.toString(),
          QStringLiteral("Command2"), QStringLiteral("/usr/bin/bluefish "), QStringLiteral("FrontPage")},
-        {QStringLiteral("Option2"), QStringLiteral("Dreamweaver"), QStringLiteral("Dreamweaver"),
+        {QStringLiteral("Option2"), QStringLiteral("Dreamweaver"), DreamweaverPath.key.toString(),
          QStringLiteral("Command3"), QStringLiteral("/usr/bin/kompozer "), QStringLiteral("Dreamweaver")},
-        {QStringLiteral("Option5"), QStringLiteral("MS Word"), QStringLiteral("MS Word"),
+        {QStringLiteral("Option5"), QStringLiteral("MS Word"), WordPath.key.toString(),
          QStringLiteral("Command5"), QStringLiteral("/usr/bin/lowriter "), QStringLiteral("MS Word")},
-        {QStringLiteral("Option3"), QStringLiteral("MS 记事本"), QStringLiteral("NOTEPAD"),
+        {QStringLiteral("Option3"), QStringLiteral("MS 记事本"), NotepadPath.key.toString(),
          QStringLiteral("Command4"), QStringLiteral("/usr/bin/gedit "), QStringLiteral("NOTEPAD")},
-        {QStringLiteral("Option4"), QStringLiteral("自定义:"), QStringLiteral("myselfsetlaod"),
+        {QStringLiteral("Option4"), QStringLiteral("自定义:"), CustomEditorPath.key.toString(),
          QStringLiteral("Command6"), QString(), QString()},
     };
     return rows;
@@ -46,9 +38,17 @@ const ExternalEditor *findExternalEditor(const QString &option)
     return nullptr;
 }
 
+const ExternalEditor *findDefaultEditor(const QString &caption)
+{
+    for (const ExternalEditor &e : ExternalEditors())
+        if (!e.isUsersOwn() && e.caption == caption)
+            return &e;
+    return nullptr;
+}
+
 // "2K" is the same install as the reset; "XP" is a locally built one.
 QString FrontPageXpPath() { return QStringLiteral("/usr/local/bin/bluefish "); }
-QString FrontPage2kPath() { return QStringLiteral("/usr/bin/bluefish "); }
+QString FrontPage2kPath() { return findExternalEditor(QStringLiteral("Option1"))->resetValue; }
 
 QString EditorHandOffFile()
 {
@@ -78,7 +78,7 @@ bool StartEditorCommand(const QString &storedCommand, const QString &file)
 
 bool StartNotepad(const QString &file)
 {
-    return StartEditorCommand(ReadIniValue(vex::IniPath(), EditorSection(), QStringLiteral("NOTEPAD")), file);
+    return StartEditorCommand(vex::ini::text(vex::ini::NotepadPath), file);
 }
 
 QString EditorHandOffFailedMessage()
@@ -86,41 +86,32 @@ QString EditorHandOffFailedMessage()
     return QStringLiteral("无法导入！原因有以下可能：1你没有安装此软件。2此软件的路径不对，请设置路径。");
 }
 
+std::optional<QString> AskEditorPageName(QWidget *parent, CommonDialogState &saveDialog)
+{
+    return vex::AskSave(parent, saveDialog, QStringLiteral("htm (*.htm);;html (*.html)"),
+                        QStringLiteral("保存文件，然后将用编辑器打开。"));
+}
+
 void AdvancedEdit(vex::RichTextBox *editor, CommonDialogState &saveDialog, QWidget *parent)
 {
     PlayWindowSound();
-    const QString ini = vex::IniPath();
-    const QString defaultEditor = ReadIniValue(ini, EditorSection(), DefaultEditorKey());
-    const QString useDefault = ReadIniValue(ini, EditorSection(), UseDefaultEditorKey());
+    const QString defaultEditor = vex::ini::text(vex::ini::DefaultEditor);
+    const QString useDefault = vex::ini::text(vex::ini::UseDefaultEditor);
     if (useDefault != QLatin1String("1")) {
         Formgjbj dialog(editor, parent);
         dialog.exec();
         return;
     }
 
-    vex::FileDialogRequest request;
-    request.kind = vex::FileDialogRequest::Save;
-    request.title = QStringLiteral("保存文件，然后将用编辑器打开。");
-    request.filter = QStringLiteral("htm (*.htm);;html (*.html)");
-    request.fileName = saveDialog.FileName;
-    const std::optional<QString> chosen = vex::ShowSave(parent, request);
+    const std::optional<QString> chosen = AskEditorPageName(parent, saveDialog);
     if (!chosen)
         return;
-    saveDialog.FileName = *chosen;
 
     bool started = false;
     if (editor && editor->SaveFile(*chosen, vex::RtfFileType::PlainText)) {
-        if (defaultEditor == QLatin1String("FrontPage") || defaultEditor == QLatin1String("Dreamweaver")
-            || defaultEditor == QLatin1String("MS Word"))
-            started = StartEditorCommand(ReadIniValue(ini, EditorSection(), defaultEditor), *chosen);
-        else if (defaultEditor == QStringLiteral("MS 记事本"))
-            started = StartNotepad(*chosen);
+        if (const ExternalEditor *e = findDefaultEditor(defaultEditor))
+            started = StartEditorCommand(vex::ini::text(e->setting()), *chosen);
     }
     if (!started)
         vex::MsgBox(EditorHandOffFailedMessage(), vex::vbOKCancel | vex::vbCritical);
-}
-
-void AdvancedEdit(frmTest *mainWindow)
-{
-    AdvancedEdit(mainWindow->text1, mainWindow->dlgRTFDialogs, mainWindow);
 }

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "common/settingskeys.h"
+
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 struct CommonDialogState;
 class QWidget;
-class frmTest;
 
 namespace vex {
 class RichTextBox;
 }
-
-// The section of the settings file that says where each web editor lives.
-QString EditorSection(); // "编辑器"
 
 // One row of the editor choice: the option and its caption, the key of
 // section 编辑器 that holds its command path, its "设置" button, what "重置"
@@ -25,19 +25,21 @@ struct ExternalEditor
     QString setButton;   // "Command2"
     QString resetValue;  // "/usr/bin/bluefish "
     QString promptName;  // "FrontPage" in "重新指定FrontPage的所在位置…"
+
+    // Where the row's command path is kept; the Key refers to this row, so
+    // only a row of the table below should be asked.
+    vex::ini::Key setting() const { return vex::ini::EditorPath(key); }
+    // The user's own editor, which no default choice and no reset names.
+    bool isUsersOwn() const { return key == vex::ini::CustomEditorPath.key; }
 };
 
 // The five rows in the order of the dialog: FrontPage, Dreamweaver, MS Word,
 // Notepad, the user's own editor (whose caption is "自定义:" and a name).
 const QList<ExternalEditor> &ExternalEditors();
 const ExternalEditor *findExternalEditor(const QString &option);
-
-// The row keys of the user's own editor.
-QString CustomEditorNameKey(); // "myselfsetname"
-QString CustomEditorPathKey(); // "myselfsetlaod"
-// The default-editor keys.
-QString DefaultEditorKey();     // "默认编辑"
-QString UseDefaultEditorKey();  // "指定默认编辑"
+// The row a default choice names by its caption ("MS 记事本"), the user's own
+// never; null for any other name.
+const ExternalEditor *findDefaultEditor(const QString &caption);
 
 // The FrontPage paths of the two quick buttons "XP" and "2K".
 QString FrontPageXpPath();
@@ -64,9 +66,11 @@ bool StartNotepad(const QString &file);
 // The failure message of every hand-off.
 QString EditorHandOffFailedMessage();
 
+// The save dialog for a page an editor is then started on; the name chosen
+// is kept in saveDialog. Nothing when cancelled.
+std::optional<QString> AskEditorPageName(QWidget *parent, CommonDialogState &saveDialog);
+
 // The main window's "高级编辑": the editor dialog, or, when a default editor
 // is set, a save under a chosen name and that editor started on it. The save
 // dialog is the main window's own (saveDialog keeps its file name).
 void AdvancedEdit(vex::RichTextBox *editor, CommonDialogState &saveDialog, QWidget *parent);
-// The same for the main window, over its text1 and dlgRTFDialogs.
-void AdvancedEdit(frmTest *mainWindow);

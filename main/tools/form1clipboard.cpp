@@ -1,12 +1,10 @@
 #include "main/tools/form1clipboard.h"
 
 #include "common/programlayout.h"
-#include "main/window/frmtest.h"
 #include "main/sounds/module1.h"
 #include "platform/clipboard.h"
 #include "platform/launcher.h"
 #include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/formcontrols.h"
@@ -114,11 +112,6 @@ Form1::Form1(vex::RichTextBox *editor, QWidget *parent)
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 
     Form_Load();
-}
-
-Form1 *Form1::ShowBoard(frmTest *mainWindow)
-{
-    return ShowBoard(mainWindow->text1, mainWindow);
 }
 
 Form1 *Form1::ShowBoard(vex::RichTextBox *editor, QWidget *owner)

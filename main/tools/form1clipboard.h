@@ -8,7 +8,6 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class QTimer;
-class frmTest;
 
 namespace vex {
 class RichTextBox;
@@ -26,9 +25,8 @@ public:
     // editor: where a clicked slot goes (the main window's text1).
     explicit Form1(vex::RichTextBox *editor, QWidget *parent = nullptr);
 
-    // The main window's Edit menu "粘贴控制板": opens the board modeless, or
-    // brings the open one to the front.
-    static Form1 *ShowBoard(frmTest *mainWindow);
+    // The main window's Edit menu "粘贴控制板": opens the owner's board
+    // modeless over its editor, or brings the open one to the front.
     static Form1 *ShowBoard(vex::RichTextBox *editor, QWidget *owner);
 
     static constexpr int kShortHeight = 1590;

@@ -1,12 +1,10 @@
 #include "main/tools/formgjbj.h"
 #include "common/programlayout.h"
-#include "common/moduleini.h"
+#include "common/settingskeys.h"
 #include "main/sounds/module1.h"
 #include "main/tools/externaleditors.h"
-#include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/msgbox.h"
-#include "platform/programfolder.h"
 #include "platform/rtf/richtextbox.h"
 #include "platform/twips.h"
 #include "platform/formcontrols.h"
@@ -26,22 +24,12 @@ using vex::button;
 
 namespace {
 
-QString editorSetting(const QString &key)
-{
-    return ReadIniValue(vex::IniPath(), EditorSection(), key);
-}
-
-void storeEditorSetting(const QString &key, const QString &value)
-{
-    WriteIniValue(vex::IniPath(), EditorSection(), key, value);
-}
-
-void storeIgnoringFailure(const QString &key, const QString &value)
-{
-    WriteIniValueIfPossible(vex::IniPath(), EditorSection(), key, value);
-}
-
 QString cannotSetMessage() { return QStringLiteral("无法设置！"); }
+
+const ExternalEditor &row(const char *option) { return *findExternalEditor(QString::fromLatin1(option)); }
+
+// "自定义:" and the name the user gave the own editor.
+QString usersOwnCaption(const QString &name) { return row("Option4").caption + name; }
 
 } // namespace
 
@@ -55,16 +43,16 @@ Formgjbj::Formgjbj(vex::RichTextBox *editor, QWidget *parent)
 
     Frame1 = named(new QGroupBox(QStringLiteral("请选择网页编辑器："), this), "Frame1");
     Frame1->setGeometry(twipsRect(120, 60, 4335, 3240));
-    auto option = [this](const char *name, const QString &caption, int top) {
-        auto *o = named(new QRadioButton(caption, Frame1), name);
+    auto option = [this](const char *name, int top) {
+        auto *o = named(new QRadioButton(row(name).caption, Frame1), name);
         o->setGeometry(twipsRect(120, top, 1815, 300));
         return o;
     };
-    Option1 = option("Option1", QStringLiteral("FrontPage"), 300);
-    Option2 = option("Option2", QStringLiteral("Dreamweaver"), 660);
-    Option5 = option("Option5", QStringLiteral("MS Word"), 1020);
-    Option3 = option("Option3", QStringLiteral("MS 记事本"), 1380);
-    Option4 = option("Option4", QStringLiteral("自定义:"), 1740);
+    Option1 = option("Option1", 300);
+    Option2 = option("Option2", 660);
+    Option5 = option("Option5", 1020);
+    Option3 = option("Option3", 1380);
+    Option4 = option("Option4", 1740);
     auto *options = new QButtonGroup(this);
     for (QRadioButton *o : {Option1, Option2, Option5, Option3, Option4})
         options->addButton(o);
@@ -119,9 +107,10 @@ Formgjbj::Formgjbj(vex::RichTextBox *editor, QWidget *parent)
     Combo1->setGeometry(twipsRect(120, 1080, 2895, 300));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->addItems({QStringLiteral("FrontPage"), QStringLiteral("Dreamweaver"), QStringLiteral("MS Word"),
-                      QStringLiteral("MS 记事本")});
-    Combo1->setEditText(QStringLiteral("FrontPage"));
+    for (const ExternalEditor &e : ExternalEditors())
+        if (!e.isUsersOwn())
+            Combo1->addItem(e.caption);
+    Combo1->setEditText(Combo1->itemText(0));
     Command12 = button(Frame4, "Command12", QStringLiteral("确定"), 3240, 1035, 1215, 375);
     Command13 = button(Frame4, "Command13", QStringLiteral("取消"), 4560, 1035, 1215, 375);
 
@@ -163,7 +152,7 @@ void Formgjbj::setHeight(int heightTwips)
 
 void Formgjbj::Form_Load()
 {
-    Option4->setText(QStringLiteral("自定义:") + editorSetting(CustomEditorNameKey()));
+    Option4->setText(usersOwnCaption(vex::ini::text(vex::ini::CustomEditorName)));
     setHeight(kShortHeight);
 }
 
@@ -182,20 +171,13 @@ void Formgjbj::Option5_Click() { enableOnlySetButton(Command5); }
 // Starts the selected editor on file; each path read is shown in Text1.
 Formgjbj::HandOver Formgjbj::handOverTo(const QString &file)
 {
-    QString key;
-    if (Option1->isChecked())
-        key = QStringLiteral("FrontPage");
-    else if (Option2->isChecked())
-        key = QStringLiteral("Dreamweaver");
-    else if (Option3->isChecked())
-        key = QStringLiteral("NOTEPAD");
-    else if (Option5->isChecked())
-        key = QStringLiteral("MS Word");
-    else if (Option4->isChecked())
-        key = CustomEditorPathKey();
-    else
+    const ExternalEditor *checked = nullptr;
+    for (const ExternalEditor &e : ExternalEditors())
+        if (auto *o = Frame1->findChild<QRadioButton *>(e.option); o && o->isChecked())
+            checked = &e;
+    if (!checked)
         return HandOver::NothingSelected;
-    Text1->setPlainText(editorSetting(key));
+    Text1->setPlainText(vex::ini::text(checked->setting()));
     return StartEditorCommand(Text1->toPlainText(), file) ? HandOver::Started : HandOver::Failed;
 }
 
@@ -213,15 +195,9 @@ void Formgjbj::Command7_Click()
 void Formgjbj::Command10_Click()
 {
     PlayButtonSound();
-    vex::FileDialogRequest request;
-    request.kind = vex::FileDialogRequest::Save;
-    request.title = QStringLiteral("保存文件，然后将用编辑器打开。");
-    request.filter = QStringLiteral("htm (*.htm);;html (*.html)");
-    request.fileName = dlgRTFDialogs2.FileName;
-    const std::optional<QString> chosen = vex::ShowSave(this, request);
+    const std::optional<QString> chosen = AskEditorPageName(this, dlgRTFDialogs2);
     if (!chosen)
         return;
-    dlgRTFDialogs2.FileName = *chosen;
     if (!m_editor || !m_editor->SaveFile(*chosen, vex::RtfFileType::PlainText)
         || handOverTo(*chosen) == HandOver::Failed) {
         vex::MsgBox(EditorHandOffFailedMessage(), vex::vbOKOnly);
@@ -233,14 +209,14 @@ void Formgjbj::Command10_Click()
 void Formgjbj::Command14_Click()
 {
     PlayButtonSound();
-    storeIgnoringFailure(QStringLiteral("FrontPage"), FrontPageXpPath());
+    vex::ini::storeIfPossible(vex::ini::FrontPagePath, FrontPageXpPath());
     Command7_Click();
 }
 
 void Formgjbj::Command15_Click()
 {
     PlayButtonSound();
-    storeIgnoringFailure(QStringLiteral("FrontPage"), FrontPage2kPath());
+    vex::ini::storeIfPossible(vex::ini::FrontPagePath, FrontPage2kPath());
     Command7_Click();
 }
 
@@ -252,42 +228,36 @@ void Formgjbj::chooseEditorProgram(const ExternalEditor &row)
     // Programs here carry no ".exe"; any file may be the editor.
     if (askEditorPath(row.promptName + QStringLiteral(" (*)"),
                       QStringLiteral("请选择") + row.promptName + QStringLiteral("的所在位置")))
-        storeIgnoringFailure(row.key, Text1->toPlainText());
+        vex::ini::storeIfPossible(row.setting(), Text1->toPlainText());
 }
 
 bool Formgjbj::askEditorPath(const QString &filter, const QString &title)
 {
-    vex::FileDialogRequest request;
-    request.kind = vex::FileDialogRequest::Open;
-    request.filter = filter;
-    request.title = title;
-    request.fileName = dlgRTFDialogs.FileName;
-    const std::optional<QString> chosen = vex::ShowOpen(this, request);
+    const std::optional<QString> chosen = vex::AskOpen(this, dlgRTFDialogs, filter, title);
     if (!chosen)
         return false;
-    dlgRTFDialogs.FileName = *chosen;
     // A stored editor path keeps its trailing blank, as it always had.
     Text1->setPlainText(*chosen + QLatin1Char(' '));
     return true;
 }
 
-void Formgjbj::Command2_Click() { chooseEditorProgram(*findExternalEditor(QStringLiteral("Option1"))); }
-void Formgjbj::Command3_Click() { chooseEditorProgram(*findExternalEditor(QStringLiteral("Option2"))); }
-void Formgjbj::Command5_Click() { chooseEditorProgram(*findExternalEditor(QStringLiteral("Option5"))); }
-void Formgjbj::Command4_Click() { chooseEditorProgram(*findExternalEditor(QStringLiteral("Option3"))); }
+void Formgjbj::Command2_Click() { chooseEditorProgram(row("Option1")); }
+void Formgjbj::Command3_Click() { chooseEditorProgram(row("Option2")); }
+void Formgjbj::Command5_Click() { chooseEditorProgram(row("Option5")); }
+void Formgjbj::Command4_Click() { chooseEditorProgram(row("Option3")); }
 
 void Formgjbj::Command6_Click()
 {
     PlayButtonSound();
     try {
         const QString name = vex::InputBox(QStringLiteral("请输入自定义编辑器的名称：")).value_or(QString());
-        storeEditorSetting(CustomEditorNameKey(), name);
-        Option4->setText(QStringLiteral("自定义:") + name);
+        vex::ini::store(vex::ini::CustomEditorName, name);
+        Option4->setText(usersOwnCaption(name));
 
         if (!askEditorPath(QStringLiteral("自定义(*)"),
                            QStringLiteral("请选择自定义编辑器“") + name + QStringLiteral("”的所在位置")))
             return;
-        storeEditorSetting(CustomEditorPathKey(), Text1->toPlainText());
+        vex::ini::store(vex::ini::CustomEditorPath, Text1->toPlainText());
     } catch (const vex::IniWriteError &) {
         vex::MsgBox(cannotSetMessage(), vex::vbOKOnly);
     }
@@ -298,10 +268,8 @@ void Formgjbj::Command9_Click()
     PlayButtonSound();
     if (vex::MsgBox(QStringLiteral("你确定要将所有路径都重置到默认状态吗？"), vex::vbOKCancel) != vex::vbOK)
         return;
-    for (const char *option : {"Option5", "Option1", "Option2", "Option3"}) {
-        const ExternalEditor *row = findExternalEditor(QString::fromLatin1(option));
-        storeIgnoringFailure(row->key, row->resetValue);
-    }
+    for (const char *option : {"Option5", "Option1", "Option2", "Option3"})
+        vex::ini::storeIfPossible(row(option).setting(), row(option).resetValue);
 }
 
 void Formgjbj::Command1_Click()
@@ -315,8 +283,8 @@ void Formgjbj::Command12_Click()
 {
     PlayButtonSound();
     try {
-        storeEditorSetting(DefaultEditorKey(), Combo1->currentText());
-        storeEditorSetting(UseDefaultEditorKey(), QStringLiteral("1"));
+        vex::ini::store(vex::ini::DefaultEditor, Combo1->currentText());
+        vex::ini::store(vex::ini::UseDefaultEditor, QStringLiteral("1"));
     } catch (const vex::IniWriteError &) {
         // Saying "done" here would leave the user waiting for an editor that
         // never comes; the dialog stays so the choice can be tried again.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/window/frmtest.h" // CommonDialogState
+#include "platform/commondialogstate.h"
 
 #include <QDialog>
 #include <QPointer>

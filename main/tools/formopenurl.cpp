@@ -1,7 +1,6 @@
 #include "main/tools/formopenurl.h"
 
 #include "main/sounds/module1.h"
-#include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
 #include "platform/formcontrols.h"
@@ -86,13 +85,7 @@ void Formopenurl::Command1_Click()
 void Formopenurl::Command2_Click()
 {
     PlayWindowSound();
-    vex::FileDialogRequest request;
-    request.kind = vex::FileDialogRequest::Open;
-    request.filter = QStringLiteral("All Files (*)");
-    request.title = QStringLiteral("打开");
-    request.fileName = dlgRTFDialogs.FileName;
-    if (const std::optional<QString> chosen = vex::ShowOpen(this, request))
-        dlgRTFDialogs.FileName = *chosen;
+    vex::AskOpen(this, dlgRTFDialogs, QStringLiteral("All Files (*)"), QStringLiteral("打开"));
     // A cancel writes the dialog's earlier name all the same.
     Combo1->setEditText(dlgRTFDialogs.FileName);
 }

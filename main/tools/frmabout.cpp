@@ -1,7 +1,7 @@
 #include "main/tools/frmabout.h"
 
 #include "common/addresses.h"
-#include "platform/programfolder.h"
+#include "common/programlayout.h"
 #include "platform/launcher.h"
 #include "platform/twips.h"
 #include "platform/formcontrols.h"
@@ -80,7 +80,7 @@ frmAbout::frmAbout(QWidget *parent)
     setFixedSize(vex::twipsSize(5895, 3870));
     move(vex::twipsPoint(3240, 2235));
     setMouseTracking(true);
-    m_picture.load(vex::AppFile(QStringLiteral("system\\about.png")));
+    m_picture.load(vex::layout::full(vex::layout::AboutPicture));
 
     Shape1 = named(new QFrame(this), "Shape1");
     Shape1->setGeometry(twipsRect(0, 0, 5895, 3855));

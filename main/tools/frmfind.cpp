@@ -1,7 +1,6 @@
 #include "main/tools/frmfind.h"
 
 #include "common/module5.h"
-#include "main/window/frmtest.h"
 #include "main/tools/htmltagtemplates.h"
 #include "main/sounds/module1.h"
 #include "main/tools/edittooltexts.h"
@@ -13,6 +12,7 @@
 #include "platform/formcontrols.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -34,8 +34,6 @@ qint32 Frmfind::FindPosition = 0;
 using vex::named;
 
 namespace {
-
-QPointer<Frmfind> g_loaded;
 
 // The window's sizes are those of the whole window; the client area is what a
 // fixed single border with a caption leaves of them.
@@ -103,24 +101,24 @@ qint32 colorValue(const QColor &c)
 
 } // namespace
 
-Frmfind *Frmfind::ShowTool(frmTest *owner)
-{
-    return owner ? ShowTool(owner->text1, owner) : nullptr;
-}
-
 Frmfind *Frmfind::ShowTool(vex::RichTextBox *editor, QWidget *owner)
 {
-    if (!g_loaded)
-        g_loaded = new Frmfind(editor, owner);
-    g_loaded->show();
-    g_loaded->raise();
-    g_loaded->activateWindow();
-    return g_loaded;
+    Frmfind *tool = loaded();
+    if (!tool)
+        tool = new Frmfind(editor, owner);
+    tool->show();
+    tool->raise();
+    tool->activateWindow();
+    return tool;
 }
 
 Frmfind *Frmfind::loaded()
 {
-    return g_loaded;
+    // There is one edit tool window at a time, whichever window opened it.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *tool = qobject_cast<Frmfind *>(w))
+            return tool;
+    return nullptr;
 }
 
 Frmfind::Frmfind(vex::RichTextBox *editor, QWidget *owner)
@@ -178,11 +176,7 @@ Frmfind::Frmfind(vex::RichTextBox *editor, QWidget *owner)
     Form_Load();
 }
 
-Frmfind::~Frmfind()
-{
-    if (g_loaded == this)
-        g_loaded = nullptr;
-}
+Frmfind::~Frmfind() = default;
 
 void Frmfind::createFontTab(QWidget *tab)
 {

@@ -15,7 +15,6 @@ class QPushButton;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class frmTest;
 
 namespace vex {
 class RichTextBox;
@@ -34,11 +33,10 @@ class Frmfind : public QWidget
 
 public:
     // What the main window's "编辑 ..." and toolbar button "编辑" call (after
-    // their own sound): loads the window on first use, shows it without
-    // blocking and brings it to the front; a second call shows the same one.
-    static Frmfind *ShowTool(frmTest *owner);
-    // The same over any editor (the owner keeps the window above itself and
-    // takes it down with it).
+    // their own sound) over its editor: loads the window on first use, shows
+    // it without blocking and brings it to the front; a second call shows the
+    // same one. The owner keeps the window above itself and takes it down
+    // with it.
     static Frmfind *ShowTool(vex::RichTextBox *editor, QWidget *owner);
     // The loaded window, or null.
     static Frmfind *loaded();

@@ -1,13 +1,12 @@
 #include "main/tools/pictureeditors.h"
 
-#include "common/moduleini.h"
+#include "common/settingskeys.h"
 #include "main/tools/externaleditors.h"
 #include "platform/launcher.h"
-#include "platform/programfolder.h"
 
 #include <QFileInfo>
 
-QString PictureEditorSection() { return QStringLiteral("图片编辑器"); }
+QString PictureEditorSection() { return vex::ini::PictureEditorSection.toString(); }
 
 QString PictureEditor::setPathMessage() const
 {
@@ -30,11 +29,11 @@ const QList<PictureEditor> &PictureEditors()
     static const QList<PictureEditor> rows = {
         {QStringLiteral("Option1"), QStringLiteral("MS 画图"), QString(), QStringLiteral("Command1"),
          QStringLiteral("MS 画图")},
-        {QStringLiteral("Option2"), QStringLiteral("FLASH"), QStringLiteral("FLASH"), QStringLiteral("Command2"),
-         QStringLiteral("FLASH")},
-        {QStringLiteral("Option3"), QStringLiteral("Fireworks"), QStringLiteral("Fireworks"),
+        {QStringLiteral("Option2"), QStringLiteral("FLASH"), vex::ini::FlashPath.key.toString(),
+         QStringLiteral("Command2"), QStringLiteral("FLASH")},
+        {QStringLiteral("Option3"), QStringLiteral("Fireworks"), vex::ini::FireworksPath.key.toString(),
          QStringLiteral("Command3"), QStringLiteral("Fireworks")},
-        {QStringLiteral("Option4"), QStringLiteral("Photoshop"), QStringLiteral("Photoshop"),
+        {QStringLiteral("Option4"), QStringLiteral("Photoshop"), vex::ini::PhotoshopPath.key.toString(),
          QStringLiteral("Command4"), QStringLiteral("Photoshop")},
     };
     return rows;
@@ -81,7 +80,7 @@ bool StartPictureEditor(const PictureEditor &editor, const QString &picture)
 {
     const QString stored = editor.isPaintProgram()
                                ? SystemPaintProgram()
-                               : ReadIniValue(vex::IniPath(), PictureEditorSection(), editor.key);
+                               : vex::ini::text(vex::ini::PictureEditorPath(editor.key));
     if (EditorCommandProgram(stored).isEmpty())
         return false;
     // With no material selected the editor opens empty, as its command line

@@ -4,6 +4,7 @@
 #include "common/settingskeys.h"
 #include "main/window/autobackup.h"
 #include "main/window/decorations.h"
+#include "main/window/editorpart.h"
 #include "main/window/effectbar.h"
 #include "main/window/listtab.h"
 #include "main/window/materialstab.h"
@@ -232,11 +233,8 @@ void frmTest::createTopArea(QWidget *client)
 
 void frmTest::createMiddle(QWidget *client)
 {
-    text1 = named(new vex::RichTextBox(client), "text1");
-    text1->setGeometry(twipsRect(1680, 600, 10215, 6495));
-    // The window keeps its own history; the box's would only cost memory.
-    text1->setUndoRedoEnabled(false);
-    text1->setContextMenuPolicy(Qt::NoContextMenu);
+    m_editor = new EditorPart(client, this);
+    text1 = m_editor->text1();
 
     // The engine itself starts with the first preview (WebBrowser makes its
     // view on the first Navigate or show), so the window comes up at once.
@@ -424,9 +422,7 @@ void frmTest::Form_Load()
     menuchuangtidonghaun->setChecked(animation);
     m_decorations->setRunning(animation);
 
-    RecordUndo = true;
-    text1_Change();
-    text1_SelChange();
+    editor().startHistory();
 
     setWindowState(windowState() | Qt::WindowMaximized);
     show();

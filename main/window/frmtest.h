@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/commondialogstate.h"
 #include "platform/controlsfwd.h"
 #include "common/tassomypermit.h"
 #include "main/window/browserbar.h"
@@ -30,17 +31,11 @@ class ListTab;
 struct EffectMove;
 struct FavouriteExport;
 struct NewEffectSource;
+class EditorPart;
 
 // The captions of the window: while it loads, and once it stands.
 QString frmTestDesignCaption();   // "Vexaly5.88"
 QString frmTestCaption();         // "Vexaly 7.26"
-
-// The common dialogs of the window keep their properties between uses.
-struct CommonDialogState
-{
-    QString objectName;
-    QString FileName;
-};
 
 // The full main window.
 //
@@ -93,7 +88,8 @@ public:
     QComboBox *Combo3 = nullptr;
 
     // ---- Middle
-    vex::RichTextBox *text1 = nullptr;
+    // The editor, for the dialogs the window hands it to.
+    vex::RichTextBox *editorBox() const;
     vex::WebBrowser *Web = nullptr;
 
     // ---- Hidden state
@@ -154,18 +150,12 @@ public:
     QAction *menuh2 = nullptr;
     QAction *menuAbout = nullptr;
 
-    // ---- Editor and undo
-    // While true every change of the editor records a snapshot; false until
-    // the load sets it, and while Undo and Redo rewrite the editor.
-    bool RecordUndo = false;
-    // UndoStack and RedoStack of the window.
-    UndoStack &undoStacks() { return m_undo; }
-    const UndoStack &undoStacks() const { return m_undo; }
+    // ---- Editor and undo (the editor part's, main/window/editorpart.h)
+    bool RecordUndo() const;
+    UndoStack &undoStacks();
+    const UndoStack &undoStacks() const;
     void Undo();
     void Redo();
-    void UpdateUndoButtons();
-    void text1_Change();
-    void text1_SelChange();
     void cmdUndo_Click();
     void cmdRedo_Click();
 
@@ -322,7 +312,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     frmTest();
@@ -349,10 +338,6 @@ private:
 
     void connectWeb(vex::WebBrowser *browser);
     bool setEditingMenusEnabled(bool on);
-    void text1_MouseDown(const QPoint &globalPos);
-    void selectRestoredRun(qint32 start, const QString &run);
-    // Replaces in the editor what d.Removed was with d.Inserted.
-    void applyDifference(const TextDifference &d);
     // The shutdown asks too; the answer is kept for the close that follows.
     void onCommitDataRequest();
     bool askToClose();
@@ -427,7 +412,14 @@ private:
     class MusicMenu *m_music = nullptr;
     // ==== end music private
 
-    UndoStack m_undo;
+    // ---- Editor and undo
+    EditorPart &editor() const { return *m_editor; }
+    void text1_MouseDown(const QPoint &globalPos);
+    void setUndoButtonsEnabled(bool canUndo, bool canRedo);
+    EditorPart *m_editor = nullptr;
+    // The part's editor under its own name, for the window's topics.
+    vex::RichTextBox *text1 = nullptr;
+
     bool m_loaded = false;
     bool m_closeConfirmed = false;
     bool m_closed = false;

@@ -51,13 +51,13 @@ void frmTest::menuExit_Click() { close(); }
 void frmTest::menuFind_Click()
 {
     PlayButtonSound();
-    Frmfind::ShowTool(this);
+    Frmfind::ShowTool(text1, this);
 }
 
 void frmTest::menuhuatu_Click()
 {
     PlayButtonSound();
-    Form1::ShowBoard(this);
+    Form1::ShowBoard(text1, this);
 }
 
 void frmTest::menuSet_Click()
@@ -143,7 +143,7 @@ void frmTest::menuAbout_Click() { frmAbout::ShowModal(this); }
 
 // The hand-off plays its own sound and decides between the editor dialog
 // and the default editor.
-void frmTest::Command3_Click() { AdvancedEdit(this); }
+void frmTest::Command3_Click() { AdvancedEdit(text1, dlgRTFDialogs, this); }
 
 void frmTest::showViewerAt(const QString &relativePage)
 {

@@ -316,7 +316,7 @@ void frmTest::asPopup3_Click() { menuSaveAs_Click(); }
 void frmTest::asPopup10_Click()
 {
     PlayWindowSound();
-    Frmfind::ShowTool(this);
+    Frmfind::ShowTool(text1, this);
 }
 
 void frmTest::asPopup4_Click() { menucut_Click(); }

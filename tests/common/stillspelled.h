@@ -7,10 +7,5 @@ inline constexpr const char *stillSpelled[] = {
     "main/settings/toolbarbuttons.cpp",
     "main/sounds/module1.cpp",
     "main/startup/frmlogin.cpp",
-    "main/tools/externaleditors.cpp",
-    "main/tools/formgjbj.cpp",
-    "main/tools/frmabout.cpp",
-    "main/tools/pictureeditors.cpp",
     "main/window/frmtest.cpp",
-    "main/window/frmtest_editor.cpp",
 };

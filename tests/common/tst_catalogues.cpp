@@ -284,7 +284,7 @@ private Q_SLOTS:
                                       "动画图片/用户自添图片", "song", "song/y2.mid", "song/声音/3.wav", "动画图片/ico",
                                       "system", "system/心情.html", "system/splash.png", "system/vexaly.png",
                                       "system/1.html", "system/转载/jstur.htm", "help/help.htm", "help/粘贴板.htm",
-                                      "help/高级编辑.htm", "system.ini", "system/自动备份.rtf", "system.tmp"}));
+                                      "help/高级编辑.htm", "system.ini", "system/about.png", "system/自动备份.rtf", "system.tmp"}));
         QStringList programs;
         for (QStringView p : vex::ProgramFileNames())
             programs << p.toString();

@@ -18,8 +18,6 @@ struct KnownKnot
 };
 
 inline const std::vector<KnownKnot> knownKnots = {
-    // main/materials -> main/tools
-    {"main/materials", "main/tools", "main/materials/browser2.cpp", "main/tools/pictureeditors.h"},
     // main/simplified -> main/viewer
     {"main/simplified", "main/viewer", "main/simplified/formjhb.cpp", "main/viewer/browser.h"},
     // main/simplified -> main/window
@@ -30,34 +28,12 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/startup", "main/simplified", "main/startup/openers.cpp", "main/simplified/formjhb.h"},
     // main/startup -> main/window
     {"main/startup", "main/window", "main/startup/openers.cpp", "main/window/frmtest.h"},
-    // main/tools -> main/window
-    {"main/tools", "main/window", "main/tools/externaleditors.cpp", "main/window/frmtest.h"},
-    {"main/tools", "main/window", "main/tools/form1clipboard.cpp", "main/window/frmtest.h"},
-    {"main/tools", "main/window", "main/tools/formgjbj.h", "main/window/frmtest.h"},
-    {"main/tools", "main/window", "main/tools/formopenurl.h", "main/window/frmtest.h"},
-    {"main/tools", "main/window", "main/tools/frmfind.cpp", "main/window/frmtest.h"},
     // main/viewer -> main/simplified
     {"main/viewer", "main/simplified", "main/viewer/browser.cpp", "main/simplified/formjhb.h"},
     // main/viewer -> main/window
     {"main/viewer", "main/window", "main/viewer/browser.cpp", "main/window/frmtest.h"},
-    // main/window -> main/materials
-    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/browser2.h"},
-    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form10.h"},
-    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form12.h"},
-    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form3.h"},
-    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form5.h"},
-    {"main/window", "main/materials", "main/window/materialstab.cpp", "main/materials/form8.h"},
-    {"main/window", "main/materials", "main/window/materialstab.h", "main/materials/materialtablink.h"},
     // main/window -> main/startup
     {"main/window", "main/startup", "main/window/autobackup.cpp", "main/startup/formqd.h"},
-    // main/window -> main/tools
-    {"main/window", "main/tools", "main/window/browserbar.cpp", "main/tools/formopenurl.h"},
-    {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/externaleditors.h"},
-    {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/form1clipboard.h"},
-    {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/frmabout.h"},
-    {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/frmfind.h"},
-    {"main/window", "main/tools", "main/window/frmtest_editmenus.cpp", "main/tools/frmfind.h"},
-    {"main/window", "main/tools", "main/window/frmtest_editmenus.cpp", "main/tools/htmltagtemplates.h"},
     // main/window -> main/viewer
     {"main/window", "main/viewer", "main/window/frmtest.cpp", "main/viewer/browser.h"},
     {"main/window", "main/viewer", "main/window/frmtest_commands.cpp", "main/viewer/browser.h"},

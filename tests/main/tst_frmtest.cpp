@@ -205,7 +205,7 @@ void tst_frmTest::loadingShowsTheWindowAndGrantsTheSearchPermit()
     QCOMPARE(frm::Text5(w)->palette().color(QPalette::Text), QColor(Qt::black));
     QVERIFY(frm::Timer3(w)->interval() == 60000);
     QCOMPARE(w->undoStacks().undoCount(), 1);
-    QVERIFY(w->RecordUndo);
+    QVERIFY(w->RecordUndo());
     QCOMPARE(m.get("自动备份", "pnod"), QString::number(kTassomyPermitting));
     QVERIFY(boxes.boxes().isEmpty());
     // A second call only brings the window forward.

@@ -164,7 +164,7 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         PART_ROW(Command11, w->browserBar().buttons().at(1)), PART_ROW(Command13, w->browserBar().buttons().at(2)),
         PART_ROW(Combo4, w->browserBar().addressBox()), PART_ROW(Command27, w->browserBar().buttons().at(3)),
         PART_ROW(Command29, w->browserBar().buttons().at(4)), PART_ROW(Command28, w->browserBar().buttons().at(5)),
-        ROW(text1), ROW(Web),
+        Row{"text1", frm::text1(w), w->editorBox()}, ROW(Web),
         PART_ROW(Dir3, materials->frame()->findChild<vex::DirListBox *>(QStringLiteral("Dir3"))), ROW(PicCaption), ROW(PicBorder), PART_ROW(Timer3, w->findChild<QTimer *>(QStringLiteral("Timer3"))), ROW(MenuBar), ROW(dsfsd), ROW(meunKbwy),
         ROW(meunOpen), ROW(menuSave), ROW(menuSaveAs), ROW(menuF1), ROW(menuSctx), PART_ROW(meundrzdbf, frm::dsfsd(w)->actions().at(6)), ROW(menuwj2),
         ROW(menuExit), ROW(meunBanji), ROW(mnuUndo), ROW(mnuRedo), ROW(munbj6), ROW(menucut), ROW(menucopy),

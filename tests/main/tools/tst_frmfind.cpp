@@ -13,6 +13,7 @@
 #include "platform/twips.h"
 #include "tests/support/htmltagtemplates.h"
 #include "tests/support/layoutfit.h"
+#include "tests/support/mainwindowcontrols.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -914,23 +915,25 @@ void tst_Frmfind::mainWindowOpensOneToolWindowAboveItself()
 {
     frmTest *main = frmTest::Load();
     QVERIFY(main);
-    main->text1->setText(QStringLiteral("hello"));
-    main->text1->setSelStart(5);
+    frm::text1(main)->setText(QStringLiteral("hello"));
+    frm::text1(main)->setSelStart(5);
     const qsizetype steps = main->undoStacks().undoCount();
 
-    Frmfind *w = Frmfind::ShowTool(main);
+    frm::menuFind(main)->trigger();
+    Frmfind *w = Frmfind::loaded();
     QVERIFY(w);
     QVERIFY(w->isVisible());
     QVERIFY(w->isWindow());
     QCOMPARE(w->parentWidget(), main);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(Frmfind::ShowTool(main), w); // one window only
+    frm::asPopup10(main)->click();
+    QCOMPARE(Frmfind::loaded(), w); // one window only
 
     // An insertion is an ordinary change of the editor: one undo step.
     action(w->Toolbar3, QStringLiteral("Bold"))->trigger();
-    QCOMPARE(main->text1->Text(), QStringLiteral("hello<B></B>"));
+    QCOMPARE(frm::text1(main)->Text(), QStringLiteral("hello<B></B>"));
     QCOMPARE(main->undoStacks().undoCount(), steps + 1);
-    QVERIFY(main->cmdUndo->isEnabled());
+    QVERIFY(frm::cmdUndo(main)->isEnabled());
 
     // The main window takes the tool window down with it.
     QPointer<Frmfind> tool = w;

@@ -1,4 +1,5 @@
 #include "main/tools/formopenurl.h"
+#include "main/window/frmtest.h"
 #include "platform/dialogs.h"
 #include "platform/mciplayer.h"
 #include "platform/programfolder.h"
