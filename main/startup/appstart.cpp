@@ -1,12 +1,16 @@
 #include "main/startup/appstart.h"
 
 #include "main/startup/frmlogin.h"
-#include "main/startup/mainwindows.h"
+#include "main/startup/mainprogram.h"
 #include "platform/programstart.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
 #include <QDir>
+
+#ifdef HAVE_VEXWEB
+#include "platform/web/webengine.h"
+#endif
 
 namespace {
 
@@ -26,17 +30,25 @@ void activateOwnWindow()
 
 } // namespace
 
+void installWebEngineSettings()
+{
+#ifdef HAVE_VEXWEB
+    vex::prepareWebEngine();
+#endif
+}
+
 int runMainProgram(int argc, char *argv[])
 {
     installWebEngineSettings();
     QApplication app(argc, argv);
     vex::PrepareProgram(QStringLiteral("Vexaly"));
-    installMainWindowOpeners();
+    MainProgram program;
+    QObject::connect(&program, &MainProgram::lastMainWindowClosed, &app, &QCoreApplication::quit);
 
     vex::SingleInstance instance;
     QObject::connect(&instance, &vex::SingleInstance::activationRequested, &app, &activateOwnWindow);
 
-    frmLogin login;
+    frmLogin login(program);
     if (!login.Form_Load(instance))
         return 0;
     if (login.ended())

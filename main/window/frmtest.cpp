@@ -5,6 +5,7 @@
 
 #include "common/effectcategories.h"
 #include "common/moduleini.h"
+#include "main/program/programhost.h"
 #include "main/viewer/browser.h"
 #include "main/sounds/form6.h"
 #include "main/settings/colorscheme.h"
@@ -44,11 +45,6 @@ using vex::twipsRect;
 using vex::named;
 
 namespace {
-
-frmTest *g_frmTest = nullptr;
-std::function<void()> g_splashHook;
-std::function<void(frmTest *)> g_recoveryHook;
-std::function<void()> g_programEndHook = [] { QCoreApplication::quit(); };
 
 QString ini() { return vex::IniPath(); }
 
@@ -90,29 +86,32 @@ QString frmTestCaption() { return QStringLiteral("Vexaly 7.26"); }
 
 frmTest *frmTest::instance()
 {
-    if (!g_frmTest)
-        g_frmTest = new frmTest;
-    return g_frmTest;
+    ProgramHost *host = ProgramHost::current();
+    return host ? host->fullWindow(true) : nullptr;
 }
 
-bool frmTest::isLoaded() { return g_frmTest != nullptr; }
+bool frmTest::isLoaded()
+{
+    ProgramHost *host = ProgramHost::current();
+    return host && host->fullWindow(false);
+}
 
 frmTest *frmTest::Load()
 {
-    frmTest *w = instance();
-    if (!w->m_loaded)
-        w->Form_Load();
-    else {
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
-    return w;
+    ProgramHost *host = ProgramHost::current();
+    return host ? host->showFullWindow() : nullptr;
 }
 
-void frmTest::setSplashHook(std::function<void()> showSplash) { g_splashHook = std::move(showSplash); }
-void frmTest::setRecoveryHook(std::function<void(frmTest *)> recover) { g_recoveryHook = std::move(recover); }
-void frmTest::setProgramEndHook(std::function<void()> endProgram) { g_programEndHook = std::move(endProgram); }
+void frmTest::Show()
+{
+    if (!m_loaded) {
+        Form_Load();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
 
 frmTest::frmTest()
 {
@@ -146,11 +145,7 @@ frmTest::frmTest()
     connectAutoBackup();
 }
 
-frmTest::~frmTest()
-{
-    if (g_frmTest == this)
-        g_frmTest = nullptr;
-}
+frmTest::~frmTest() = default;
 
 void frmTest::createOperationBar(QWidget *client)
 {
@@ -532,8 +527,7 @@ void frmTest::Form_Load()
 
     ApplyColorScheme(this);
     AttachCaptionSkin();
-    if (g_splashHook)
-        g_splashHook();
+    emit loadingStarted();
 
     PlaceEffectBar(ReadIniValue(ini(), QStringLiteral("窗体位置"), QStringLiteral("特效栏位置")));
 
@@ -584,8 +578,7 @@ void frmTest::Form_Load()
     Picture9->setPixmap(QPixmap(vex::AppFile(QStringLiteral("动画图片\\ico\\icon1.ico"))));
     Frame8->resize(twips(11895), Frame8->height());
 
-    if (g_recoveryHook)
-        g_recoveryHook(this);
+    emit firstShown();
     m_backupOnHold = false;
 
     FitMainWindowToScreen();
@@ -651,23 +644,15 @@ void frmTest::closeEvent(QCloseEvent *event)
     WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("ff"), QStringLiteral("1"));
     WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyRefusing));
     unloadForms();
-
-    if (g_frmTest == this)
-        g_frmTest = nullptr;
-    deleteLater();
-    if (g_programEndHook)
-        g_programEndHook();
+    emit closed();
 }
 
 void frmTest::unloadForms()
 {
-    Browser::unload();
-    // The other windows are owned by their own topics; they are found by name.
-    static const QStringList others = {
-        QStringLiteral("Browser2"), QStringLiteral("frmAbout"), QStringLiteral("Frmfind"),
-        QStringLiteral("Form2"), QStringLiteral("Form9"), QStringLiteral("Form1")};
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != this && others.contains(w->objectName()))
+    // The viewer goes at once; the tool windows and dialogs the window owns
+    // close now and are deleted with it.
+    Browser::unload(this);
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isWindow())
             w->close();
-    Form6::unload();
 }

@@ -1,7 +1,6 @@
 #include "main/window/frmtest.h"
 #include "common/programlayout.h"
 #include "common/moduleini.h"
-#include "main/startup/formqd.h"
 #include "main/settings/storesetting.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
@@ -65,7 +64,7 @@ void frmTest::RecoverFromAutoBackup()
 {
     const QString ini = vex::IniPath();
     if (!lastRunEndedCleanly(ReadIniValue(ini, section(), QStringLiteral("ff")))) {
-        formqd::CloseSplash();
+        emit recoveryQuestionComing();
         const int answer = vex::MsgBox(
             QStringLiteral("上次“Vexaly”非正常关闭，这有可能造成用户正在编辑的文本丢失。“Vexaly”正试图恢复发生错误前一分的资料，即将导入系统自动备份中的文本。是否继续？"),
             vex::vbYesNo | vex::vbQuestion);

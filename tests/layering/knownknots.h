@@ -61,31 +61,12 @@ inline const std::vector<KnownKnot> knownKnots = {
     // main/settings -> main/window
     {"main/settings", "main/window", "main/settings/colorscheme.cpp", "main/window/frmtest.h"},
     {"main/settings", "main/window", "main/settings/form2.cpp", "main/window/frmtest.h"},
-    // main/simplified -> main/viewer
-    {"main/simplified", "main/viewer", "main/simplified/formjhb.cpp", "main/viewer/browser.h"},
-    // main/simplified -> main/window
-    {"main/simplified", "main/window", "main/simplified/formjhb.cpp", "main/window/curtbutton.h"},
-    {"main/simplified", "main/window", "main/simplified/formjhb.cpp", "main/window/decorationsteps.h"},
-    {"main/simplified", "main/window", "main/simplified/formjhb.cpp", "main/window/frmtest.h"},
-    // main/startup -> main/library
-    {"main/startup", "main/library", "main/startup/openers.cpp", "main/library/filedialogs.h"},
-    // main/startup -> main/settings
-    {"main/startup", "main/settings", "main/startup/frmlogin.cpp", "main/settings/passworddigest.h"},
-    {"main/startup", "main/settings", "main/startup/openers.cpp", "main/settings/form2.h"},
-    // main/startup -> main/simplified
-    {"main/startup", "main/simplified", "main/startup/openers.cpp", "main/simplified/formjhb.h"},
-    // main/startup -> main/window
-    {"main/startup", "main/window", "main/startup/openers.cpp", "main/window/frmtest.h"},
     // main/tools -> main/window
     {"main/tools", "main/window", "main/tools/externaleditors.cpp", "main/window/frmtest.h"},
     {"main/tools", "main/window", "main/tools/form1clipboard.cpp", "main/window/frmtest.h"},
     {"main/tools", "main/window", "main/tools/formgjbj.h", "main/window/frmtest.h"},
     {"main/tools", "main/window", "main/tools/formopenurl.h", "main/window/frmtest.h"},
     {"main/tools", "main/window", "main/tools/frmfind.cpp", "main/window/frmtest.h"},
-    // main/viewer -> main/simplified
-    {"main/viewer", "main/simplified", "main/viewer/browser.cpp", "main/simplified/formjhb.h"},
-    // main/viewer -> main/window
-    {"main/viewer", "main/window", "main/viewer/browser.cpp", "main/window/frmtest.h"},
     // main/window -> main/library
     {"main/window", "main/library", "main/window/frmtest_favourites.cpp", "main/library/libraryfiles.h"},
     {"main/window", "main/library", "main/window/frmtest_library.cpp", "main/library/libraryfiles.h"},
@@ -98,8 +79,6 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/window", "main/settings", "main/window/frmtest_commands.cpp", "main/settings/form2.h"},
     {"main/window", "main/settings", "main/window/frmtest_commands.cpp", "main/settings/form9.h"},
     {"main/window", "main/settings", "main/window/frmtest_decorations.cpp", "main/settings/storesetting.h"},
-    // main/window -> main/startup
-    {"main/window", "main/startup", "main/window/frmtest_autobackup.cpp", "main/startup/formqd.h"},
     // main/window -> main/tools
     {"main/window", "main/tools", "main/window/frmtest_browserbar.cpp", "main/tools/formopenurl.h"},
     {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/externaleditors.h"},
@@ -108,8 +87,4 @@ inline const std::vector<KnownKnot> knownKnots = {
     {"main/window", "main/tools", "main/window/frmtest_commands.cpp", "main/tools/frmfind.h"},
     {"main/window", "main/tools", "main/window/frmtest_editmenus.cpp", "main/tools/frmfind.h"},
     {"main/window", "main/tools", "main/window/frmtest_editmenus.cpp", "main/tools/htmltagtemplates.h"},
-    // main/window -> main/viewer
-    {"main/window", "main/viewer", "main/window/frmtest.cpp", "main/viewer/browser.h"},
-    {"main/window", "main/viewer", "main/window/frmtest_commands.cpp", "main/viewer/browser.h"},
-    {"main/window", "main/viewer", "main/window/frmtest_preview.cpp", "main/viewer/browser.h"},
 };

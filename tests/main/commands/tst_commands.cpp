@@ -162,8 +162,8 @@ void tst_Commands::init()
 
 void tst_Commands::cleanup()
 {
+    // The viewer belongs to the main window and goes with it.
     m.unloadWindow();
-    Browser::unload();
     m_clipboard.reset();
     m_launcher.reset();
     m_boxes.reset();
@@ -356,8 +356,8 @@ void tst_Commands::menuRows()
     QVERIFY(m_launcher->launches().isEmpty());
     QCOMPARE(m_boxes->boxes().size(), boxesBefore);
     if (!page.isEmpty()) {
-        QVERIFY(Browser::isLoaded());
-        QCOMPARE(pageOf(Browser::instance()), vex::AppFile(page));
+        QVERIFY(Browser::of(w));
+        QCOMPARE(pageOf(Browser::of(w)), vex::AppFile(page));
     }
     QVERIFY(w->isVisible()); // the main window stays
 }
@@ -366,12 +366,13 @@ void tst_Commands::helpCentreOverAnOpenViewerTurnsItToTheHelpPage()
 {
     frmTest *w = window();
     frm::menuIeyulan(w)->trigger();
-    Browser *viewer = Browser::instance();
+    Browser *viewer = Browser::of(w);
+    QVERIFY(viewer);
     QCOMPARE(pageOf(viewer), vex::AppFile(QStringLiteral("system/转载/jstur.htm")));
 
     const QStringList opened = windowsOpenedBy([&] { frm::menuHelpZX(w)->trigger(); });
     QVERIFY(opened.isEmpty()); // the same viewer, no second one
-    QCOMPARE(Browser::instance(), viewer);
+    QCOMPARE(Browser::of(w), viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(pageOf(viewer), vex::AppFile(QStringLiteral("help/help.htm")));
 }

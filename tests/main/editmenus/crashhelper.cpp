@@ -3,6 +3,7 @@
 // tick once (at a short interval), types on, reports "backed-up" on its
 // standard output and then waits to be killed.
 
+#include "main/startup/mainprogram.h"
 #include "main/window/frmtest.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"
@@ -28,7 +29,7 @@ int main(int argc, char **argv)
     vex::setAppPath(args.at(1));
     vex::ScriptedBoxes boxes; // a recovery offer of an earlier run is declined
 
-    frmTest::setRecoveryHook([](frmTest *w) { w->RecoverFromAutoBackup(); });
+    MainProgram program(MainProgram::OffersRecovery);
     frmTest *w = frmTest::Load();
     frm::text1(w)->setText(args.at(2));
 

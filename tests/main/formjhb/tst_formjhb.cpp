@@ -5,6 +5,7 @@
 #include "main/window/decorationsteps.h"
 #include "main/sounds/form6.h"
 #include "main/simplified/formjhb.h"
+#include "main/startup/mainprogram.h"
 #include "main/window/frmtest.h"
 #include "common/previewfile.h"
 #include "platform/clipboard.h"
@@ -113,6 +114,7 @@ private slots:
 
 private:
     std::unique_ptr<vex::test::ProgramFolderCopy> m_folder;
+    std::unique_ptr<MainProgram> m_program;
     int m_ends = 0;
     QString m_workingFolder;
 };
@@ -121,7 +123,8 @@ void tst_Formjhb::initTestCase()
 {
     vex::MciPlayer::setMuted(true);
     m_workingFolder = QDir::currentPath();
-    Formjhb::setProgramEndHook([this] { ++m_ends; });
+    m_program = std::make_unique<MainProgram>(MainProgram::Steps());
+    connect(m_program.get(), &MainProgram::lastMainWindowClosed, this, [this] { ++m_ends; });
 }
 
 void tst_Formjhb::init()
@@ -138,8 +141,7 @@ void tst_Formjhb::init()
 void tst_Formjhb::cleanup()
 {
     if (Formjhb::isLoaded())
-        delete Formjhb::instance();
-    Browser::unload();
+        delete Formjhb::instance(); // and its viewer with it
     Form6::unload();
     QDir::setCurrent(m_workingFolder);
     m_folder.reset();
@@ -479,8 +481,8 @@ void tst_Formjhb::viewerPages()
     auto *b = w->findChild<CurtButton *>(button);
     QVERIFY(b);
     b->click();
-    QVERIFY(Browser::isLoaded());
-    Browser *viewer = Browser::instance();
+    QVERIFY(Browser::of(w));
+    Browser *viewer = Browser::of(w);
     QVERIFY(viewer->isVisible());
     QCOMPARE(shownFile(viewer->Web), vex::AppFile(page));
     QVERIFY(waitUntil([&] { return !viewer->Label2->text().isEmpty() && !viewer->Web->Busy(); }));
@@ -539,13 +541,13 @@ void tst_Formjhb::closingEndsTheProgramAndLeavesTheSettingsAlone()
     w->Command12->click();
     w->CurtButton4->click();
     QVERIFY(Form6::isLoaded());
-    QVERIFY(Browser::isLoaded());
+    QVERIFY(Browser::of(w));
 
     QVERIFY(w->close());
     QCOMPARE(m_ends, 1);
     QVERIFY(!Formjhb::isLoaded());
     QVERIFY(!Form6::isLoaded());
-    QVERIFY(!Browser::isLoaded());
+    QVERIFY(!Browser::of(w));
     QCOMPARE(readAll(vex::IniPath()), ini);
     QCOMPARE(QFile::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf"))), backupExisted);
 }
