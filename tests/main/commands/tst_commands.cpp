@@ -127,6 +127,8 @@ private slots:
     void menuRows();
     void helpCentreOverAnOpenViewerTurnsItToTheHelpPage();
     void exitAsksBeforeClosing();
+    void closingTheMainWindowTakesTheWindowsItOpenedAlong_data();
+    void closingTheMainWindowTakesTheWindowsItOpenedAlong();
 
 private:
     frmTest *window();
@@ -391,6 +393,40 @@ void tst_Commands::exitAsksBeforeClosing()
     frm::menuExit(w)->trigger();
     QVERIFY(!w->isVisible());
     QCOMPARE(m.programEnds, 1);
+}
+
+void tst_Commands::closingTheMainWindowTakesTheWindowsItOpenedAlong_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("opened");
+    QTest::addRow("编辑 ...") << "menuFind" << "Frmfind";
+    QTest::addRow("粘贴控制板") << "menuhuatu" << "Form1";
+    QTest::addRow("特效教程") << "menuIeyulan" << "Browser";
+}
+
+void tst_Commands::closingTheMainWindowTakesTheWindowsItOpenedAlong()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, opened);
+    frmTest *w = window();
+    QSet<QWidget *> before = visibleWindows();
+    auto *command = w->findChild<QAction *>(control);
+    QVERIFY(command);
+    command->trigger();
+    QWidget *tool = nullptr;
+    for (QWidget *shown : visibleWindows())
+        if (!before.contains(shown))
+            tool = shown;
+    QVERIFY(tool);
+    QCOMPARE(tool->objectName(), opened);
+
+    QPointer<frmTest> guard(w);
+    m_boxes->queueAnswer(vex::vbOK);
+    QVERIFY(w->close());
+    before.remove(w);
+    QCOMPARE(visibleWindows(), before);
+    QCOMPARE(m.programEnds, 1);
+    QTRY_VERIFY(guard.isNull());
 }
 
 int main(int argc, char **argv)
