@@ -1,13 +1,12 @@
 #pragma once
 
 class Form6;
-class Formjhb;
 class frmTest;
 
-// What the windows and the sound procedures ask of the application object,
-// which owns the main windows and the sound players. The windows live below
-// the start-up that creates the application object, so they reach it through
-// this interface and never through its class.
+// What the full main window's callers and the sound procedures ask of the
+// application object, which owns the main windows and the sound players.
+// They live below the start-up that creates the application object, so they
+// reach it through this interface and never through its class.
 class ProgramHost
 {
 public:
@@ -19,8 +18,6 @@ public:
     virtual frmTest *fullWindow(bool create) = 0;
     // Loads the full main window if needed and shows it.
     virtual frmTest *showFullWindow() = 0;
-    virtual Formjhb *simplifiedWindow(bool create) = 0;
-    virtual Formjhb *showSimplifiedWindow() = 0;
 
     // The sound players; with load, they are made on first use.
     virtual Form6 *soundPlayers(bool load) = 0;

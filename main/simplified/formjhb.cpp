@@ -3,7 +3,6 @@
 #include "common/companions.h"
 #include "common/addresses.h"
 #include "common/effectcategories.h"
-#include "main/program/programhost.h"
 #include "main/viewer/browser.h"
 #include "main/window/curtbutton.h"
 #include "main/window/decorationsteps.h"
@@ -107,24 +106,6 @@ private:
 } // namespace
 
 QString Formjhb::designCaption() { return QStringLiteral("Vexaly（简化版）"); }
-
-Formjhb *Formjhb::instance()
-{
-    ProgramHost *host = ProgramHost::current();
-    return host ? host->simplifiedWindow(true) : nullptr;
-}
-
-bool Formjhb::isLoaded()
-{
-    ProgramHost *host = ProgramHost::current();
-    return host && host->simplifiedWindow(false);
-}
-
-Formjhb *Formjhb::Load()
-{
-    ProgramHost *host = ProgramHost::current();
-    return host ? host->showSimplifiedWindow() : nullptr;
-}
 
 void Formjhb::Show()
 {

@@ -27,14 +27,7 @@ class Formjhb : public QWidget
     Q_OBJECT
 
 public:
-    // The application object owns the one simplified window; these forward
-    // to it. instance() creates the window (not loaded) if none is open;
-    // Load() runs its load if needed and shows it.
-    static Formjhb *instance();
-    static bool isLoaded();
-    static Formjhb *Load();
-
-    // Made by the application object, which owns the window.
+    // Made by the application object, which owns the one simplified window.
     Formjhb();
     ~Formjhb() override;
 

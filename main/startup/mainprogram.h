@@ -36,8 +36,6 @@ public:
     // ProgramHost
     frmTest *fullWindow(bool create) override;
     frmTest *showFullWindow() override;
-    Formjhb *simplifiedWindow(bool create) override;
-    Formjhb *showSimplifiedWindow() override;
     Form6 *soundPlayers(bool load) override;
     void unloadSoundPlayers() override;
 
@@ -46,6 +44,11 @@ public:
     void showFull() override;
     QWidget *fullWindow() override;
     void openFirstPassword() override;
+
+    // The simplified window; with create, one is made (not loaded) if none is open.
+    Formjhb *simplifiedWindow(bool create);
+    // Loads the simplified window if needed, shows it and brings it forward.
+    Formjhb *showSimplifiedWindow();
 
     // Shown without being waited for; a second call keeps the one splash.
     formqd *showSplash();

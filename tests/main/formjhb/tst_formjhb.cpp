@@ -140,8 +140,7 @@ void tst_Formjhb::init()
 
 void tst_Formjhb::cleanup()
 {
-    if (Formjhb::isLoaded())
-        delete Formjhb::instance(); // and its viewer with it
+    delete m_program->simplifiedWindow(false); // and its viewer with it
     Form6::unload();
     QDir::setCurrent(m_workingFolder);
     m_folder.reset();
@@ -150,7 +149,7 @@ void tst_Formjhb::cleanup()
 void tst_Formjhb::startShowsNewestEffectsUsageTextAndStartPage()
 {
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly（简化版）"));
     QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -207,7 +206,7 @@ void tst_Formjhb::choosingACategoryListsItsFolder()
     QFETCH(QString, category);
     QFETCH(QString, folder);
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     const QString title = w->Frame1->title();
     Form6::instance()->My2->clearLog();
 
@@ -229,7 +228,7 @@ void tst_Formjhb::missingCategoryFolderIsReported()
 {
     QVERIFY(QDir(vex::AppFile(QStringLiteral("html/最新/娱乐"))).removeRecursively());
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     const QString before = w->File2->Path();
     const int row = w->Combo1->findText(QStringLiteral("娱乐特效"));
     w->Combo1->setCurrentIndex(row);
@@ -248,7 +247,7 @@ void tst_Formjhb::choosingAnEffectLoadsItsCodeAndPreviewsIt()
     QVERIFY(writeEffect(folder + QStringLiteral("/标题测试.htm"),
                         QStringLiteral("<html><head><title>代码页</title></head>\r\n<body>你好</body></html>")));
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     Form6::instance()->My2->clearLog();
 
     QVERIFY(w->File2->setFileName(QStringLiteral("标题测试.htm"))); // raises Click
@@ -268,7 +267,7 @@ void tst_Formjhb::choosingAnEffectLoadsItsCodeAndPreviewsIt()
 
 void tst_Formjhb::choosingAnEffectOnThePreviewTabShowsThePageThere()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     w->SSTab1->setCurrentIndex(1);
     QVERIFY(w->File2->ListCount() > 1);
     w->File2->selectRow(1, true);
@@ -284,7 +283,7 @@ void tst_Formjhb::fileThatIsNotRichTextKeepsThePreviousEffect()
     const QString folder = vex::AppFile(QStringLiteral("html/最新/4.0"));
     QVERIFY(writeBytes(folder + QStringLiteral("/纯文本.htm"), "<html><body>plain</body></html>\r\n"));
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     const QString usage = w->text1->Text();
     const QByteArray preview = readAll(PreviewFilePath());
 
@@ -301,7 +300,7 @@ void tst_Formjhb::fileThatIsNotRichTextKeepsThePreviousEffect()
 
 void tst_Formjhb::arrowKeysLoadEachEffectInTurn()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     QVERIFY(w->File2->ListCount() >= 2);
     w->File2->selectRow(0, true);
     vex::MciPlayer *sound = Form6::instance()->My2;
@@ -327,7 +326,7 @@ void tst_Formjhb::pageThatClosesTheBrowserEndsTheLocalPreview()
     QVERIFY(writeEffect(folder + QStringLiteral("/关闭.htm"),
                         QStringLiteral("<html><body><script>setTimeout(function(){window.close();}, 50);</script></body></html>")));
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     QVERIFY(w->File2->setFileName(QStringLiteral("关闭.htm")));
     QVERIFY(waitUntil([&] { return w->Web->isClosed(); }));
     QVERIFY(boxes.boxes().isEmpty());
@@ -347,7 +346,7 @@ void tst_Formjhb::copyPutsTheWholeCodeOnTheClipboard()
 {
     vex::FakeClipboard clipboard;
     clipboard.text = QStringLiteral("old");
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
 
     // Before any effect: the usage text.
     w->Command25->click();
@@ -364,7 +363,7 @@ void tst_Formjhb::copyPutsTheWholeCodeOnTheClipboard()
 
 void tst_Formjhb::externalPreviewWritesThePreviewFileAndAsksTheShell()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     w->File2->selectRow(0, true);
     QVERIFY(writeBytes(PreviewFilePath(), "someone else's preview"));
     vex::RecordingLauncher launcher;
@@ -388,7 +387,7 @@ void tst_Formjhb::unwritablePreviewFileIsReportedAsSuch_data()
 void tst_Formjhb::unwritablePreviewFileIsReportedAsSuch()
 {
     QFETCH(bool, external);
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     if (external)
         w->File2->selectRow(0, true);
     // A folder in the preview file's place cannot be written over.
@@ -430,7 +429,7 @@ void tst_Formjhb::colourTools()
     }
     vex::ScriptedBoxes boxes;
     vex::RecordingLauncher launcher;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     const qsizetype before = boxes.boxes().size();
 
     w->CurtButton2->click();
@@ -453,7 +452,7 @@ void tst_Formjhb::homePageGoesThroughTheShell()
 {
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     w->CurtButton3->click();
     QCOMPARE(launcher.launches().size(), 1);
     QCOMPARE(launcher.launches().first().kind, vex::LaunchRecord::Shell);
@@ -477,7 +476,7 @@ void tst_Formjhb::viewerPages()
 {
     QFETCH(QString, button);
     QFETCH(QString, page);
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     auto *b = w->findChild<CurtButton *>(button);
     QVERIFY(b);
     b->click();
@@ -492,7 +491,7 @@ void tst_Formjhb::viewerPages()
 
 void tst_Formjhb::browserStatusAndTitleReachTheWindow()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     emit w->Web->StatusTextChange(QStringLiteral("正在打开网页"));
     QCOMPARE(w->statusPanel(1)->text(), QStringLiteral("正在打开网页"));
     emit w->Web->TitleChange(QStringLiteral("页"));
@@ -517,7 +516,7 @@ void tst_Formjhb::timeOfDayTextHasNoTimeZone()
 
 void tst_Formjhb::clockStartsEmptyAndTicks()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     QVERIFY(w->Label2->text().isEmpty());
     QCOMPARE(w->Timer1->interval(), 1000);
     QVERIFY(waitUntil([&] { return !w->Label2->text().isEmpty(); }, 3000));
@@ -536,7 +535,7 @@ void tst_Formjhb::closingEndsTheProgramAndLeavesTheSettingsAlone()
     QVERIFY(writeBytes(vex::IniPath(), ini));
     const bool backupExisted = QFile::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf")));
     vex::RecordingLauncher launcher;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     w->File2->selectRow(0, true);
     w->Command12->click();
     w->CurtButton4->click();
@@ -545,7 +544,7 @@ void tst_Formjhb::closingEndsTheProgramAndLeavesTheSettingsAlone()
 
     QVERIFY(w->close());
     QCOMPARE(m_ends, 1);
-    QVERIFY(!Formjhb::isLoaded());
+    QVERIFY(!m_program->simplifiedWindow(false));
     QVERIFY(!Form6::isLoaded());
     QVERIFY(!Browser::of(w));
     QCOMPARE(readAll(vex::IniPath()), ini);
@@ -554,7 +553,7 @@ void tst_Formjhb::closingEndsTheProgramAndLeavesTheSettingsAlone()
 
 void tst_Formjhb::closingBesideTheFullWindowKeepsTheProgram()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     frmTest *full = frmTest::instance();
     QVERIFY(w->close());
     QCOMPARE(m_ends, 0);
@@ -563,7 +562,7 @@ void tst_Formjhb::closingBesideTheFullWindowKeepsTheProgram()
 
 void tst_Formjhb::curtButtonDrawsItsEdgeAndHoverColours()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     CurtButton *b = w->Command25;
     QCOMPARE(b->Caption(), QStringLiteral("复制代码"));
     QCOMPARE(b->ToolTipText(), QStringLiteral("将特效代码复制"));
