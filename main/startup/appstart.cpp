@@ -6,29 +6,10 @@
 #include "platform/singleinstance.h"
 
 #include <QApplication>
-#include <QDir>
 
 #ifdef HAVE_VEXWEB
 #include "platform/web/webengine.h"
 #endif
-
-namespace {
-
-// Brings the running instance's main window to the front when a later start asks.
-void activateOwnWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle().startsWith(QLatin1String("Vexaly"))) {
-            if (w->isMinimized())
-                w->showNormal();
-            w->raise();
-            w->activateWindow();
-            return;
-        }
-    }
-}
-
-} // namespace
 
 void installWebEngineSettings()
 {
@@ -46,7 +27,8 @@ int runMainProgram(int argc, char *argv[])
     QObject::connect(&program, &MainProgram::lastMainWindowClosed, &app, &QCoreApplication::quit);
 
     vex::SingleInstance instance;
-    QObject::connect(&instance, &vex::SingleInstance::activationRequested, &app, &activateOwnWindow);
+    QObject::connect(&instance, &vex::SingleInstance::activationRequested, &program,
+                     &MainProgram::bringMainWindowForward);
 
     frmLogin login(program);
     if (!login.Form_Load(instance))

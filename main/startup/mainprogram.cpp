@@ -86,6 +86,19 @@ QWidget *MainProgram::fullWindow() { return m_full; }
 
 void MainProgram::openFirstPassword() { OpenSettingsCentreForFirstPassword(); }
 
+void MainProgram::bringMainWindowForward()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_full), static_cast<QWidget *>(m_simplified)}) {
+        if (w && w->isVisible()) {
+            if (w->isMinimized())
+                w->showNormal();
+            w->raise();
+            w->activateWindow();
+            return;
+        }
+    }
+}
+
 formqd *MainProgram::showSplash()
 {
     if (!m_splash)

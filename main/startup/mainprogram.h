@@ -50,6 +50,10 @@ public:
     // Loads the simplified window if needed, shows it and brings it forward.
     Formjhb *showSimplifiedWindow();
 
+    // A later start asked for the running one: its open main window comes
+    // to the front.
+    void bringMainWindowForward();
+
     // Shown without being waited for; a second call keeps the one splash.
     formqd *showSplash();
     void closeSplash();

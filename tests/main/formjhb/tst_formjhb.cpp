@@ -110,6 +110,7 @@ private slots:
     void clockStartsEmptyAndTicks();
     void closingEndsTheProgramAndLeavesTheSettingsAlone();
     void closingBesideTheFullWindowKeepsTheProgram();
+    void aLaterStartBringsTheOpenWindowForward();
     void curtButtonDrawsItsEdgeAndHoverColours();
 
 private:
@@ -558,6 +559,16 @@ void tst_Formjhb::closingBesideTheFullWindowKeepsTheProgram()
     QVERIFY(w->close());
     QCOMPARE(m_ends, 0);
     delete full;
+}
+
+void tst_Formjhb::aLaterStartBringsTheOpenWindowForward()
+{
+    Formjhb *w = m_program->showSimplifiedWindow();
+    w->showMinimized();
+    QVERIFY(w->isMinimized());
+    m_program->bringMainWindowForward();
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
 }
 
 void tst_Formjhb::curtButtonDrawsItsEdgeAndHoverColours()
