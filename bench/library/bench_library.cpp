@@ -4,6 +4,7 @@
 // - clicking an effect of about 200 KB until its code stands in the editor
 //   (rich-text load, the editor's change handling with its undo snapshot,
 //   and the repaint).
+#include "main/startup/mainprogram.h"
 #include "main/window/frmtest.h"
 #include "platform/files/filelistbox.h"
 #include "platform/fonts.h"
@@ -96,6 +97,8 @@ int main(int argc, char **argv)
     }
     const qint64 bigSize = QFileInfo(big).size();
 
+    MainProgram program{MainProgram::Steps()};
+
     frmTest *w = frmTest::Load();
     QComboBox *categories = frm::Combo1(w);
     vex::FileListBox *effects = frm::File2(w);
@@ -137,8 +140,6 @@ int main(int argc, char **argv)
     report("category pick, 10,000 effects listed:", pick);
     report("refresh (刷新) through the neighbour folder:", refresh);
     report("click on the 200 KB effect until its code shows:", click);
-
-    w->setProgramEndHook({});
     delete w;
     return shown && listed == 10000 ? 0 : 1;
 }

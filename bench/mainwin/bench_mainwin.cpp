@@ -21,6 +21,7 @@
 //   10 times), and then one typed character, median of 50 (goal: 20 ms).
 #include "bench/procstatus.h"
 #include "main/window/editorpart.h"
+#include "main/startup/mainprogram.h"
 #include "main/window/frmtest.h"
 #include "platform/fonts.h"
 #include "platform/mciplayer.h"
@@ -86,6 +87,7 @@ int startupChild(int argc, char **argv, const QString &folder)
     vex::prepareWebEngine();
     QApplication app(argc, argv);
     startApplication(folder);
+    MainProgram program{MainProgram::Steps()};
     frmTest *w = frmTest::Load();
     std::printf("shown %d\n", int(w->isVisible()));
     std::fflush(stdout);
@@ -234,6 +236,7 @@ int loadChild(int argc, char **argv, const QString &folder, const QString &file)
     vex::prepareWebEngine();
     QApplication app(argc, argv);
     startApplication(folder);
+    MainProgram program{MainProgram::Steps()};
     frmTest *w = frmTest::Load();
     QElapsedTimer settle;
     settle.start();
@@ -284,7 +287,6 @@ int loadChild(int argc, char **argv, const QString &folder, const QString &file)
     std::printf("load %.0f stall %.0f peak %.1f key %.2f chars %d\n", loadMs, stall, peakKb / 1024.0, median(keystroke),
                 w->editorBox()->TextLength());
     std::fflush(stdout);
-    w->setProgramEndHook({});
     std::_Exit(0); // the figures are out; tearing down a 20 MB text proves nothing
 }
 
@@ -357,6 +359,7 @@ int main(int argc, char **argv)
     vex::prepareWebEngine();
     QApplication app(argc, argv);
     startApplication(folder.path());
+    MainProgram program{MainProgram::Steps()};
     frmTest *w = frmTest::Load();
 
     QString text;
@@ -445,8 +448,6 @@ int main(int argc, char **argv)
                 (double(heapAfter) - double(heapBefore)) / (1024.0 * 1024.0));
     std::printf("GOAL start of brolvex to the chooser window, login off: %s (goal < 1000 ms)\n", qPrintable(start));
     std::printf("%s\n%s\n", qPrintable(openPage), qPrintable(openRtf));
-
-    w->setProgramEndHook({});
     delete w;
     return 0;
 }

@@ -6,8 +6,6 @@
 #include "main/viewer/browser.h"
 #include "main/window/curtbutton.h"
 #include "main/window/decorationsteps.h"
-#include "main/sounds/form6.h"
-#include "main/window/frmtest.h"
 #include "main/sounds/module1.h"
 #include "common/previewfile.h"
 #include "platform/clipboard.h"
@@ -45,8 +43,6 @@ using vex::named;
 
 namespace {
 
-Formjhb *g_formjhb = nullptr;
-std::function<void()> g_programEndHook = [] { QCoreApplication::quit(); };
 
 // The frame's children are placed in the window's own coordinates, as the
 // window was drawn; the frame sits at (120, 600).
@@ -109,34 +105,16 @@ private:
 
 } // namespace
 
-void ShowSimplifiedWindow()
-{
-    Formjhb::Load();
-}
-
 QString Formjhb::designCaption() { return QStringLiteral("Vexaly（简化版）"); }
 
-Formjhb *Formjhb::instance()
+void Formjhb::Show()
 {
-    if (!g_formjhb)
-        g_formjhb = new Formjhb;
-    return g_formjhb;
+    if (!m_loaded)
+        Form_Load();
+    show();
+    raise();
+    activateWindow();
 }
-
-bool Formjhb::isLoaded() { return g_formjhb != nullptr; }
-
-Formjhb *Formjhb::Load()
-{
-    Formjhb *w = instance();
-    if (!w->m_loaded)
-        w->Form_Load();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
-}
-
-void Formjhb::setProgramEndHook(std::function<void()> endProgram) { g_programEndHook = std::move(endProgram); }
 
 Formjhb::Formjhb()
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -263,11 +241,7 @@ Formjhb::Formjhb()
     SSTab1->setCurrentIndex(0);
 }
 
-Formjhb::~Formjhb()
-{
-    if (g_formjhb == this)
-        g_formjhb = nullptr;
-}
+Formjhb::~Formjhb() = default;
 
 QLabel *Formjhb::statusPanel(int index) const
 {
@@ -332,15 +306,8 @@ void Formjhb::Form_Unload()
         return;
     m_unloaded = true;
     Timer1->stop();
-    Form6::unload();
-    Browser::unload();
-    if (g_formjhb == this)
-        g_formjhb = nullptr;
-    deleteLater();
-    // The program ends with its last main window; the full window may have
-    // been opened beside this one by the first-password settings centre.
-    if (!frmTest::isLoaded() && g_programEndHook)
-        g_programEndHook();
+    Browser::unload(this);
+    emit closed();
 }
 
 // ---- Library
@@ -406,19 +373,10 @@ void Formjhb::Command12_Click()
     OpenPreviewInDefaultBrowser(text1->Text());
 }
 
-void Formjhb::showViewerAt(const QString &relativePage)
-{
-    Browser *viewer = Browser::instance();
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
-    viewer->Web->Navigate(vex::AppFile(relativePage));
-}
-
 void Formjhb::CurtButton1_Click()
 {
     PlayWindowSound();
-    showViewerAt(vex::layout::Tutorial.toString());
+    ShowViewerAt(this, vex::layout::Tutorial.toString());
 }
 
 void Formjhb::CurtButton2_Click()
@@ -436,7 +394,7 @@ void Formjhb::CurtButton3_Click()
 void Formjhb::CurtButton4_Click()
 {
     PlayWindowSound();
-    showViewerAt(vex::layout::Help.toString());
+    ShowViewerAt(this, vex::layout::Help.toString());
 }
 
 void Formjhb::SSTab1_DblClick()

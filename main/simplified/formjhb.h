@@ -7,8 +7,6 @@
 #include <QTime>
 #include <QWidget>
 
-#include <functional>
-
 class CurtButton;
 class QComboBox;
 class QFrame;
@@ -20,10 +18,6 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 
-// What the start-up chain calls for the simplified edition: loads the
-// simplified window if needed and shows it.
-void ShowSimplifiedWindow();
-
 // The simplified main window: category, effect list, code and preview, and a
 // strip of buttons for copying, previewing outside and the companion pages.
 // It keeps nothing of the full window's session state: no backup, no undo,
@@ -33,18 +27,12 @@ class Formjhb : public QWidget
     Q_OBJECT
 
 public:
-    // The one simplified window, created on first use.
-    static Formjhb *instance();
-    static bool isLoaded();
-    // Creates the window if needed, runs its load and shows it; a later call
-    // only brings it to the front.
-    static Formjhb *Load();
-
-    // Runs when the window closed while no other main window is open
-    // (default: the application quits).
-    static void setProgramEndHook(std::function<void()> endProgram);
-
+    // Made by the application object, which owns the one simplified window.
+    Formjhb();
     ~Formjhb() override;
+
+    // Runs the load if needed, shows the window and brings it to the front.
+    void Show();
 
     // The caption of the window.
     static QString designCaption(); // "Vexaly（简化版）"
@@ -89,14 +77,17 @@ public:
     void Web_StatusTextChange(const QString &text);
     void Web_TitleChange(const QString &title);
 
+Q_SIGNALS:
+    // The window unloaded; the application object ends the program with its
+    // last main window.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    Formjhb();
     void Form_Unload();
     void showUsageText();
-    void showViewerAt(const QString &relativePage);
 
     QLabel *m_panels[4] = {};
     bool m_loaded = false;

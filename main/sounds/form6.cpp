@@ -1,10 +1,9 @@
 #include "main/sounds/form6.h"
 
-namespace {
-Form6 *g_form6 = nullptr;
-}
+#include "main/program/programhost.h"
 
-Form6::Form6()
+Form6::Form6(QObject *owner)
+    : QObject(owner)
 {
     setObjectName(QStringLiteral("Form6"));
     MM1 = new vex::MciPlayer(this);
@@ -17,25 +16,25 @@ Form6::Form6()
 
 Form6::~Form6()
 {
-    if (g_form6 == this)
-        g_form6 = nullptr;
+    // Unloading the form closes its devices, whatever they were doing.
+    for (vex::MciPlayer *p : {MM1, MM3, My2})
+        p->setCommand(QStringLiteral("Close"));
 }
 
 Form6 *Form6::instance()
 {
-    if (!g_form6)
-        g_form6 = new Form6;
-    return g_form6;
+    ProgramHost *host = ProgramHost::current();
+    return host ? host->soundPlayers(true) : nullptr;
 }
 
-bool Form6::isLoaded() { return g_form6 != nullptr; }
+bool Form6::isLoaded()
+{
+    ProgramHost *host = ProgramHost::current();
+    return host && host->soundPlayers(false);
+}
 
 void Form6::unload()
 {
-    if (!g_form6)
-        return;
-    for (vex::MciPlayer *p : {g_form6->MM1, g_form6->MM3, g_form6->My2})
-        p->setCommand(QStringLiteral("Close"));
-    delete g_form6;
-    g_form6 = nullptr;
+    if (ProgramHost *host = ProgramHost::current())
+        host->unloadSoundPlayers();
 }

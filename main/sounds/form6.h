@@ -2,15 +2,21 @@
 
 #include "platform/mciplayer.h"
 
-#include <QWidget>
+#include <QObject>
 
 // The hidden form that owns the sound players: one per kind of sound, so a
-// new sound stops only the previous sound of its own kind.
-class Form6 : public QWidget
+// new sound stops only the previous sound of its own kind. It never shows,
+// so it holds its players without being a window. The application object
+// owns it; it is made on first use and unloaded when a main window closes.
+class Form6 : public QObject
 {
     Q_OBJECT
 public:
-    // Created on first use; lives until the main window unloads it.
+    explicit Form6(QObject *owner);
+    ~Form6() override;
+
+    // The application object's players, made on first use; nullptr while
+    // no application object exists (a dialog tested on its own).
     static Form6 *instance();
     static bool isLoaded();
     static void unload();
@@ -18,8 +24,4 @@ public:
     vex::MciPlayer *MM1 = nullptr; // background music, start-up tune, auditions
     vex::MciPlayer *MM3 = nullptr; // typing sound
     vex::MciPlayer *My2 = nullptr; // operation sounds
-
-private:
-    Form6();
-    ~Form6() override;
 };

@@ -9,7 +9,10 @@ namespace {
 void playOperationSound(const char *file)
 {
     const QString set = ReadIniValue(vex::IniPath(), QStringLiteral("音效"), QStringLiteral("总音效"));
-    vex::MciPlayer *p = Form6::instance()->My2;
+    Form6 *players = Form6::instance();
+    if (!players)
+        return;
+    vex::MciPlayer *p = players->My2;
     p->setCommand(QStringLiteral("Stop"));
     p->setCommand(QStringLiteral("Close"));
     p->setFileName(vex::AppFile(QStringLiteral("动画图片/ico/") + set + QLatin1Char('/') + QLatin1String(file)));
@@ -27,7 +30,10 @@ void PlayRefreshSound() { playOperationSound("6.wav"); }
 
 void PlayTypingSound()
 {
-    vex::MciPlayer *p = Form6::instance()->MM3;
+    Form6 *players = Form6::instance();
+    if (!players)
+        return;
+    vex::MciPlayer *p = players->MM3;
     p->setCommand(QStringLiteral("Close"));
     p->setFileName(vex::AppFile(QStringLiteral("song/声音/3.wav")));
     p->setCommand(QStringLiteral("Open"));

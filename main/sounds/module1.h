@@ -1,7 +1,8 @@
 #pragma once
 
 // Operation sounds from the sound set chosen in the settings centre. The set
-// is read at every sound, so a change applies to the very next one.
+// is read at every sound, so a change applies to the very next one. Without
+// an application object there are no players, and the sounds stay silent.
 void PlayButtonSound();
 void PlayOpenSound();
 void PlayMenuSound();

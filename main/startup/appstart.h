@@ -4,8 +4,5 @@
 // and runs the start-up chain.
 int runMainProgram(int argc, char *argv[]);
 
-// Points the start-up chain at the real main windows.
-void installMainWindowOpeners();
-
 // Must run before the application object exists.
 void installWebEngineSettings();

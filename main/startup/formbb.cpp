@@ -10,9 +10,10 @@
 
 using vex::twipsRect;
 
-Formbb::Formbb(QWidget *parent)
+Formbb::Formbb(MainWindowOpeners &open, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_open(open)
 {
     setObjectName(QStringLiteral("Formbb"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,12 +49,11 @@ Formbb::Formbb(QWidget *parent)
 void Formbb::Command1_Click()
 {
     const bool simplified = Option1->isChecked();
+    // The openers outlive the chooser, which may be gone once it closed.
+    MainWindowOpeners &open = m_open;
     close();
-    const MainWindowOpeners &open = mainWindowOpeners();
-    if (simplified) {
-        if (open.showSimplified)
-            open.showSimplified();
-    } else if (open.showFull) {
+    if (simplified)
+        open.showSimplified();
+    else
         open.showFull();
-    }
 }

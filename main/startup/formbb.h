@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class MainWindowOpeners;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -11,7 +12,7 @@ class Formbb : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Formbb(QWidget *parent = nullptr);
+    explicit Formbb(MainWindowOpeners &open, QWidget *parent = nullptr);
 
     QGroupBox *Frame1 = nullptr;
     QRadioButton *Option1 = nullptr; // 简化版
@@ -20,4 +21,6 @@ public:
 
 private:
     void Command1_Click();
+
+    MainWindowOpeners &m_open;
 };

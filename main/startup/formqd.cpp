@@ -8,13 +8,8 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
-
-namespace {
-QPointer<formqd> g_splash;
-}
 
 formqd::formqd(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -55,24 +50,11 @@ bool formqd::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-formqd *formqd::ShowSplash()
+void formqd::Unload()
 {
-    if (!g_splash)
-        g_splash = new formqd;
-    g_splash->show();
-    g_splash->raise();
-    return g_splash;
+    Timer1->stop();
+    close();
 }
-
-void formqd::CloseSplash()
-{
-    if (g_splash) {
-        g_splash->Timer1->stop();
-        g_splash->close();
-    }
-}
-
-formqd *formqd::current() { return g_splash; }
 
 void formqd::Timer1_Timer()
 {

@@ -5,17 +5,16 @@
 class QTimer;
 
 // The splash the full main window shows while it loads: topmost, borderless,
-// no taskbar entry; it closes itself after two seconds or at a click.
+// no taskbar entry; it closes itself after two seconds or at a click. The
+// application object shows it and keeps the one splash.
 class formqd : public QWidget
 {
     Q_OBJECT
 public:
     explicit formqd(QWidget *parent = nullptr);
 
-    // Shown without being waited for; a second call keeps the one splash.
-    static formqd *ShowSplash();
-    static void CloseSplash();
-    static formqd *current();
+    // Closes the splash before its time.
+    void Unload();
 
     QTimer *Timer1 = nullptr;
 

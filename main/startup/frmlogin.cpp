@@ -24,15 +24,14 @@ using vex::twipsRect;
 
 namespace {
 
-void KeepChooserInFront(Formbb *chooser)
+void KeepChooserInFront(MainWindowOpeners &open, Formbb *chooser)
 {
     if (!chooser)
         return;
     // A window manager puts the main window, shown later, over the chooser
     // and keeps it there; as the main window's own dialog the chooser stays
     // in front of it. Without a window manager raising it is enough.
-    const MainWindowOpeners &open = mainWindowOpeners();
-    QWidget *main = open.fullWindow ? open.fullWindow() : nullptr;
+    QWidget *main = open.fullWindow();
     if (main && chooser->parentWidget() != main) {
         const QPoint place = chooser->pos();
         chooser->setParent(main, chooser->windowFlags());
@@ -45,9 +44,10 @@ void KeepChooserInFront(Formbb *chooser)
 
 } // namespace
 
-frmLogin::frmLogin(QWidget *parent)
+frmLogin::frmLogin(MainWindowOpeners &open, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
+    , m_open(open)
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("如果没有设置过,密码则为空."));
@@ -132,16 +132,13 @@ bool frmLogin::Form_Load(vex::SingleInstance &instance)
         if (password3 == QLatin1String("0")) {
             // The settings centre takes the editor's colour from the full
             // main window, so that window comes up first.
-            const MainWindowOpeners &open = mainWindowOpeners();
-            if (open.openFirstPassword) {
-                if (open.showFull)
-                    open.showFull();
-                // The login window may be gone once the question is answered.
-                const QPointer<Formbb> chooser = m_chooser;
-                KeepChooserInFront(chooser);
-                open.openFirstPassword();
-                KeepChooserInFront(chooser);
-            }
+            // The login window may be gone once the question is answered.
+            MainWindowOpeners &open = m_open;
+            open.showFull();
+            const QPointer<Formbb> chooser = m_chooser;
+            KeepChooserInFront(open, chooser);
+            open.openFirstPassword();
+            KeepChooserInFront(open, chooser);
         }
         return true;
     }
@@ -152,7 +149,7 @@ bool frmLogin::Form_Load(vex::SingleInstance &instance)
 
 void frmLogin::ShowChooser()
 {
-    m_chooser = new Formbb;
+    m_chooser = new Formbb(m_open);
     m_chooser->show();
     m_passedOn = true;
     close();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Formbb;
+class MainWindowOpeners;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +17,7 @@ class frmLogin : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmLogin(QWidget *parent = nullptr);
+    explicit frmLogin(MainWindowOpeners &open, QWidget *parent = nullptr);
 
     // Runs the start of the chain. Returns false when this instance must end
     // at once (another one runs); otherwise the login window or the chooser is up.
@@ -43,6 +44,7 @@ private:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    MainWindowOpeners &m_open;
     QPointer<Formbb> m_chooser;
     bool m_ended = false;
     bool m_passedOn = false;

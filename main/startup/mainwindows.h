@@ -1,18 +1,16 @@
 #pragma once
 
-#include <functional>
-
 class QWidget;
 
-// How the start-up chain reaches the windows it opens. The program installs
-// the real ones at start; tests install their own.
-struct MainWindowOpeners
+// How the start-up chain reaches the windows it opens: the application
+// object in the program, a test double in the tests.
+class MainWindowOpeners
 {
-    std::function<void()> showSimplified; // Formjhb
-    std::function<void()> showFull;       // frmTest (loads it if needed)
-    std::function<bool()> fullIsLoaded;
-    std::function<QWidget *()> fullWindow; // frmTest once it is loaded, else nullptr
-    std::function<void()> openFirstPassword; // the settings centre, modal, first-password state
-};
+public:
+    virtual ~MainWindowOpeners() = default;
 
-MainWindowOpeners &mainWindowOpeners();
+    virtual void showSimplified() = 0; // Formjhb
+    virtual void showFull() = 0;       // frmTest (loads it if needed)
+    virtual QWidget *fullWindow() = 0; // frmTest once it is loaded, else nullptr
+    virtual void openFirstPassword() = 0; // the settings centre, modal, first-password state
+};

@@ -1,8 +1,7 @@
 #include "main/viewer/browser.h"
 
-#include "main/simplified/formjhb.h"
-#include "main/window/frmtest.h"
 #include "main/sounds/module1.h"
+#include "platform/programfolder.h"
 #include "platform/twips.h"
 #include "platform/web/webbrowser.h"
 
@@ -13,37 +12,42 @@
 #include <QScreen>
 #include <QPushButton>
 
-namespace {
-Browser *g_browser = nullptr;
-
-// A tool window needs an owner to stay off the taskbar: whichever main
-// window is open.
-QWidget *viewerOwner()
+Browser *Browser::of(QWidget *owner)
 {
-    if (frmTest::isLoaded())
-        return frmTest::instance();
-    if (Formjhb::isLoaded())
-        return Formjhb::instance();
+    if (!owner)
+        return nullptr;
+    // A viewer that was closed is on its way out and counts as unloaded.
+    for (Browser *b : owner->findChildren<Browser *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!b->m_closed)
+            return b;
     return nullptr;
 }
-} // namespace
 
-Browser *Browser::instance()
+Browser *Browser::open(QWidget *owner)
 {
-    if (!g_browser)
-        g_browser = new Browser;
-    return g_browser;
+    if (Browser *b = of(owner))
+        return b;
+    return new Browser(owner);
 }
 
-bool Browser::isLoaded() { return g_browser != nullptr; }
-
-void Browser::unload()
+void Browser::unload(QWidget *owner)
 {
-    delete g_browser;
+    delete of(owner);
 }
 
-Browser::Browser()
-    : QWidget(viewerOwner(), Qt::Tool | Qt::FramelessWindowHint)
+void ShowViewerAt(QWidget *owner, const QString &relativePage)
+{
+    Browser *viewer = Browser::open(owner);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    viewer->Web->Navigate(vex::AppFile(relativePage));
+}
+
+// A tool window needs an owner to stay off the taskbar: the main window that
+// opens it.
+Browser::Browser(QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Browser"));
     setWindowTitle(QStringLiteral("预览"));
@@ -86,12 +90,6 @@ Browser::Browser()
         setGeometry(screen->geometry());
     placeControls();
     setWindowState(Qt::WindowMaximized);
-}
-
-Browser::~Browser()
-{
-    if (g_browser == this)
-        g_browser = nullptr;
 }
 
 void Browser::placeControls()
@@ -156,7 +154,6 @@ void Browser::closeEvent(QCloseEvent *event)
     // the browser only hid the viewer, which stays loaded with its ended
     // browser, so the next full-screen preview learns of it.
     event->accept();
-    if (g_browser == this)
-        g_browser = nullptr;
+    m_closed = true;
     deleteLater();
 }

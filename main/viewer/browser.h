@@ -10,16 +10,19 @@ class WebBrowser;
 }
 
 // The full-screen viewer: a borderless, maximised window without a taskbar
-// entry that shows the preview file, the help pages and the tutorial.
+// entry that shows the preview file, the help pages and the tutorial. Each
+// main window owns its own, so closing the window takes the viewer along.
 class Browser : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Created on first use; lives until it is closed or the main window goes.
-    static Browser *instance();
-    static bool isLoaded();
-    static void unload();
+    // The owner's viewer, if one is loaded.
+    static Browser *of(QWidget *owner);
+    // The owner's viewer, created on first use; lives until it is closed or
+    // its owner unloads it.
+    static Browser *open(QWidget *owner);
+    static void unload(QWidget *owner);
 
     QLabel *Label2 = nullptr;  // title strip
     vex::WebBrowser *Web = nullptr;
@@ -42,7 +45,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    Browser();
-    ~Browser() override;
+    explicit Browser(QWidget *owner);
     void placeControls();
+
+    bool m_closed = false;
 };
+
+// Brings the owner's viewer forward (creating it if needed) at a page of the
+// program folder; an open viewer only changes its page.
+void ShowViewerAt(QWidget *owner, const QString &relativePage);

@@ -2,8 +2,8 @@
 
 #include "common/programlayout.h"
 #include "common/settingskeys.h"
+#include "common/moduleini.h"
 #include "main/settings/storesetting.h"
-#include "main/startup/formqd.h"
 #include "main/window/windowcontrols.h"
 #include "platform/formcontrols.h"
 #include "platform/msgbox.h"
@@ -104,7 +104,7 @@ void AutoBackup::Timer3_Timer()
 void AutoBackup::RecoverFromAutoBackup()
 {
     if (!lastRunEndedCleanly(vex::ini::text(vex::ini::CleanExit))) {
-        formqd::CloseSplash();
+        emit recoveryQuestionComing();
         const int answer = vex::MsgBox(
             QStringLiteral("上次“Vexaly”非正常关闭，这有可能造成用户正在编辑的文本丢失。“Vexaly”正试图恢复发生错误前一分的资料，即将导入系统自动备份中的文本。是否继续？"),
             vex::vbYesNo | vex::vbQuestion);

@@ -50,6 +50,10 @@ public:
     void menuZDBF_Click();   // 自动备份 (the handler owns the tick)
     void meundrzdbf_Click(); // 导入自动备份的文本
 
+Q_SIGNALS:
+    // The recovery question is about to be asked: the splash goes first.
+    void recoveryQuestionComing();
+
 private:
     QPointer<vex::RichTextBox> m_editor;
     QWidget *m_window;

@@ -13,6 +13,7 @@
 #include "main/window/windowcontrols.h"
 
 #include "common/moduleini.h"
+#include "main/program/programhost.h"
 #include "main/viewer/browser.h"
 #include "main/sounds/form6.h"
 #include "main/settings/colorscheme.h"
@@ -49,11 +50,6 @@ using vex::named;
 
 namespace {
 
-frmTest *g_frmTest = nullptr;
-std::function<void()> g_splashHook;
-std::function<void(frmTest *)> g_recoveryHook;
-std::function<void()> g_programEndHook = [] { QCoreApplication::quit(); };
-
 QString ini() { return vex::IniPath(); }
 
 // A settings value read as the old Val() reads numbers: text that is no
@@ -84,29 +80,32 @@ QString frmTestCaption() { return QStringLiteral("Vexaly 7.26"); }
 
 frmTest *frmTest::instance()
 {
-    if (!g_frmTest)
-        g_frmTest = new frmTest;
-    return g_frmTest;
+    ProgramHost *host = ProgramHost::current();
+    return host ? host->fullWindow(true) : nullptr;
 }
 
-bool frmTest::isLoaded() { return g_frmTest != nullptr; }
+bool frmTest::isLoaded()
+{
+    ProgramHost *host = ProgramHost::current();
+    return host && host->fullWindow(false);
+}
 
 frmTest *frmTest::Load()
 {
-    frmTest *w = instance();
-    if (!w->m_loaded)
-        w->Form_Load();
-    else {
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
-    return w;
+    ProgramHost *host = ProgramHost::current();
+    return host ? host->showFullWindow() : nullptr;
 }
 
-void frmTest::setSplashHook(std::function<void()> showSplash) { g_splashHook = std::move(showSplash); }
-void frmTest::setRecoveryHook(std::function<void(frmTest *)> recover) { g_recoveryHook = std::move(recover); }
-void frmTest::setProgramEndHook(std::function<void()> endProgram) { g_programEndHook = std::move(endProgram); }
+void frmTest::Show()
+{
+    if (!m_loaded) {
+        Form_Load();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
 
 frmTest::frmTest()
 {
@@ -138,11 +137,7 @@ frmTest::frmTest()
     connectBrowserBar();
 }
 
-frmTest::~frmTest()
-{
-    if (g_frmTest == this)
-        g_frmTest = nullptr;
-}
+frmTest::~frmTest() = default;
 
 void frmTest::createOperationBar(QWidget *client)
 {
@@ -260,6 +255,7 @@ void frmTest::createHiddenState(QWidget *client)
     PicCaption->hide();
     PicBorder->hide();
     m_autoBackup = new AutoBackup(text1, this);
+    connect(m_autoBackup, &AutoBackup::recoveryQuestionComing, this, &frmTest::recoveryQuestionComing);
 }
 
 void frmTest::createMenus()
@@ -391,8 +387,7 @@ void frmTest::Form_Load()
 
     ApplyColorScheme(colorSchemeTargets());
     AttachCaptionSkin();
-    if (g_splashHook)
-        g_splashHook();
+    emit loadingStarted();
 
     PlaceEffectBar(vex::ini::text(vex::ini::EffectBarPosition));
 
@@ -432,8 +427,7 @@ void frmTest::Form_Load()
     m_operationBar->setAnimationPicture(QPixmap(vex::layout::full(vex::layout::animationFrame(1))));
     m_browserBar->setWidth(twips(11895));
 
-    if (g_recoveryHook)
-        g_recoveryHook(this);
+    emit firstShown();
     m_autoBackup->releaseHold();
 
     FitMainWindowToScreen();
@@ -508,23 +502,15 @@ void frmTest::closeEvent(QCloseEvent *event)
     m_autoBackup->markCleanEnd();
     WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyRefusing));
     unloadForms();
-
-    if (g_frmTest == this)
-        g_frmTest = nullptr;
-    deleteLater();
-    if (g_programEndHook)
-        g_programEndHook();
+    emit closed();
 }
 
 void frmTest::unloadForms()
 {
-    Browser::unload();
-    // The other windows are owned by their own topics; they are found by name.
-    static const QStringList others = {
-        QStringLiteral("Browser2"), QStringLiteral("frmAbout"), QStringLiteral("Frmfind"),
-        QStringLiteral("Form2"), QStringLiteral("Form9"), QStringLiteral("Form1")};
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != this && others.contains(w->objectName()))
+    // The viewer goes at once; the tool windows and dialogs the window owns
+    // close now and are deleted with it.
+    Browser::unload(this);
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isWindow())
             w->close();
-    Form6::unload();
 }

@@ -49,23 +49,29 @@ class frmTest : public QMainWindow
     Q_OBJECT
 
 public:
-    // The one main window, created (not loaded) on first use.
+    // The application object owns the one full main window; these forward to
+    // it. instance() creates the window (not loaded) if none is open; Load()
+    // is what the start-up chain calls.
     static frmTest *instance();
     static bool isLoaded();
-    // Creates the window if needed, runs its load and shows it; a second call
-    // only brings it to the front. What the start-up chain calls.
     static frmTest *Load();
 
-    // Hooks into windows owned elsewhere. The splash is shown without waiting
-    // during the load; the recovery offer runs after the window is shown;
-    // the end hook runs after a confirmed close (default: the application
-    // quits).
-    static void setSplashHook(std::function<void()> showSplash);
-    static void setRecoveryHook(std::function<void(frmTest *)> recoverFromAutoBackup);
-    static void setProgramEndHook(std::function<void()> endProgram);
-
+    // Made by the application object, which owns the window.
+    frmTest();
     ~frmTest() override;
 
+    // Runs the load and shows the window; once loaded, only brings it to the front.
+    void Show();
+
+Q_SIGNALS:
+    // Outward steps of the load and the close; the application object
+    // answers them with the splash, the recovery offer and the program's end.
+    void loadingStarted(); // the splash shows without being waited for
+    void firstShown(); // the window stands: time for the recovery offer
+    void recoveryQuestionComing(); // the splash goes before the question
+    void closed(); // a confirmed close, once the window's own windows are gone
+
+public:
     // ---- Effect bar's tabs (the bar itself is a part of the window)
     QGroupBox *Frame2 = nullptr; // materials tab
     QLabel *Image1 = nullptr;
@@ -314,8 +320,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    frmTest();
-
     void createOperationBar(QWidget *client);
     void createEffectBar(QWidget *client);
     void createTopArea(QWidget *client);
@@ -341,6 +345,7 @@ private:
     // The shutdown asks too; the answer is kept for the close that follows.
     void onCommitDataRequest();
     bool askToClose();
+    // The windows this one owns close with it.
     void unloadForms();
 
     // ==== library: private members (owned by the library topic)
@@ -366,9 +371,6 @@ private:
     // ==== end autobackup private
 
     // ==== commands: private members (owned by the commands topic)
-    // Shows the full-screen viewer without blocking and points it at a page
-    // of the program folder.
-    void showViewerAt(const QString &relativePage);
     // ==== end commands private
 
     // ==== bars: private members (owned by the bars topic)

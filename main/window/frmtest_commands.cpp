@@ -130,13 +130,13 @@ void frmTest::menuWjsb_Click()
 void frmTest::menuIeyulan_Click()
 {
     PlayWindowSound();
-    showViewerAt(vex::layout::Tutorial.toString());
+    ShowViewerAt(this, vex::layout::Tutorial.toString());
 }
 
 void frmTest::menuHelpZX_Click()
 {
     PlayWindowSound();
-    showViewerAt(vex::layout::Help.toString());
+    ShowViewerAt(this, vex::layout::Help.toString());
 }
 
 void frmTest::menuAbout_Click() { frmAbout::ShowModal(this); }
@@ -144,13 +144,3 @@ void frmTest::menuAbout_Click() { frmAbout::ShowModal(this); }
 // The hand-off plays its own sound and decides between the editor dialog
 // and the default editor.
 void frmTest::Command3_Click() { AdvancedEdit(text1, dlgRTFDialogs, this); }
-
-void frmTest::showViewerAt(const QString &relativePage)
-{
-    // An open viewer comes forward and changes its page.
-    Browser *viewer = Browser::instance();
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
-    viewer->Web->Navigate(vex::AppFile(relativePage));
-}

@@ -111,7 +111,7 @@ void frmTest::Command21_Click()
     PlayWindowSound();
     if (!WritePreviewFileOrSay(text1->Text()))
         return;
-    Browser *viewer = Browser::instance();
+    Browser *viewer = Browser::open(this);
     viewer->show();
     viewer->raise();
     if (!viewer->Web->Navigate(PreviewFilePath())) {

@@ -18,24 +18,4 @@ struct KnownKnot
 };
 
 inline const std::vector<KnownKnot> knownKnots = {
-    // main/simplified -> main/viewer
-    {"main/simplified", "main/viewer", "main/simplified/formjhb.cpp", "main/viewer/browser.h"},
-    // main/simplified -> main/window
-    {"main/simplified", "main/window", "main/simplified/formjhb.cpp", "main/window/curtbutton.h"},
-    {"main/simplified", "main/window", "main/simplified/formjhb.cpp", "main/window/decorationsteps.h"},
-    {"main/simplified", "main/window", "main/simplified/formjhb.cpp", "main/window/frmtest.h"},
-    // main/startup -> main/simplified
-    {"main/startup", "main/simplified", "main/startup/openers.cpp", "main/simplified/formjhb.h"},
-    // main/startup -> main/window
-    {"main/startup", "main/window", "main/startup/openers.cpp", "main/window/frmtest.h"},
-    // main/viewer -> main/simplified
-    {"main/viewer", "main/simplified", "main/viewer/browser.cpp", "main/simplified/formjhb.h"},
-    // main/viewer -> main/window
-    {"main/viewer", "main/window", "main/viewer/browser.cpp", "main/window/frmtest.h"},
-    // main/window -> main/startup
-    {"main/window", "main/startup", "main/window/autobackup.cpp", "main/startup/formqd.h"},
-    // main/window -> main/viewer
-    {"main/window", "main/viewer", "main/window/frmtest.cpp", "main/viewer/browser.h"},
-    {"main/window", "main/viewer", "main/window/frmtest_commands.cpp", "main/viewer/browser.h"},
-    {"main/window", "main/viewer", "main/window/frmtest_preview.cpp", "main/viewer/browser.h"},
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/moduleini.h"
+#include "main/startup/mainprogram.h"
 #include "main/window/frmtest.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"
@@ -19,7 +20,9 @@
 class FrmTestFixture
 {
 public:
-    bool setUp()
+    // steps: what of a real start the application object does besides
+    // opening windows (none unless a test looks at it).
+    bool setUp(MainProgram::Steps steps = {})
     {
         static const vex::test::MutedPlayers muted;
         m_folder = std::make_unique<vex::test::ProgramFolderCopy>();
@@ -30,7 +33,9 @@ public:
         if (!ini.open(QIODevice::ReadOnly))
             return false;
         m_shippedIni = ini.readAll();
-        frmTest::setProgramEndHook([this] { ++programEnds; });
+        // The windows belong to an application object, as in the program.
+        m_program = std::make_unique<MainProgram>(steps);
+        QObject::connect(m_program.get(), &MainProgram::lastMainWindowClosed, [this] { ++programEnds; });
         return true;
     }
 
@@ -57,10 +62,12 @@ public:
         return ReadIniValue(vex::IniPath(), QString::fromUtf8(section), QString::fromUtf8(key));
     }
     QString path() const { return m_folder->path(); }
+    MainProgram &program() { return *m_program; }
 
     int programEnds = 0;
 
 private:
     std::unique_ptr<vex::test::ProgramFolderCopy> m_folder;
+    std::unique_ptr<MainProgram> m_program;
     QByteArray m_shippedIni;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/sounds/form6.h"
+#include "main/startup/mainprogram.h"
 #include "main/window/frmtest.h"
 #include "platform/files/filelistbox.h"
 #include "platform/mciplayer.h"
@@ -33,7 +34,7 @@ public:
         vex::setAppPath(m_folder->path());
         QDir().mkpath(file(QStringLiteral("song/音乐素材")));
         QDir().mkpath(file(QStringLiteral("动画图片/用户自添图片")));
-        frmTest::setProgramEndHook([] {});
+        m_program = std::make_unique<MainProgram>(MainProgram::Steps());
         {
             vex::ScriptedBoxes quiet; // settings boxes of the load, if any
             w = frmTest::Load();
@@ -50,6 +51,7 @@ public:
         if (frmTest::isLoaded())
             delete frmTest::instance();
         Form6::unload();
+        m_program.reset();
         w = nullptr;
         m_folder.reset();
     }
@@ -87,4 +89,5 @@ public:
 private:
     std::optional<vex::test::ModalRunner> modal;
     std::unique_ptr<vex::test::ProgramFolderCopy> m_folder;
+    std::unique_ptr<MainProgram> m_program;
 };

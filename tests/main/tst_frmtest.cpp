@@ -216,14 +216,14 @@ void tst_frmTest::loadingShowsTheWindowAndGrantsTheSearchPermit()
 void tst_frmTest::loadingRunsSplashBeforeAndRecoveryAfterShowing()
 {
     QStringList order;
-    frmTest::setSplashHook([&] { order << (frmTest::instance()->isVisible() ? "splash-shown" : "splash"); });
-    frmTest::setRecoveryHook([&](frmTest *w) {
+    frmTest *w = frmTest::instance();
+    connect(w, &frmTest::loadingStarted, this,
+            [&] { order << (frmTest::instance()->isVisible() ? "splash-shown" : "splash"); });
+    connect(w, &frmTest::firstShown, this, [&] {
         order << (w->isVisible() ? "recovery-shown" : "recovery");
         QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly5.88"));
     });
     load();
-    frmTest::setSplashHook({});
-    frmTest::setRecoveryHook({});
     QCOMPARE(order, QStringList({"splash", "recovery-shown"}));
 }
 
@@ -398,7 +398,7 @@ void tst_frmTest::cleanCloseWritesTheFlagsAndEnds()
 {
     frmTest *w = load();
     m.set("自动备份", "ff", QStringLiteral("0"));
-    Browser::instance()->show();
+    Browser::open(w)->show();
     Form6::instance();
     QPointer<frmTest> guard(w);
 
@@ -407,7 +407,7 @@ void tst_frmTest::cleanCloseWritesTheFlagsAndEnds()
     QVERIFY(w->close());
     QCOMPARE(m.get("自动备份", "ff"), QStringLiteral("1"));
     QCOMPARE(m.get("自动备份", "pnod"), QString::number(kTassomyRefusing));
-    QVERIFY(!Browser::isLoaded());
+    QVERIFY(!Browser::of(w));
     QVERIFY(!Form6::isLoaded());
     QVERIFY(!frmTest::isLoaded());
     QCOMPARE(m.programEnds, 1);

@@ -183,8 +183,8 @@ void tst_Preview::fullScreenViewerShowsThePage()
     frmTest *w = frmTest::Load();
     frm::text1(w)->setText(QStringLiteral("<title>全屏</title>x"));
     frm::Command21(w)->click();
-    QVERIFY(Browser::isLoaded());
-    Browser *viewer = Browser::instance();
+    QVERIFY(Browser::of(w));
+    Browser *viewer = Browser::of(w);
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->windowTitle(), QStringLiteral("预览"));
     QVERIFY(viewer->windowFlags() & Qt::FramelessWindowHint);
@@ -192,7 +192,7 @@ void tst_Preview::fullScreenViewerShowsThePage()
     QVERIFY(frm::text1(w)->isVisible()); // the main window keeps its view
 
     viewer->Command2->click();
-    QVERIFY(!Browser::isLoaded());
+    QVERIFY(!Browser::of(w));
 }
 
 void tst_Preview::pageThatClosesTheViewerEndsTheFullScreenPreview()
@@ -200,7 +200,8 @@ void tst_Preview::pageThatClosesTheViewerEndsTheFullScreenPreview()
     frmTest *w = frmTest::Load();
     frm::text1(w)->setText(kClosingPage);
     frm::menuAllqpyl(w)->trigger();
-    Browser *viewer = Browser::instance();
+    Browser *viewer = Browser::of(w);
+    QVERIFY(viewer);
     QVERIFY(waitUntil([&] { return viewer->Web->isClosed(); }));
     QVERIFY(!viewer->isVisible());
 
@@ -244,7 +245,7 @@ void tst_Preview::unwritablePreviewFileIsReportedAsSuch()
     QVERIFY(frm::text1(w)->isVisible());
     QVERIFY(!frm::Frame8(w)->isVisible());
     QCOMPARE(w->windowTitle(), title);
-    QVERIFY(!Browser::isLoaded() || !Browser::instance()->isVisible());
+    QVERIFY(!Browser::of(w) || !Browser::of(w)->isVisible());
 }
 
 int main(int argc, char **argv)

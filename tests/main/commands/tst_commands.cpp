@@ -129,6 +129,8 @@ private slots:
     void menuRows();
     void helpCentreOverAnOpenViewerTurnsItToTheHelpPage();
     void exitAsksBeforeClosing();
+    void closingTheMainWindowTakesTheWindowsItOpenedAlong_data();
+    void closingTheMainWindowTakesTheWindowsItOpenedAlong();
 
 private:
     frmTest *window();
@@ -164,8 +166,8 @@ void tst_Commands::init()
 
 void tst_Commands::cleanup()
 {
+    // The viewer belongs to the main window and goes with it.
     m.unloadWindow();
-    Browser::unload();
     m_clipboard.reset();
     m_launcher.reset();
     m_boxes.reset();
@@ -358,8 +360,8 @@ void tst_Commands::menuRows()
     QVERIFY(m_launcher->launches().isEmpty());
     QCOMPARE(m_boxes->boxes().size(), boxesBefore);
     if (!page.isEmpty()) {
-        QVERIFY(Browser::isLoaded());
-        QCOMPARE(pageOf(Browser::instance()), vex::AppFile(page));
+        QVERIFY(Browser::of(w));
+        QCOMPARE(pageOf(Browser::of(w)), vex::AppFile(page));
     }
     QVERIFY(w->isVisible()); // the main window stays
 }
@@ -368,12 +370,13 @@ void tst_Commands::helpCentreOverAnOpenViewerTurnsItToTheHelpPage()
 {
     frmTest *w = window();
     frm::menuIeyulan(w)->trigger();
-    Browser *viewer = Browser::instance();
+    Browser *viewer = Browser::of(w);
+    QVERIFY(viewer);
     QCOMPARE(pageOf(viewer), vex::AppFile(QStringLiteral("system/转载/jstur.htm")));
 
     const QStringList opened = windowsOpenedBy([&] { frm::menuHelpZX(w)->trigger(); });
     QVERIFY(opened.isEmpty()); // the same viewer, no second one
-    QCOMPARE(Browser::instance(), viewer);
+    QCOMPARE(Browser::of(w), viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(pageOf(viewer), vex::AppFile(QStringLiteral("help/help.htm")));
 }
@@ -392,6 +395,40 @@ void tst_Commands::exitAsksBeforeClosing()
     frm::menuExit(w)->trigger();
     QVERIFY(!w->isVisible());
     QCOMPARE(m.programEnds, 1);
+}
+
+void tst_Commands::closingTheMainWindowTakesTheWindowsItOpenedAlong_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("opened");
+    QTest::addRow("编辑 ...") << "menuFind" << "Frmfind";
+    QTest::addRow("粘贴控制板") << "menuhuatu" << "Form1";
+    QTest::addRow("特效教程") << "menuIeyulan" << "Browser";
+}
+
+void tst_Commands::closingTheMainWindowTakesTheWindowsItOpenedAlong()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, opened);
+    frmTest *w = window();
+    QSet<QWidget *> before = visibleWindows();
+    auto *command = w->findChild<QAction *>(control);
+    QVERIFY(command);
+    command->trigger();
+    QWidget *tool = nullptr;
+    for (QWidget *shown : visibleWindows())
+        if (!before.contains(shown))
+            tool = shown;
+    QVERIFY(tool);
+    QCOMPARE(tool->objectName(), opened);
+
+    QPointer<frmTest> guard(w);
+    m_boxes->queueAnswer(vex::vbOK);
+    QVERIFY(w->close());
+    before.remove(w);
+    QCOMPARE(visibleWindows(), before);
+    QCOMPARE(m.programEnds, 1);
+    QTRY_VERIFY(guard.isNull());
 }
 
 int main(int argc, char **argv)

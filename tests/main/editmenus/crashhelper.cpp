@@ -4,6 +4,7 @@
 // standard output and then waits to be killed.
 
 #include "main/window/autobackup.h"
+#include "main/startup/mainprogram.h"
 #include "main/window/frmtest.h"
 #include "platform/mciplayer.h"
 #include "platform/msgbox.h"
@@ -30,7 +31,7 @@ int main(int argc, char **argv)
     vex::setAppPath(args.at(1));
     vex::ScriptedBoxes boxes; // a recovery offer of an earlier run is declined
 
-    frmTest::setRecoveryHook([](frmTest *w) { w->RecoverFromAutoBackup(); });
+    MainProgram program(MainProgram::OffersRecovery);
     frmTest *w = frmTest::Load();
     frm::text1(w)->setText(args.at(2));
 

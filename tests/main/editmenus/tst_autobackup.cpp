@@ -92,19 +92,13 @@ class tst_AutoBackup : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m.setUp()); }
+    void initTestCase() { QVERIFY(m.setUp(MainProgram::OffersRecovery)); }
     void init()
     {
         m.restoreSettings();
         QFile::remove(vex::AppFile(QStringLiteral("system/自动备份.rtf")));
-        frmTest::setRecoveryHook([](frmTest *w) { w->RecoverFromAutoBackup(); });
     }
-    void cleanup()
-    {
-        m.unloadWindow();
-        frmTest::setRecoveryHook({});
-        frmTest::setSplashHook({});
-    }
+    void cleanup() { m.unloadWindow(); }
 
     void recoveryAtStart_data();
     void recoveryAtStart();
@@ -173,12 +167,13 @@ void tst_AutoBackup::splashClosesBeforeTheQuestion()
 {
     m.set("自动备份", "ff", QStringLiteral("0"));
     writeBackup(QStringLiteral("x"));
-    frmTest::setSplashHook([] { formqd::ShowSplash(); });
+    // A start with its splash: while this one lives, the windows are its.
+    MainProgram program(MainProgram::ShowsSplash | MainProgram::OffersRecovery);
     vex::ScriptedBoxes boxes;
     bool splashShownAtQuestion = true;
     boxes.onBox = [&](const vex::RecordedBox &b) {
         if (b.prompt == kQuestion)
-            splashShownAtQuestion = formqd::current() && formqd::current()->isVisible();
+            splashShownAtQuestion = program.splash() && program.splash()->isVisible();
     };
     boxes.queueAnswer(vex::vbNo);
     frmTest::Load();

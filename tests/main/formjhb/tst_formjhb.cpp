@@ -5,6 +5,7 @@
 #include "main/window/decorationsteps.h"
 #include "main/sounds/form6.h"
 #include "main/simplified/formjhb.h"
+#include "main/startup/mainprogram.h"
 #include "main/window/frmtest.h"
 #include "common/previewfile.h"
 #include "platform/clipboard.h"
@@ -110,10 +111,12 @@ private slots:
     void clockStartsEmptyAndTicks();
     void closingEndsTheProgramAndLeavesTheSettingsAlone();
     void closingBesideTheFullWindowKeepsTheProgram();
+    void aLaterStartBringsTheOpenWindowForward();
     void curtButtonDrawsItsEdgeAndHoverColours();
 
 private:
     std::unique_ptr<vex::test::ProgramFolderCopy> m_folder;
+    std::unique_ptr<MainProgram> m_program;
     int m_ends = 0;
     QString m_workingFolder;
 };
@@ -122,7 +125,8 @@ void tst_Formjhb::initTestCase()
 {
     static const vex::test::MutedPlayers muted;
     m_workingFolder = QDir::currentPath();
-    Formjhb::setProgramEndHook([this] { ++m_ends; });
+    m_program = std::make_unique<MainProgram>(MainProgram::Steps());
+    connect(m_program.get(), &MainProgram::lastMainWindowClosed, this, [this] { ++m_ends; });
 }
 
 void tst_Formjhb::init()
@@ -138,9 +142,7 @@ void tst_Formjhb::init()
 
 void tst_Formjhb::cleanup()
 {
-    if (Formjhb::isLoaded())
-        delete Formjhb::instance();
-    Browser::unload();
+    delete m_program->simplifiedWindow(false); // and its viewer with it
     Form6::unload();
     QDir::setCurrent(m_workingFolder);
     m_folder.reset();
@@ -149,7 +151,7 @@ void tst_Formjhb::cleanup()
 void tst_Formjhb::startShowsNewestEffectsUsageTextAndStartPage()
 {
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly（简化版）"));
     QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -206,7 +208,7 @@ void tst_Formjhb::choosingACategoryListsItsFolder()
     QFETCH(QString, category);
     QFETCH(QString, folder);
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     const QString title = w->Frame1->title();
     Form6::instance()->My2->clearLog();
 
@@ -228,7 +230,7 @@ void tst_Formjhb::missingCategoryFolderIsReported()
 {
     QVERIFY(QDir(vex::AppFile(QStringLiteral("html/最新/娱乐"))).removeRecursively());
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     const QString before = w->File2->Path();
     const int row = w->Combo1->findText(QStringLiteral("娱乐特效"));
     w->Combo1->setCurrentIndex(row);
@@ -247,7 +249,7 @@ void tst_Formjhb::choosingAnEffectLoadsItsCodeAndPreviewsIt()
     QVERIFY(writeEffect(folder + QStringLiteral("/标题测试.htm"),
                         QStringLiteral("<html><head><title>代码页</title></head>\r\n<body>你好</body></html>")));
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     Form6::instance()->My2->clearLog();
 
     QVERIFY(w->File2->setFileName(QStringLiteral("标题测试.htm"))); // raises Click
@@ -267,7 +269,7 @@ void tst_Formjhb::choosingAnEffectLoadsItsCodeAndPreviewsIt()
 
 void tst_Formjhb::choosingAnEffectOnThePreviewTabShowsThePageThere()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     w->SSTab1->setCurrentIndex(1);
     QVERIFY(w->File2->ListCount() > 1);
     w->File2->selectRow(1, true);
@@ -283,7 +285,7 @@ void tst_Formjhb::fileThatIsNotRichTextKeepsThePreviousEffect()
     const QString folder = vex::AppFile(QStringLiteral("html/最新/4.0"));
     QVERIFY(writeBytes(folder + QStringLiteral("/纯文本.htm"), "<html><body>plain</body></html>\r\n"));
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     const QString usage = w->text1->Text();
     const QByteArray preview = readAll(PreviewFilePath());
 
@@ -300,7 +302,7 @@ void tst_Formjhb::fileThatIsNotRichTextKeepsThePreviousEffect()
 
 void tst_Formjhb::arrowKeysLoadEachEffectInTurn()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     QVERIFY(w->File2->ListCount() >= 2);
     w->File2->selectRow(0, true);
     vex::MciPlayer *sound = Form6::instance()->My2;
@@ -326,7 +328,7 @@ void tst_Formjhb::pageThatClosesTheBrowserEndsTheLocalPreview()
     QVERIFY(writeEffect(folder + QStringLiteral("/关闭.htm"),
                         QStringLiteral("<html><body><script>setTimeout(function(){window.close();}, 50);</script></body></html>")));
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     QVERIFY(w->File2->setFileName(QStringLiteral("关闭.htm")));
     QVERIFY(waitUntil([&] { return w->Web->isClosed(); }));
     QVERIFY(boxes.boxes().isEmpty());
@@ -346,7 +348,7 @@ void tst_Formjhb::copyPutsTheWholeCodeOnTheClipboard()
 {
     vex::FakeClipboard clipboard;
     clipboard.text = QStringLiteral("old");
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
 
     // Before any effect: the usage text.
     w->Command25->click();
@@ -363,7 +365,7 @@ void tst_Formjhb::copyPutsTheWholeCodeOnTheClipboard()
 
 void tst_Formjhb::externalPreviewWritesThePreviewFileAndAsksTheShell()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     w->File2->selectRow(0, true);
     QVERIFY(writeBytes(PreviewFilePath(), "someone else's preview"));
     vex::RecordingLauncher launcher;
@@ -387,7 +389,7 @@ void tst_Formjhb::unwritablePreviewFileIsReportedAsSuch_data()
 void tst_Formjhb::unwritablePreviewFileIsReportedAsSuch()
 {
     QFETCH(bool, external);
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     if (external)
         w->File2->selectRow(0, true);
     // A folder in the preview file's place cannot be written over.
@@ -429,7 +431,7 @@ void tst_Formjhb::colourTools()
     }
     vex::ScriptedBoxes boxes;
     vex::RecordingLauncher launcher;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     const qsizetype before = boxes.boxes().size();
 
     w->CurtButton2->click();
@@ -452,7 +454,7 @@ void tst_Formjhb::homePageGoesThroughTheShell()
 {
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     w->CurtButton3->click();
     QCOMPARE(launcher.launches().size(), 1);
     QCOMPARE(launcher.launches().first().kind, vex::LaunchRecord::Shell);
@@ -476,12 +478,12 @@ void tst_Formjhb::viewerPages()
 {
     QFETCH(QString, button);
     QFETCH(QString, page);
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     auto *b = w->findChild<CurtButton *>(button);
     QVERIFY(b);
     b->click();
-    QVERIFY(Browser::isLoaded());
-    Browser *viewer = Browser::instance();
+    QVERIFY(Browser::of(w));
+    Browser *viewer = Browser::of(w);
     QVERIFY(viewer->isVisible());
     QCOMPARE(shownFile(viewer->Web), vex::AppFile(page));
     QVERIFY(waitUntil([&] { return !viewer->Label2->text().isEmpty() && !viewer->Web->Busy(); }));
@@ -491,7 +493,7 @@ void tst_Formjhb::viewerPages()
 
 void tst_Formjhb::browserStatusAndTitleReachTheWindow()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     emit w->Web->StatusTextChange(QStringLiteral("正在打开网页"));
     QCOMPARE(w->statusPanel(1)->text(), QStringLiteral("正在打开网页"));
     emit w->Web->TitleChange(QStringLiteral("页"));
@@ -516,7 +518,7 @@ void tst_Formjhb::timeOfDayTextHasNoTimeZone()
 
 void tst_Formjhb::clockStartsEmptyAndTicks()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     QVERIFY(w->Label2->text().isEmpty());
     QCOMPARE(w->Timer1->interval(), 1000);
     QVERIFY(waitUntil([&] { return !w->Label2->text().isEmpty(); }, 3000));
@@ -535,34 +537,44 @@ void tst_Formjhb::closingEndsTheProgramAndLeavesTheSettingsAlone()
     QVERIFY(writeBytes(vex::IniPath(), ini));
     const bool backupExisted = QFile::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf")));
     vex::RecordingLauncher launcher;
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     w->File2->selectRow(0, true);
     w->Command12->click();
     w->CurtButton4->click();
     QVERIFY(Form6::isLoaded());
-    QVERIFY(Browser::isLoaded());
+    QVERIFY(Browser::of(w));
 
     QVERIFY(w->close());
     QCOMPARE(m_ends, 1);
-    QVERIFY(!Formjhb::isLoaded());
+    QVERIFY(!m_program->simplifiedWindow(false));
     QVERIFY(!Form6::isLoaded());
-    QVERIFY(!Browser::isLoaded());
+    QVERIFY(!Browser::of(w));
     QCOMPARE(readAll(vex::IniPath()), ini);
     QCOMPARE(QFile::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf"))), backupExisted);
 }
 
 void tst_Formjhb::closingBesideTheFullWindowKeepsTheProgram()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     frmTest *full = frmTest::instance();
     QVERIFY(w->close());
     QCOMPARE(m_ends, 0);
     delete full;
 }
 
+void tst_Formjhb::aLaterStartBringsTheOpenWindowForward()
+{
+    Formjhb *w = m_program->showSimplifiedWindow();
+    w->showMinimized();
+    QVERIFY(w->isMinimized());
+    m_program->bringMainWindowForward();
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+}
+
 void tst_Formjhb::curtButtonDrawsItsEdgeAndHoverColours()
 {
-    Formjhb *w = Formjhb::Load();
+    Formjhb *w = m_program->showSimplifiedWindow();
     CurtButton *b = w->Command25;
     QCOMPARE(b->Caption(), QStringLiteral("复制代码"));
     QCOMPARE(b->ToolTipText(), QStringLiteral("将特效代码复制"));

@@ -1,6 +1,7 @@
 #include "common/moduleini.h"
 #include "main/sounds/form6.h"
 #include "main/sounds/module1.h"
+#include "main/startup/mainprogram.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "tests/support/programfoldercopy.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
         // before the first player starts GStreamer.
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
         qputenv("GST_PLUGIN_FEATURE_RANK", "fakeaudiosink:MAX");
+        // The sound players belong to the application object.
+        m_program = std::make_unique<MainProgram>(MainProgram::Steps());
     }
     void init()
     {
@@ -135,6 +138,8 @@ private Q_SLOTS:
     }
 
 private:
+    std::unique_ptr<MainProgram> m_program;
+
     // A sine tone as 16-bit mono PCM at 8 kHz.
     static bool writeTone(const QString &path, int ms)
     {

@@ -1,7 +1,7 @@
 #include "main/startup/formbb.h"
 #include "main/startup/formqd.h"
 #include "main/startup/frmlogin.h"
-#include "main/startup/mainwindows.h"
+#include "main/startup/mainprogram.h"
 #include "main/settings/passworddigest.h"
 #include "platform/gbk.h"
 #include "platform/mciplayer.h"
@@ -9,6 +9,7 @@
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
 #include "tests/support/desktopdoubles.h"
+#include "tests/support/recordingopeners.h"
 
 #include <QApplication>
 #include <QFile>
@@ -82,10 +83,7 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_opened.clear();
-        mainWindowOpeners() = MainWindowOpeners{};
-        mainWindowOpeners().showFull = [this] { m_opened << QStringLiteral("full"); };
-        mainWindowOpeners().showSimplified = [this] { m_opened << QStringLiteral("simplified"); };
+        m_open = vex::test::RecordingOpeners{};
         m_instanceName = QStringLiteral("vexaly-test-%1-%2").arg(::getpid()).arg(++m_round);
     }
     void cleanup() { closeAllWindows(); }
@@ -147,7 +145,7 @@ private Q_SLOTS:
         writeSettings(m_dir.path(), password1, QString(), password3);
         vex::ScriptedBoxes boxes;
         vex::SingleInstance instance(m_instanceName);
-        auto *login = new frmLogin;
+        auto *login = new frmLogin(m_open);
         login->setAttribute(Qt::WA_DeleteOnClose);
         QVERIFY(login->Form_Load(instance));
         QCOMPARE(login->isVisible(), loginShown);
@@ -161,15 +159,15 @@ private Q_SLOTS:
     void neverSetPasswordOpensFullWindowThenSettingsCentre()
     {
         writeSettings(m_dir.path(), QStringLiteral("1"), QString(), QStringLiteral("0"));
-        mainWindowOpeners().openFirstPassword = [this] {
+        m_open.onFirstPassword = [this] {
             QVERIFY(visibleTopLevel<Formbb>()); // over the chooser
-            m_opened << QStringLiteral("settings");
+            m_open.opened << QStringLiteral("settings");
         };
         vex::SingleInstance instance(m_instanceName);
-        auto *login = new frmLogin;
+        auto *login = new frmLogin(m_open);
         login->setAttribute(Qt::WA_DeleteOnClose);
         QVERIFY(login->Form_Load(instance));
-        QCOMPARE(m_opened, (QStringList{QStringLiteral("full"), QStringLiteral("settings")}));
+        QCOMPARE(m_open.opened, (QStringList{QStringLiteral("full"), QStringLiteral("settings")}));
     }
 
     void wrongPasswordSelectsTheTextRightOneOpensTheChooser()
@@ -177,7 +175,7 @@ private Q_SLOTS:
         writeSettings(m_dir.path(), QStringLiteral("0"), PasswordDigest(QStringLiteral("pw")), QStringLiteral("1"));
         vex::ScriptedBoxes boxes;
         vex::SingleInstance instance(m_instanceName);
-        auto *login = new frmLogin;
+        auto *login = new frmLogin(m_open);
         login->setAttribute(Qt::WA_DeleteOnClose);
         QVERIFY(login->Form_Load(instance));
         QVERIFY(login->isVisible());
@@ -213,7 +211,7 @@ private Q_SLOTS:
             activationsWhileTheMessageShows = int(activated.count());
         };
         vex::SingleInstance second(m_instanceName);
-        frmLogin login;
+        frmLogin login(m_open);
         QVERIFY(!login.Form_Load(second));
         QCOMPARE(activationsWhileTheMessageShows, 0);
         QVERIFY(!login.isVisible());
@@ -249,7 +247,7 @@ private Q_SLOTS:
     {
         QFETCH(int, ticked);
         QFETCH(QString, opened);
-        auto *chooser = new Formbb;
+        auto *chooser = new Formbb(m_open);
         chooser->show();
         QVERIFY(!chooser->Option1->isChecked() && !chooser->Option2->isChecked());
         if (ticked == 1)
@@ -258,14 +256,15 @@ private Q_SLOTS:
             chooser->Option2->setChecked(true);
         QPointer<Formbb> guard(chooser);
         chooser->Command1->click();
-        QCOMPARE(m_opened, QStringList{opened});
+        QCOMPARE(m_open.opened, QStringList{opened});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
     }
 
     void splashClosesByTimerOrClick()
     {
-        formqd *s = formqd::ShowSplash();
+        MainProgram program{MainProgram::Steps()};
+        formqd *s = program.showSplash();
         QVERIFY(s->isVisible());
         QVERIFY(s->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(s->Timer1->interval(), 2000);
@@ -273,7 +272,7 @@ private Q_SLOTS:
         QPointer<formqd> guard(s);
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull() || !guard->isVisible(), 15000);
 
-        s = formqd::ShowSplash();
+        s = program.showSplash();
         guard = s;
         QTest::mouseClick(s, Qt::LeftButton);
         QVERIFY(guard.isNull() || !guard->isVisible());
@@ -281,7 +280,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
-    QStringList m_opened;
+    vex::test::RecordingOpeners m_open;
     QString m_instanceName;
     int m_round = 0;
 };

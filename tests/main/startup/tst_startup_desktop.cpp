@@ -7,8 +7,8 @@
 #include "main/startup/formbb.h"
 #include "main/startup/formqd.h"
 #include "main/startup/frmlogin.h"
+#include "main/startup/mainprogram.h"
 #include "main/window/frmtest.h"
-#include "main/startup/mainwindows.h"
 #include "tests/support/privatedisplay.h"
 #include "tests/support/programfoldercopy.h"
 #include "platform/mciplayer.h"
@@ -63,6 +63,15 @@ template <typename T> T *visibleWindow()
     return nullptr;
 }
 
+// The program's own start, with the settings centre of the first password
+// replaced by what the test gives.
+class ProgramWithOwnQuestion : public MainProgram
+{
+public:
+    std::function<void()> question;
+    void openFirstPassword() override { question(); }
+};
+
 } // namespace
 
 class tst_StartupDesktop : public QObject
@@ -84,8 +93,6 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        if (frmTest::isLoaded())
-            delete frmTest::instance();
         for (QWidget *w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -112,14 +119,13 @@ private Q_SLOTS:
         QVERIFY(ReadIniValue(vex::IniPath(), QStringLiteral("password"), QStringLiteral("password3"))
                 == QLatin1String("0"));
 
-        installMainWindowOpeners();
-        frmTest::setProgramEndHook([] {});
+        ProgramWithOwnQuestion program;
         double splashShare = 2; // the least share seen
         double chooserShareDuringQuestion = 0;
         // The question stands in for the settings centre and outlasts the
         // splash, as the settings centre does. Meanwhile the screen is read
         // every 100 ms: the splash's place while it is up, then the chooser's.
-        mainWindowOpeners().openFirstPassword = [&] {
+        program.question = [&] {
             QDialog question(frmTest::instance());
             question.setGeometry(0, 0, 60, 40); // clear of the chooser
             QElapsedTimer clock;
@@ -127,7 +133,7 @@ private Q_SLOTS:
             qint64 splashGone = -1;
             QTimer poll;
             connect(&poll, &QTimer::timeout, &question, [&] {
-                if (formqd *splash = formqd::current()) {
+                if (formqd *splash = program.splash()) {
                     if (clock.elapsed() > 300) // settled on the screen
                         if (const double share = shareOnScreen(splash); share >= 0)
                             splashShare = std::min(splashShare, share);
@@ -145,14 +151,14 @@ private Q_SLOTS:
         };
         vex::ScriptedBoxes boxes;
         vex::SingleInstance instance(QStringLiteral("vexaly-desktop-test-%1").arg(::getpid()));
-        frmLogin login;
+        frmLogin login(program);
         QVERIFY(login.Form_Load(instance));
         QVERIFY(frmTest::isLoaded());
         QVERIFY2(splashShare > 0.9 && splashShare <= 1, qPrintable(QString::number(splashShare)));
 
         QVERIFY2(chooserShareDuringQuestion > 0.9, qPrintable(QString::number(chooserShareDuringQuestion)));
         // With the splash and the question gone, the chooser is what the user sees.
-        QVERIFY(!formqd::current());
+        QVERIFY(!program.splash());
         Formbb *chooser = visibleWindow<Formbb>();
         QVERIFY(chooser);
         QVERIFY(QTest::qWaitForWindowExposed(chooser));

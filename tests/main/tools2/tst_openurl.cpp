@@ -1,5 +1,6 @@
 #include "main/tools/formopenurl.h"
 #include "main/window/frmtest.h"
+#include "main/startup/mainprogram.h"
 #include "platform/dialogs.h"
 #include "platform/mciplayer.h"
 #include "platform/programfolder.h"
@@ -173,6 +174,7 @@ void tst_OpenUrl::cancelChangesNothingOutside()
 
 void tst_OpenUrl::browserBarOpensItModallyOverTheMainWindow()
 {
+    MainProgram program{MainProgram::Steps()}; // which owns the main window
     frmTest *w = frmTest::instance();
     const QString folder = m_folder->file(QStringLiteral("song"));
     bool modal = false;

@@ -1,7 +1,0 @@
-#include "main/startup/mainwindows.h"
-
-MainWindowOpeners &mainWindowOpeners()
-{
-    static MainWindowOpeners openers;
-    return openers;
-}
