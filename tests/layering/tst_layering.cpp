@@ -3,8 +3,6 @@
 // cycle, and no header includes itself through others. The source tree is
 // read as it stands, so a stray include fails here before it sets in.
 
-#include "knownknots.h"
-
 #include <QtTest>
 
 #include <QDir>
@@ -172,14 +170,6 @@ QStringList wayBetween(const Graph &g, const QString &from, const QString &to)
     return steps;
 }
 
-bool listed(const QList<KnownKnot> &known, const Include &i)
-{
-    return std::any_of(known.cbegin(), known.cend(), [&](const KnownKnot &k) {
-        return i.file == QLatin1String(k.file) && i.header == QLatin1String(k.header)
-            && folderOf(i.file) == QLatin1String(k.from) && folderOf(i.header) == QLatin1String(k.to);
-    });
-}
-
 bool under(const QString &folder, const QString &top)
 {
     return folder == top || folder.startsWith(top + u'/');
@@ -200,7 +190,7 @@ QStringList reachBeyond(const QList<Include> &includes, const QString &layer, co
     return faults;
 }
 
-QStringList unlistedCycleIncludes(const QList<Include> &includes, const QList<KnownKnot> &known)
+QStringList folderCycleIncludes(const QList<Include> &includes)
 {
     const Graph g = folderGraph(includes);
     const QHash<QString, int> component = components(g);
@@ -209,32 +199,13 @@ QStringList unlistedCycleIncludes(const QList<Include> &includes, const QList<Kn
         for (auto to = from.value().cbegin(); to != from.value().cend(); ++to) {
             if (!inOneCycle(g, component, from.key(), to.key()))
                 continue;
-            QStringList unlisted;
+            QStringList edge;
             for (const Include &i : to.value())
-                if (!listed(known, i))
-                    unlisted << evidence(i);
-            if (!unlisted.isEmpty())
-                faults << QStringLiteral("%1 -> %2 closes a folder cycle: %3; the way back: %4")
-                              .arg(from.key(), to.key(), unlisted.join(QLatin1String(", ")),
-                                   wayBetween(g, to.key(), from.key()).join(QLatin1String(", then ")));
+                edge << evidence(i);
+            faults << QStringLiteral("%1 -> %2 closes a folder cycle: %3; the way back: %4")
+                          .arg(from.key(), to.key(), edge.join(QLatin1String(", ")),
+                               wayBetween(g, to.key(), from.key()).join(QLatin1String(", then ")));
         }
-    return faults;
-}
-
-QStringList staleKnots(const QList<Include> &includes, const QList<KnownKnot> &known)
-{
-    const Graph g = folderGraph(includes);
-    const QHash<QString, int> component = components(g);
-    QStringList faults;
-    for (const KnownKnot &k : known) {
-        const auto found = std::find_if(includes.cbegin(), includes.cend(), [&](const Include &i) { return listed({k}, i); });
-        const QString knot = QStringLiteral("%1 -> %2 (%3 includes %4)").arg(k.from, k.to, k.file, k.header);
-        if (found == includes.cend())
-            faults << knot + QStringLiteral(" no longer exists: delete its line in knownknots.h");
-        else if (!inOneCycle(g, component, k.from, k.to))
-            faults << knot + QStringLiteral(" at line %1 no longer closes a cycle: delete its line in knownknots.h")
-                                 .arg(found->line);
-    }
     return faults;
 }
 
@@ -306,15 +277,9 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), report(faults));
     }
 
-    void noIncludeBeyondTheKnownKnotsTiesFoldersIntoACycle()
+    void noIncludeTiesFoldersIntoACycle()
     {
-        const QStringList faults = unlistedCycleIncludes(includes, {knownKnots.cbegin(), knownKnots.cend()});
-        QVERIFY2(faults.isEmpty(), report(faults));
-    }
-
-    void everyKnownKnotStillTiesItsCycle()
-    {
-        const QStringList faults = staleKnots(includes, {knownKnots.cbegin(), knownKnots.cend()});
+        const QStringList faults = folderCycleIncludes(includes);
         QVERIFY2(faults.isEmpty(), report(faults));
     }
 
@@ -333,10 +298,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("faults");
 
         const Check commonLayer = [](const QList<Include> &i) { return reachBeyond(i, "common", {"common", "platform"}); };
-        const QList<KnownKnot> known = {{"main", "main/tools", "main/a.cpp", "main/tools/t.h"}};
-        const Check unlisted = [known](const QList<Include> &i) { return unlistedCycleIncludes(i, known); };
-        const QList<KnownKnot> bothWays = known + QList<KnownKnot>{{"main/tools", "main", "main/tools/t.cpp", "main/m.h"}};
-        const Check stale = [known](const QList<Include> &i) { return staleKnots(i, known); };
+        const Check cycles = [](const QList<Include> &i) { return folderCycleIncludes(i); };
         const Check headers = [](const QList<Include> &i) { return headerCycles(i); };
 
         QTest::addRow("common including a main header")
@@ -348,30 +310,23 @@ private Q_SLOTS:
         QTest::addRow("an include behind #if still counts")
             << Files{{"common/c.cpp", "#if HAVE_X\n#include \"chrome/x.h\"\n#endif\n"}, {"chrome/x.h", ""}}
             << commonLayer << QStringList{"common/c.cpp:2 -> chrome/x.h"};
-        QTest::addRow("a listed include ties two folders")
-            << Files{{"main/a.cpp", "#include \"main/tools/t.h\"\n"}, {"main/tools/t.h", "#include \"main/m.h\"\n"}, {"main/m.h", ""}}
-            << unlisted << QStringList{"main/tools -> main closes a folder cycle: main/tools/t.h:1 -> main/m.h; "
-                                       "the way back: main/a.cpp:1 -> main/tools/t.h"};
-        QTest::addRow("a second include joins a listed knot")
+        QTest::addRow("two folders including each other")
             << Files{{"main/a.cpp", "#include \"main/tools/t.h\"\n"}, {"main/b.cpp", "\n#include \"tools/t.h\"\n"},
                      {"main/tools/t.h", ""}, {"main/tools/t.cpp", "#include \"main/m.h\"\n"}, {"main/m.h", ""}}
-            << Check([bothWays](const QList<Include> &i) { return unlistedCycleIncludes(i, bothWays); })
-            << QStringList{"main -> main/tools closes a folder cycle: main/b.cpp:2 -> main/tools/t.h; "
-                           "the way back: main/tools/t.cpp:1 -> main/m.h"};
+            << cycles
+            << QStringList{"main -> main/tools closes a folder cycle: main/a.cpp:1 -> main/tools/t.h, "
+                           "main/b.cpp:2 -> main/tools/t.h; the way back: main/tools/t.cpp:1 -> main/m.h",
+                           "main/tools -> main closes a folder cycle: main/tools/t.cpp:1 -> main/m.h; "
+                           "the way back: main/a.cpp:1 -> main/tools/t.h"};
         QTest::addRow("a cycle through three folders")
             << Files{{"color/a.h", "#include \"search/b.h\"\n"}, {"search/b.h", "#include \"utilities/c.h\"\n"},
                      {"utilities/c.h", "#include \"color/a.h\"\n"}}
-            << Check([](const QList<Include> &i) { return unlistedCycleIncludes(i, {}).mid(0, 1); })
+            << Check([](const QList<Include> &i) { return folderCycleIncludes(i).mid(0, 1); })
             << QStringList{"color -> search closes a folder cycle: color/a.h:1 -> search/b.h; "
                            "the way back: search/b.h:1 -> utilities/c.h, then utilities/c.h:1 -> color/a.h"};
-        QTest::addRow("a listed include that is gone")
-            << Files{{"main/a.cpp", "// #include \"main/tools/t.h\"\n"}, {"main/tools/t.h", "#include \"main/m.h\"\n"}, {"main/m.h", ""}}
-            << stale << QStringList{"main -> main/tools (main/a.cpp includes main/tools/t.h) no longer exists: "
-                                    "delete its line in knownknots.h"};
-        QTest::addRow("a listed include whose way back is gone")
+        QTest::addRow("folders including each other one way only")
             << Files{{"main/a.cpp", "#include \"main/tools/t.h\"\n"}, {"main/tools/t.h", ""}}
-            << stale << QStringList{"main -> main/tools (main/a.cpp includes main/tools/t.h) at line 1 no longer "
-                                    "closes a cycle: delete its line in knownknots.h"};
+            << cycles << QStringList{};
         QTest::addRow("two headers including each other")
             << Files{{"chrome/a.h", "#include \"chrome/b.h\"\n"}, {"chrome/b.h", "#pragma once\n#include \"a.h\"\n"}}
             << headers << QStringList{"chrome/a.h:1 -> chrome/b.h, then chrome/b.h:2 -> chrome/a.h"};
