@@ -62,12 +62,12 @@ private slots:
     void exportCopiesTheFavouriteUnderTheExtension_data();
     void exportCopiesTheFavouriteUnderTheExtension();
     void exportReplacesAFileOfTheSameName();
-    void exportFailures_data();
-    void exportFailures();
+    void failedExportReportsAWrongPathAndWritesNothing_data();
+    void failedExportReportsAWrongPathAndWritesNothing();
     void exportFolderFollowsClicksNotDriveChanges();
     void unreadableDriveIsReported();
     void leavingAsksFirst();
-    void noteOnTheFormats();
+    void formatsButtonExplainsTheFormats();
 
 private:
     void selectEffect(const QString &name) { QVERIFY(frm::File2(m.w)->setFileName(name)); }
@@ -397,7 +397,7 @@ void tst_EffectDialogs::exportReplacesAFileOfTheSameName()
     QCOMPARE(DialogsFixture::contents(target), DialogsFixture::contents(frm::Text2(m.w)->text()));
 }
 
-void tst_EffectDialogs::exportFailures_data()
+void tst_EffectDialogs::failedExportReportsAWrongPathAndWritesNothing_data()
 {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QString>("folder"); // relative to a scratch folder; "" = the scratch folder
@@ -408,7 +408,7 @@ void tst_EffectDialogs::exportFailures_data()
     QTest::newRow("extension with a colon") << true << QString() << QVariant(QStringLiteral(":x"));
 }
 
-void tst_EffectDialogs::exportFailures()
+void tst_EffectDialogs::failedExportReportsAWrongPathAndWritesNothing()
 {
     QFETCH(bool, selected);
     QFETCH(QString, folder);
@@ -489,7 +489,7 @@ void tst_EffectDialogs::leavingAsksFirst()
     QVERIFY(!d.isVisible());
 }
 
-void tst_EffectDialogs::noteOnTheFormats()
+void tst_EffectDialogs::formatsButtonExplainsTheFormats()
 {
     vex::ScriptedBoxes boxes;
     Form4 d(m.w);

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(!a.contains(QStringLiteral("秘密")));
     }
 
-    void passwordMatch_data()
+    void typedPasswordMatchesDigestOrOldPlainValue_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::addRow("digest-like but lower-case hex is a plain value")
             << abc.toLower() << abc.toLower() << true;
     }
-    void passwordMatch()
+    void typedPasswordMatchesDigestOrOldPlainValue()
     {
         QFETCH(QString, stored);
         QFETCH(QString, typed);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(PasswordMatches(typed, stored), matches);
     }
 
-    void loginOrChooser_data()
+    void loginAppearsWhenCheckedAndSetOrKeysAreMissing_data()
     {
         QTest::addColumn<QString>("password1");
         QTest::addColumn<QString>("password3");
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QTest::addRow("check on, never set") << "0" << "0" << false;
         QTest::addRow("keys missing") << "" << "" << true;
     }
-    void loginOrChooser()
+    void loginAppearsWhenCheckedAndSetOrKeysAreMissing()
     {
         QFETCH(QString, password1);
         QFETCH(QString, password3);
