@@ -139,9 +139,9 @@ private slots:
     void cleanup();
     void attachingTakesTheFrameOver();
     void captionPaintsTitleAndMenuTitlesInTheirColours();
-    void captionLayoutOnA600PixelWindow();
-    void hitTesting_data();
-    void hitTesting();
+    void captionButtonsAndTextSitOnA600PixelWindow();
+    void eachPointOfTheFrameHitTestsAsItsPart_data();
+    void eachPointOfTheFrameHitTestsAsItsPart();
     void fixedSizeWindowHasNoSizingEdges();
     void clickingAMenuTitleOpensItsPopupOwnerDrawn();
     void altAndLetterOpensTheMenu();
@@ -157,8 +157,8 @@ private slots:
     void typingALetterCarriesOutTheFirstItemWithIt();
     void captionIconOpensTheWindowMenu_data();
     void captionIconOpensTheWindowMenu();
-    void secondClickOnTheIconWithItsMenuOpen_data();
-    void secondClickOnTheIconWithItsMenuOpen();
+    void onlyAQuickSecondClickOnTheIconCloses_data();
+    void onlyAQuickSecondClickOnTheIconCloses();
     void closeButtonClosesTheWindow();
     void releasingOffTheButtonDoesNothing();
     void maximiseButtonToggles();
@@ -231,7 +231,7 @@ void tst_ChromeCaption::captionPaintsTitleAndMenuTitlesInTheirColours()
     QVERIFY(inactive.pixelColor(300, 5) != img.pixelColor(300, 5));
 }
 
-void tst_ChromeCaption::captionLayoutOnA600PixelWindow()
+void tst_ChromeCaption::captionButtonsAndTextSitOnA600PixelWindow()
 {
     SkinnedWindow s;
     makeSkinnedWindow(s);
@@ -241,7 +241,7 @@ void tst_ChromeCaption::captionLayoutOnA600PixelWindow()
     QCOMPARE(s.caption->CaptionTextRect(), QRect(QPoint(92, 11), QPoint(503, 28)));
 }
 
-void tst_ChromeCaption::hitTesting_data()
+void tst_ChromeCaption::eachPointOfTheFrameHitTestsAsItsPart_data()
 {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("code");
@@ -259,7 +259,7 @@ void tst_ChromeCaption::hitTesting_data()
     QTest::addRow("minimise button") << QPoint(545, 15) << int(HTSYSMENU);
 }
 
-void tst_ChromeCaption::hitTesting()
+void tst_ChromeCaption::eachPointOfTheFrameHitTestsAsItsPart()
 {
     QFETCH(QPoint, point);
     QFETCH(int, code);
@@ -611,7 +611,7 @@ void tst_ChromeCaption::captionIconOpensTheWindowMenu()
         QTRY_VERIFY(!s.window->isVisible());
 }
 
-void tst_ChromeCaption::secondClickOnTheIconWithItsMenuOpen_data()
+void tst_ChromeCaption::onlyAQuickSecondClickOnTheIconCloses_data()
 {
     QTest::addColumn<QPoint>("second");   // where the second click lands
     QTest::addColumn<bool>("quick");      // within the double-click time
@@ -621,7 +621,7 @@ void tst_ChromeCaption::secondClickOnTheIconWithItsMenuOpen_data()
     QTest::addRow("quick second click on the caption") << QPoint(300, 15) << true << false;
 }
 
-void tst_ChromeCaption::secondClickOnTheIconWithItsMenuOpen()
+void tst_ChromeCaption::onlyAQuickSecondClickOnTheIconCloses()
 {
     QFETCH(QPoint, second);
     QFETCH(bool, quick);

@@ -74,8 +74,8 @@ private slots:
     void watchersRunInAttachOrder_data();
     void watchersRunInAttachOrder();
     void watcherDetachingItselfFinishesTheDispatch();
-    void attachRefusals_data();
-    void attachRefusals();
+    void badAttachRaisesItsErrorAndChangesNothing_data();
+    void badAttachRaisesItsErrorAndChangesNothing();
     void lastDetachRestoresTheWindow();
     void timerTicksRestartsAndStops();
     void timerSlotTableIsFull();
@@ -83,8 +83,8 @@ private slots:
     void oleColoursTranslate_data();
     void oleColoursTranslate();
     void settingsTextBecomesOptions();
-    void errorTable_data();
-    void errorTable();
+    void eachErrorCarriesItsNumberAndDescription_data();
+    void eachErrorCarriesItsNumberAndDescription();
 };
 
 void tst_ChromeKit::unwatchedEventReachesTheWindowUnchanged()
@@ -154,7 +154,7 @@ void tst_ChromeKit::watcherDetachingItselfFinishesTheDispatch()
     QCOMPARE(log.size(), 3);
 }
 
-void tst_ChromeKit::attachRefusals_data()
+void tst_ChromeKit::badAttachRaisesItsErrorAndChangesNothing_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("code");
@@ -164,7 +164,7 @@ void tst_ChromeKit::attachRefusals_data()
     QTest::addRow("not a window") << "object" << 13081;
 }
 
-void tst_ChromeKit::attachRefusals()
+void tst_ChromeKit::badAttachRaisesItsErrorAndChangesNothing()
 {
     QFETCH(QString, target);
     QFETCH(int, code);
@@ -329,7 +329,7 @@ void tst_ChromeKit::settingsTextBecomesOptions()
     QCOMPARE(WholeNumberFromText(QString()), std::optional<qint32>());
 }
 
-void tst_ChromeKit::errorTable_data()
+void tst_ChromeKit::eachErrorCarriesItsNumberAndDescription_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("description");
@@ -341,7 +341,7 @@ void tst_ChromeKit::errorTable_data()
     QTest::addRow("13652") << 13652 << "Can't create system timer";
 }
 
-void tst_ChromeKit::errorTable()
+void tst_ChromeKit::eachErrorCarriesItsNumberAndDescription()
 {
     QFETCH(int, n);
     QFETCH(QString, description);

@@ -7,7 +7,7 @@ class tst_Common : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void webColorText_data()
+    void colorNumbersBecomeWebColorText_data()
     {
         QTest::addColumn<qint32>("color");
         QTest::addColumn<QString>("text");
@@ -21,14 +21,14 @@ private Q_SLOTS:
         QTest::addRow("seven digits") << 0x1234567 << "#673412";
         QTest::addRow("negative") << -1 << "#FFFFFF";
     }
-    void webColorText()
+    void colorNumbersBecomeWebColorText()
     {
         QFETCH(qint32, color);
         QFETCH(QString, text);
         QCOMPARE(WebColorText(color), text);
     }
 
-    void categoryTables()
+    void categoryTablesListTheirFoldersInOrder()
     {
         const auto rows = [](const QList<vex::EffectCategory> &categories) {
             QStringList out;

@@ -97,7 +97,7 @@ private Q_SLOTS:
         m_ini = m_dirHolder->filePath(QStringLiteral("system.ini"));
     }
 
-    void read_data()
+    void readFindsKeysUnderTheirHeaderOrReportsWhy_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("section");
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QTest::addRow("section match is exact")
             << lines({"[Password]", "password1=0"}) << "password" << "password1" << "" << kNotFound;
     }
-    void read()
+    void readFindsKeysUnderTheirHeaderOrReportsWhy()
     {
         QFETCH(QString, file);
         QFETCH(QString, section);
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.boxes().first().title, vex::programTitle());
     }
 
-    void write_data()
+    void writeReplacesTheKeyInPlaceOrAppendsIt_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("section");
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QTest::addRow("file without final line end")
             << QStringLiteral("[a]\r\nk=1") << "a" << "k" << "2" << lines({"[a]", "k=2"});
     }
-    void write()
+    void writeReplacesTheKeyInPlaceOrAppendsIt()
     {
         QFETCH(QString, before);
         QFETCH(QString, section);
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(readFile(m_dirHolder->filePath(QStringLiteral("system.tmp"))), after);
     }
 
-    void severalKeysInOneWrite_data()
+    void severalKeysInOneWriteMatchOneAtATime_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QStringList>("entries"); // section, key, value, …
@@ -235,7 +235,7 @@ private Q_SLOTS:
             << menu << QStringList{"x", "b", "1", "菜单", "a", "2"}
             << lines({"[菜单]", "菜单字体主颜色=红色", "菜单字体主颜色VB=255", "[x]", "y=1", "b=1", "a=2"});
     }
-    void severalKeysInOneWrite()
+    void severalKeysInOneWriteMatchOneAtATime()
     {
         QFETCH(QString, before);
         QFETCH(QStringList, entries);

@@ -185,7 +185,7 @@ private slots:
     void cleanup();
 
     void firstStartSetsPasswordAndNextStartAsksForIt();
-    void effectPreviewEditUndoAndSaveIntoFavourites();
+    void pickedEffectIsPreviewedEditedUndoneAndSavedAsAFavourite();
     void addressTypedInBrowserBarOpensPage();
     void companionProgramsStartFromTheProgramFolderOnly();
     void searchAssistantStopsWithinASecond();
@@ -359,7 +359,7 @@ void tst_Desktop::firstStartSetsPasswordAndNextStartAsksForIt()
     QVERIFY(x.waitForWindow(kMainCaption).id);
 }
 
-void tst_Desktop::effectPreviewEditUndoAndSaveIntoFavourites()
+void tst_Desktop::pickedEffectIsPreviewedEditedUndoneAndSavedAsAFavourite()
 {
     XSession &x = m_run->x();
     // An effect of our own, first in its category by name, whose page paints

@@ -59,31 +59,31 @@ private slots:
     void everyControlIsThereByName();
     void controlsStandWhereDrawn_data();
     void controlsStandWhereDrawn();
-    void menuTreeWithShortcuts();
+    void menuTreeHoldsEveryItemWithItsShortcut();
     void everyMenuItemIsAlsoTheWindowsAction();
 
     void loadingShowsTheWindowAndGrantsTheSearchPermit();
     void loadingRunsSplashBeforeAndRecoveryAfterShowing();
     void loadingLeavesTheWebEngineAlone();
-    void effectBarPlace_data();
-    void effectBarPlace();
-    void autoBackupMark_data();
-    void autoBackupMark();
-    void windowAnimation_data();
-    void windowAnimation();
-    void startupTune_data();
-    void startupTune();
+    void storedPlaceDocksOrHidesTheEffectBar_data();
+    void storedPlaceDocksOrHidesTheEffectBar();
+    void autoBackupItemIsTickedAsStored_data();
+    void autoBackupItemIsTickedAsStored();
+    void windowAnimationTimersRunOnlyWhenSwitchedOn_data();
+    void windowAnimationTimersRunOnlyWhenSwitchedOn();
+    void firstSongPlaysAtStartOnlyWhenWanted_data();
+    void firstSongPlaysAtStartOnlyWhenWanted();
     void loadingCompletesWithValuesThatAreNoNumbers();
-    void fitToScreen_data();
-    void fitToScreen();
+    void screensBelow768PixelsMaximiseTheWindow_data();
+    void screensBelow768PixelsMaximiseTheWindow();
 
     void closingWithCancelChangesNothing();
     void cleanCloseWritesTheFlagsAndEnds();
     void exitMenuAsksToo();
 
     void undoAndRedoStartDisabled();
-    void undoTable_data();
-    void undoTable();
+    void undoAndRedoRestoreTextAndSelectionOfEachChange_data();
+    void undoAndRedoRestoreTextAndSelectionOfEachChange();
     void newChangeAfterUndoDisablesRedo();
     void undoAndRedoByTheirShortcutsWithTheMenuBarHidden();
     void ctrlOnlyKeysNeverReachTheEditor();
@@ -157,7 +157,7 @@ void tst_frmTest::controlsStandWhereDrawn()
         QCOMPARE(b->text(), caption);
 }
 
-void tst_frmTest::menuTreeWithShortcuts()
+void tst_frmTest::menuTreeHoldsEveryItemWithItsShortcut()
 {
     const QString expected = QStringLiteral(
         "dsfsd=文件(&F): meunKbwy=新建 Ctrl+N, meunOpen=打开 Ctrl+O, menuSave=保存 Ctrl+S, menuSaveAs=另存为 Ctrl+G, "
@@ -234,7 +234,7 @@ void tst_frmTest::loadingLeavesTheWebEngineAlone()
     QVERIFY(!frm::Web(w)->hasView());
 }
 
-void tst_frmTest::effectBarPlace_data()
+void tst_frmTest::storedPlaceDocksOrHidesTheEffectBar_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("barShown");
@@ -247,7 +247,7 @@ void tst_frmTest::effectBarPlace_data()
     QTest::addRow("hidden") << "2" << false << 0 << twipsRect(0, 600, 11805, 6495) << 0 << 11895;
 }
 
-void tst_frmTest::effectBarPlace()
+void tst_frmTest::storedPlaceDocksOrHidesTheEffectBar()
 {
     QFETCH(QString, value);
     QFETCH(bool, barShown);
@@ -264,7 +264,7 @@ void tst_frmTest::effectBarPlace()
     QCOMPARE(frm::Toolbar1(w)->width(), vex::twips(toolbarWidth));
 }
 
-void tst_frmTest::autoBackupMark_data()
+void tst_frmTest::autoBackupItemIsTickedAsStored_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("ticked");
@@ -272,7 +272,7 @@ void tst_frmTest::autoBackupMark_data()
     QTest::addRow("off") << "0" << false;
 }
 
-void tst_frmTest::autoBackupMark()
+void tst_frmTest::autoBackupItemIsTickedAsStored()
 {
     QFETCH(QString, value);
     m.set("自动备份", "自动备份", value);
@@ -281,7 +281,7 @@ void tst_frmTest::autoBackupMark()
     QVERIFY(frm::Timer3(w)->interval() == 60000);
 }
 
-void tst_frmTest::windowAnimation_data()
+void tst_frmTest::windowAnimationTimersRunOnlyWhenSwitchedOn_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("on");
@@ -289,7 +289,7 @@ void tst_frmTest::windowAnimation_data()
     QTest::addRow("off") << "0" << false;
 }
 
-void tst_frmTest::windowAnimation()
+void tst_frmTest::windowAnimationTimersRunOnlyWhenSwitchedOn()
 {
     QFETCH(QString, value);
     QFETCH(bool, on);
@@ -302,7 +302,7 @@ void tst_frmTest::windowAnimation()
     QCOMPARE(frm::Timer2(w)->interval(), 10000);
 }
 
-void tst_frmTest::startupTune_data()
+void tst_frmTest::firstSongPlaysAtStartOnlyWhenWanted_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("plays");
@@ -310,7 +310,7 @@ void tst_frmTest::startupTune_data()
     QTest::addRow("not wanted") << "1" << false;
 }
 
-void tst_frmTest::startupTune()
+void tst_frmTest::firstSongPlaysAtStartOnlyWhenWanted()
 {
     QFETCH(QString, value);
     QFETCH(bool, plays);
@@ -340,7 +340,7 @@ void tst_frmTest::loadingCompletesWithValuesThatAreNoNumbers()
     QVERIFY(!frm::Timer1(w)->isActive());
 }
 
-void tst_frmTest::fitToScreen_data()
+void tst_frmTest::screensBelow768PixelsMaximiseTheWindow_data()
 {
     QTest::addColumn<int>("screenHeight");
     QTest::addColumn<bool>("maximised");
@@ -349,7 +349,7 @@ void tst_frmTest::fitToScreen_data()
     QTest::addRow("768 pixels") << 768 << false;
 }
 
-void tst_frmTest::fitToScreen()
+void tst_frmTest::screensBelow768PixelsMaximiseTheWindow()
 {
     QFETCH(int, screenHeight);
     QFETCH(bool, maximised);
@@ -440,7 +440,7 @@ enum class Act { Type, Paste, Delete, Backspace, SetText };
 }
 Q_DECLARE_METATYPE(Act)
 
-void tst_frmTest::undoTable_data()
+void tst_frmTest::undoAndRedoRestoreTextAndSelectionOfEachChange_data()
 {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<int>("selStart");
@@ -468,7 +468,7 @@ void tst_frmTest::undoTable_data()
     QTest::addRow("other file loaded, same length") << "abc" << 0 << 0 << Act::SetText << "xyz" << "xyz" << 0 << 3 << 0 << 3;
 }
 
-void tst_frmTest::undoTable()
+void tst_frmTest::undoAndRedoRestoreTextAndSelectionOfEachChange()
 {
     QFETCH(QString, initial);
     QFETCH(int, selStart);

@@ -44,8 +44,8 @@ private slots:
     void init() { m.restoreSettings(); }
     void cleanup() { m.unloadWindow(); }
 
-    void previewFileContent_data();
-    void previewFileContent();
+    void previewFileHoldsTheEditorTextInGbk_data();
+    void previewFileHoldsTheEditorTextInGbk();
     void localPreviewShowsThePageAndItsTitle();
     void returnToTheCodeKeepsUnselectedFavouriteButtonsOff();
     void returnToTheCodeLeavesAHiddenEffectBarHidden();
@@ -60,7 +60,7 @@ private:
     FrmTestFixture m;
 };
 
-void tst_Preview::previewFileContent_data()
+void tst_Preview::previewFileHoldsTheEditorTextInGbk_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -69,7 +69,7 @@ void tst_Preview::previewFileContent_data()
     QTest::addRow("beyond GBK") << "a\U0001F600b" << QByteArray("a&#128512;b\r\n");
 }
 
-void tst_Preview::previewFileContent()
+void tst_Preview::previewFileHoldsTheEditorTextInGbk()
 {
     QFETCH(QString, text);
     QVERIFY(WritePreviewFile(text));

@@ -32,7 +32,7 @@ private Q_SLOTS:
         QVERIFY(!vex::InputBox(QStringLiteral("名字")).has_value());
     }
 
-    void gbkRoundTripAndRefusal()
+    void gbkRoundTripsAndRefusesWhatItCannotHold()
     {
         bool ok = false;
         const QByteArray b = vex::toGbk(QStringLiteral("特效"), &ok);
@@ -43,7 +43,7 @@ private Q_SLOTS:
         QVERIFY(!ok);
     }
 
-    void decodeTextAuto_data()
+    void textDecodesAsUtf8OrGbkByItsBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
@@ -52,7 +52,7 @@ private Q_SLOTS:
         QTest::addRow("gbk") << QByteArray("\xcc\xd8\xd0\xa7") << QStringLiteral("特效");
         QTest::addRow("ascii") << QByteArray("<html>") << QStringLiteral("<html>");
     }
-    void decodeTextAuto()
+    void textDecodesAsUtf8OrGbkByItsBytes()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(!vex::writeFileAtomically(dir.filePath(QStringLiteral("d")), "x", &err));
     }
 
-    void crLf()
+    void everyLineEndBecomesCrLf()
     {
         QCOMPARE(vex::toCrLf(QStringLiteral("a\nb\r\nc\rd")), QStringLiteral("a\r\nb\r\nc\r\nd"));
     }
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QDir::setCurrent(old);
     }
 
-    void mciVocabulary()
+    void playerObeysTheMciCommandsAndIgnoresOthers()
     {
         QTemporaryDir dir;
         vex::MciPlayer p;

@@ -79,20 +79,20 @@ class tst_BarLayout : public QObject
     Q_OBJECT
 
 private slots:
-    void layouts_data();
-    void layouts();
+    void barsStandAsStoredAndFollowEveryMove_data();
+    void barsStandAsStoredAndFollowEveryMove();
     void browserStaysInTheEditorsPlace();
     void walkingPictureReturnsAtItsEnd();
 
     void bannerTypesTheSlogan_data();
     void bannerTypesTheSlogan();
     void bannerColourCycles();
-    void animationFrames_data();
-    void animationFrames();
+    void animationFrameAdvancesAndWrapsAfterTheEighth_data();
+    void animationFrameAdvancesAndWrapsAfterTheEighth();
     void creditCycles();
 };
 
-void tst_BarLayout::layouts_data()
+void tst_BarLayout::barsStandAsStoredAndFollowEveryMove_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("script");
@@ -170,7 +170,7 @@ void tst_BarLayout::layouts_data()
         << "2" << "preview code" << "0,0,1650,7815 hidden unticked" << "0,600,11805,6495" << "0,11895" << bottomBar << "";
 }
 
-void tst_BarLayout::layouts()
+void tst_BarLayout::barsStandAsStoredAndFollowEveryMove()
 {
     QFETCH(QString, stored);
     QFETCH(QString, script);
@@ -230,7 +230,7 @@ void tst_BarLayout::bannerColourCycles()
     QCOMPARE(NextBannerColor(0x123456), 0x123456);
 }
 
-void tst_BarLayout::animationFrames_data()
+void tst_BarLayout::animationFrameAdvancesAndWrapsAfterTheEighth_data()
 {
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("next");
@@ -241,7 +241,7 @@ void tst_BarLayout::animationFrames_data()
     QTest::addRow("no number") << "" << "";
 }
 
-void tst_BarLayout::animationFrames()
+void tst_BarLayout::animationFrameAdvancesAndWrapsAfterTheEighth()
 {
     QFETCH(QString, frame);
     QTEST(NextAnimationFrame(frame), "next");

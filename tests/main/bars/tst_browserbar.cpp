@@ -51,7 +51,7 @@ private slots:
     void enterNavigatesOnce_data();
     void enterNavigatesOnce();
     void connectAndPickingAnEntryNavigate();
-    void backAndForwardDuringTheLocalPreview();
+    void backAndForwardWorkDuringTheLocalPreview();
     void backWithNoEarlierPageShowsTheCurrentLocation();
     void openPlaysTheButtonSoundThenShowsTheDialog();
 
@@ -156,7 +156,7 @@ void tst_BrowserBar::connectAndPickingAnEntryNavigate()
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("first---本地浏览器"); }));
 }
 
-void tst_BrowserBar::backAndForwardDuringTheLocalPreview()
+void tst_BrowserBar::backAndForwardWorkDuringTheLocalPreview()
 {
     frmTest *w = previewPage(QStringLiteral("first"));
     QVERIFY(w);

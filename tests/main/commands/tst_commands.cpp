@@ -123,10 +123,10 @@ private slots:
 
     void menuTitlesPlayTheMenuSound_data();
     void menuTitlesPlayTheMenuSound();
-    void companionPrograms_data();
-    void companionPrograms();
-    void menuRows_data();
-    void menuRows();
+    void companionProgramsStartOnlyFromTheWorkingFolder_data();
+    void companionProgramsStartOnlyFromTheWorkingFolder();
+    void menuRowsOpenTheirWindowsWithTheirSounds_data();
+    void menuRowsOpenTheirWindowsWithTheirSounds();
     void helpCentreOverAnOpenViewerTurnsItToTheHelpPage();
     void exitAsksBeforeClosing();
     void closingTheMainWindowTakesTheWindowsItOpenedAlong_data();
@@ -229,7 +229,7 @@ void tst_Commands::menuTitlesPlayTheMenuSound()
 enum class Placement { WorkingFolder, OnPathOnly, OtherWorkingFolder };
 Q_DECLARE_METATYPE(Placement)
 
-void tst_Commands::companionPrograms_data()
+void tst_Commands::companionProgramsStartOnlyFromTheWorkingFolder_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("program");
@@ -259,7 +259,7 @@ void tst_Commands::companionPrograms_data()
     }
 }
 
-void tst_Commands::companionPrograms()
+void tst_Commands::companionProgramsStartOnlyFromTheWorkingFolder()
 {
     QFETCH(QString, entry);
     QFETCH(QString, program);
@@ -312,7 +312,7 @@ void tst_Commands::companionPrograms()
     QCOMPARE(box.icon, icon);
 }
 
-void tst_Commands::menuRows_data()
+void tst_Commands::menuRowsOpenTheirWindowsWithTheirSounds_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("opened");
@@ -337,7 +337,7 @@ void tst_Commands::menuRows_data()
     QTest::newRow("高级编辑") << "Command3" << QStringList{"Formgjbj (modal)"} << "" << "5.wav";
 }
 
-void tst_Commands::menuRows()
+void tst_Commands::menuRowsOpenTheirWindowsWithTheirSounds()
 {
     QFETCH(QString, control);
     QFETCH(QStringList, opened);

@@ -63,12 +63,12 @@ private slots:
     void exportCopiesTheFavouriteUnderTheExtension_data();
     void exportCopiesTheFavouriteUnderTheExtension();
     void exportReplacesAFileOfTheSameName();
-    void exportFailures_data();
-    void exportFailures();
+    void failedExportReportsAWrongPathAndWritesNothing_data();
+    void failedExportReportsAWrongPathAndWritesNothing();
     void exportFolderFollowsClicksNotDriveChanges();
     void unreadableDriveIsReported();
     void leavingAsksFirst();
-    void noteOnTheFormats();
+    void formatsButtonExplainsTheFormats();
 
 private:
     void selectEffect(const QString &name) { QVERIFY(frm::File2(m.w)->setFileName(name)); }
@@ -396,7 +396,7 @@ void tst_EffectDialogs::exportReplacesAFileOfTheSameName()
     QCOMPARE(DialogsFixture::contents(target), DialogsFixture::contents(m.w->favouritesTab().selectedPath()));
 }
 
-void tst_EffectDialogs::exportFailures_data()
+void tst_EffectDialogs::failedExportReportsAWrongPathAndWritesNothing_data()
 {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QString>("folder"); // relative to a scratch folder; "" = the scratch folder
@@ -407,7 +407,7 @@ void tst_EffectDialogs::exportFailures_data()
     QTest::newRow("extension with a colon") << true << QString() << QVariant(QStringLiteral(":x"));
 }
 
-void tst_EffectDialogs::exportFailures()
+void tst_EffectDialogs::failedExportReportsAWrongPathAndWritesNothing()
 {
     QFETCH(bool, selected);
     QFETCH(QString, folder);
@@ -488,7 +488,7 @@ void tst_EffectDialogs::leavingAsksFirst()
     QVERIFY(!d.isVisible());
 }
 
-void tst_EffectDialogs::noteOnTheFormats()
+void tst_EffectDialogs::formatsButtonExplainsTheFormats()
 {
     vex::ScriptedBoxes boxes;
     Form4 d(m.w->favouriteToExport());

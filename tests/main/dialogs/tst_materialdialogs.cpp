@@ -60,8 +60,8 @@ private slots:
     void pictureKindsSetThePattern_data();
     void pictureKindsSetThePattern();
     void importCopiesThePictureAndRereadsTheList();
-    void importFailures_data();
-    void importFailures();
+    void failedImportWarnsAndLeavesTheLibraryAlone_data();
+    void failedImportWarnsAndLeavesTheLibraryAlone();
     void previewShowsTheClickedPictureModally();
     void searchStartsTheAssistantByName();
     void searchReportsAMissingAssistant();
@@ -72,12 +72,12 @@ private slots:
     void pictureExportCopiesIntoTheChosenFolder();
     void pictureExportToAMissingFolderFails();
     void musicExportAtOnceGoesToTheProgramFolder();
-    void unreadableDrive_data();
-    void unreadableDrive();
+    void unreadableDriveIsReportedAndKeepsTheFolder_data();
+    void unreadableDriveIsReportedAndKeepsTheFolder();
 
-    void renamePicture_data();
-    void renamePicture();
-    void renameWarning();
+    void pictureRenameTakesTheChosenExtensionOrRefuses_data();
+    void pictureRenameTakesTheChosenExtensionOrRefuses();
+    void formatWarningButtonWarnsOfUnusablePictures();
 
     void materialsTabOpensEachDialog_data();
     void materialsTabOpensEachDialog();
@@ -204,7 +204,7 @@ void tst_MaterialDialogs::importCopiesThePictureAndRereadsTheList()
     QCOMPARE(frm::File3(m.w)->ListIndex(), -1);
 }
 
-void tst_MaterialDialogs::importFailures_data()
+void tst_MaterialDialogs::failedImportWarnsAndLeavesTheLibraryAlone_data()
 {
     QTest::addColumn<QString>("folder"); // "source" or "pictures"
     QTest::addColumn<QString>("clicked");
@@ -214,7 +214,7 @@ void tst_MaterialDialogs::importFailures_data()
     QTest::newRow("the library's own picture") << "pictures" << kPicture << false;
 }
 
-void tst_MaterialDialogs::importFailures()
+void tst_MaterialDialogs::failedImportWarnsAndLeavesTheLibraryAlone()
 {
     QFETCH(QString, folder);
     QFETCH(QString, clicked);
@@ -375,7 +375,7 @@ void tst_MaterialDialogs::musicExportAtOnceGoesToTheProgramFolder()
     QCOMPARE(DialogsFixture::contents(m.file(QStringLiteral("曲子.mid"))), QByteArray("MThd 曲子"));
 }
 
-void tst_MaterialDialogs::unreadableDrive_data()
+void tst_MaterialDialogs::unreadableDriveIsReportedAndKeepsTheFolder_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("buttons");
@@ -386,7 +386,7 @@ void tst_MaterialDialogs::unreadableDrive_data()
     QTest::newRow("Form3") << "Form3" << int(vex::vbOKCancel) << int(vex::vbCritical);
 }
 
-void tst_MaterialDialogs::unreadableDrive()
+void tst_MaterialDialogs::unreadableDriveIsReportedAndKeepsTheFolder()
 {
     QFETCH(QString, dialog);
     QFETCH(int, buttons);
@@ -416,7 +416,7 @@ void tst_MaterialDialogs::unreadableDrive()
     QCOMPARE(folders->Path(), QStringLiteral("/"));
 }
 
-void tst_MaterialDialogs::renamePicture_data()
+void tst_MaterialDialogs::pictureRenameTakesTheChosenExtensionOrRefuses_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("option");
@@ -435,7 +435,7 @@ void tst_MaterialDialogs::renamePicture_data()
     QTest::newRow("quote") << "a\"b" << "Option1" << QString() << invalid;
 }
 
-void tst_MaterialDialogs::renamePicture()
+void tst_MaterialDialogs::pictureRenameTakesTheChosenExtensionOrRefuses()
 {
     QFETCH(QString, typed);
     QFETCH(QString, option);
@@ -474,7 +474,7 @@ void tst_MaterialDialogs::renamePicture()
     }
 }
 
-void tst_MaterialDialogs::renameWarning()
+void tst_MaterialDialogs::formatWarningButtonWarnsOfUnusablePictures()
 {
     vex::ScriptedBoxes boxes;
     Form5 d(tab());

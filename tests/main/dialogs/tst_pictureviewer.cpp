@@ -61,7 +61,7 @@ private slots:
         m.unload();
     }
 
-    void editorTable();
+    void pictureEditorTableNamesEachRowsKeyAndButton();
     void viewerShowsThePictureAndIsReused();
     void previewButtonOfTheMaterialsTabOpensTheViewer();
     void choosingARowEnablesOnlyItsSetButton_data();
@@ -88,7 +88,7 @@ private:
     QTemporaryDir m_programs;
 };
 
-void tst_PictureViewer::editorTable()
+void tst_PictureViewer::pictureEditorTableNamesEachRowsKeyAndButton()
 {
     QStringList rows;
     for (const PictureEditor &e : PictureEditors())

@@ -100,8 +100,8 @@ private slots:
     }
     void cleanup() { m.unloadWindow(); }
 
-    void recoveryAtStart_data();
-    void recoveryAtStart();
+    void startAfterACrashOffersTheBackup_data();
+    void startAfterACrashOffersTheBackup();
     void splashClosesBeforeTheQuestion();
     void recoveryBecomesOneUndoStep();
     void ticksWhileTheQuestionIsOpenKeepThePreviousRunsBackup();
@@ -110,10 +110,10 @@ private slots:
     void backupSavesOnlyWhileTicked_data();
     void backupSavesOnlyWhileTicked();
     void failedBackupDisturbsNothing();
-    void switchingAutoBackup();
+    void switchingAutoBackupOffAsksAndOnDoesNot();
 
-    void manualLoad_data();
-    void manualLoad();
+    void manualLoadAsksAndReplacesTheTextWithTheBackup_data();
+    void manualLoadAsksAndReplacesTheTextWithTheBackup();
 
     void killedProcessIsOfferedItsBackupAtTheNextStart();
 
@@ -123,7 +123,7 @@ private:
 
 // ---- Recovery at start
 
-void tst_AutoBackup::recoveryAtStart_data()
+void tst_AutoBackup::startAfterACrashOffersTheBackup_data()
 {
     QTest::addColumn<QString>("flag");
     QTest::addColumn<bool>("backupExists");
@@ -144,7 +144,7 @@ void tst_AutoBackup::recoveryAtStart_data()
     QTest::addRow("flag that is no number counts as a crash") << "" << true << int(vex::vbNo) << QStringList{question} << "";
 }
 
-void tst_AutoBackup::recoveryAtStart()
+void tst_AutoBackup::startAfterACrashOffersTheBackup()
 {
     QFETCH(QString, flag);
     QFETCH(bool, backupExists);
@@ -316,7 +316,7 @@ void tst_AutoBackup::failedBackupDisturbsNothing()
     QVERIFY(QDir(vex::AppFile(QStringLiteral("system/自动备份.rtf"))).removeRecursively());
 }
 
-void tst_AutoBackup::switchingAutoBackup()
+void tst_AutoBackup::switchingAutoBackupOffAsksAndOnDoesNot()
 {
     m.set("自动备份", "自动备份", QStringLiteral("1"));
     vex::ScriptedBoxes boxes;
@@ -351,7 +351,7 @@ void tst_AutoBackup::switchingAutoBackup()
 
 // ---- Loading the backup by hand
 
-void tst_AutoBackup::manualLoad_data()
+void tst_AutoBackup::manualLoadAsksAndReplacesTheTextWithTheBackup_data()
 {
     QTest::addColumn<bool>("backupExists");
     QTest::addColumn<int>("answer");
@@ -364,7 +364,7 @@ void tst_AutoBackup::manualLoad_data()
                                    << QStringList{question, box(QStringLiteral("无法导入"), vex::vbOKOnly, 0)} << "mine";
 }
 
-void tst_AutoBackup::manualLoad()
+void tst_AutoBackup::manualLoadAsksAndReplacesTheTextWithTheBackup()
 {
     QFETCH(bool, backupExists);
     QFETCH(int, answer);

@@ -70,16 +70,16 @@ private slots:
     void openFailureShowsTheErrorNumber();
     void newLoadsTheTemplate();
 
-    void clipboardCommands_data();
-    void clipboardCommands();
+    void clipboardCommandsActOnTheSelectionWithASound_data();
+    void clipboardCommandsActOnTheSelectionWithASound();
     void copyAllSelectsAndCopiesEverything();
     void deleteAllAsksAndUndoBringsTheTextBackSelected();
     void windowShortcutsWorkWhileTheEditorHasFocus();
 
     void templateBoxListsThePlaceholderAndTheTemplates();
     void templateBoxInsertsAtTheCaret();
-    void toolbarButtons_data();
-    void toolbarButtons();
+    void toolbarButtonsShowCaptionTipAndIcon_data();
+    void toolbarButtonsShowCaptionTipAndIcon();
     void toolbarButtonsRunTheirCommands();
 
 private:
@@ -362,7 +362,7 @@ void tst_EditMenus::newLoadsTheTemplate()
 
 // ---- Edit commands
 
-void tst_EditMenus::clipboardCommands_data()
+void tst_EditMenus::clipboardCommandsActOnTheSelectionWithASound_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("selStart");
@@ -382,7 +382,7 @@ void tst_EditMenus::clipboardCommands_data()
     QTest::addRow("delete") << "meunDelelt" << 3 << 4 << "x" << "one\r\nthree" << "x";
 }
 
-void tst_EditMenus::clipboardCommands()
+void tst_EditMenus::clipboardCommandsActOnTheSelectionWithASound()
 {
     QFETCH(QString, command);
     QFETCH(int, selStart);
@@ -542,7 +542,7 @@ void tst_EditMenus::templateBoxInsertsAtTheCaret()
 
 // ---- Toolbar
 
-void tst_EditMenus::toolbarButtons_data()
+void tst_EditMenus::toolbarButtonsShowCaptionTipAndIcon_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -561,7 +561,7 @@ void tst_EditMenus::toolbarButtons_data()
     QTest::addRow("asPopup12") << "asPopup12" << "帮助" << "关于本软件的详细说明";
 }
 
-void tst_EditMenus::toolbarButtons()
+void tst_EditMenus::toolbarButtonsShowCaptionTipAndIcon()
 {
     QFETCH(QString, name);
     frmTest *w = load();

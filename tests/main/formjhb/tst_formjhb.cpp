@@ -100,11 +100,11 @@ private slots:
     void externalPreviewWritesThePreviewFileAndAsksTheShell();
     void unwritablePreviewFileIsReportedAsSuch_data();
     void unwritablePreviewFileIsReportedAsSuch();
-    void colourTools_data();
-    void colourTools();
+    void colourButtonStartsTheColourToolOrSaysItIsMissing_data();
+    void colourButtonStartsTheColourToolOrSaysItIsMissing();
     void homePageGoesThroughTheShell();
-    void viewerPages_data();
-    void viewerPages();
+    void viewerButtonsShowTheirPagesBesideTheWindow_data();
+    void viewerButtonsShowTheirPagesBesideTheWindow();
     void browserStatusAndTitleReachTheWindow();
     void timeOfDayTextHasNoTimeZone_data();
     void timeOfDayTextHasNoTimeZone();
@@ -413,14 +413,14 @@ void tst_Formjhb::unwritablePreviewFileIsReportedAsSuch()
     QVERIFY(!w->Web->isClosed());
 }
 
-void tst_Formjhb::colourTools_data()
+void tst_Formjhb::colourButtonStartsTheColourToolOrSaysItIsMissing_data()
 {
     QTest::addColumn<bool>("present");
     QTest::addRow("beside the program") << true;
     QTest::addRow("missing") << false;
 }
 
-void tst_Formjhb::colourTools()
+void tst_Formjhb::colourButtonStartsTheColourToolOrSaysItIsMissing()
 {
     QFETCH(bool, present);
     const QString program = QDir::current().absoluteFilePath(QStringLiteral("color"));
@@ -466,7 +466,7 @@ void tst_Formjhb::homePageGoesThroughTheShell()
     QCOMPARE(boxes.prompts(), QStringList{vex::NoOpenerMessage(vex::HomePageAddress())});
 }
 
-void tst_Formjhb::viewerPages_data()
+void tst_Formjhb::viewerButtonsShowTheirPagesBesideTheWindow_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("page");
@@ -474,7 +474,7 @@ void tst_Formjhb::viewerPages_data()
     QTest::addRow("help") << "CurtButton4" << "help/help.htm";
 }
 
-void tst_Formjhb::viewerPages()
+void tst_Formjhb::viewerButtonsShowTheirPagesBesideTheWindow()
 {
     QFETCH(QString, button);
     QFETCH(QString, page);

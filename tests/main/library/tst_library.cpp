@@ -105,11 +105,11 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void deleteOfTheLastEffectKeepsTheOldCount();
-    void saveOverTheSelectedEffect_data();
-    void saveOverTheSelectedEffect();
+    void saveOverTheSelectedEffectAsksThenWritesRichText_data();
+    void saveOverTheSelectedEffectAsksThenWritesRichText();
     void saveAfterACategorySwitchWritesNothing();
-    void effectRename_data();
-    void effectRename();
+    void effectRenameTakesAPlainNameAndRefusesOthers_data();
+    void effectRenameTakesAPlainNameAndRefusesOthers();
     void searchGrantsThePermitAndStartsByBareName();
     void searchNeverStartsFromElsewhere();
     void moveOpensItsDialogOverTheWindow();
@@ -121,10 +121,10 @@ private slots:
     void favouritesRefreshClearsTheSelection();
     void favouritesSaveWritesOnlyTheSelectedFavourite();
     void favouritesSaveTurnsAPlainPageIntoRichText();
-    void favouriteRename_data();
-    void favouriteRename();
-    void favouriteDelete_data();
-    void favouriteDelete();
+    void favouriteRenameTakesAPlainNameAndRefusesOthers_data();
+    void favouriteRenameTakesAPlainNameAndRefusesOthers();
+    void favouriteDeleteAsksFirstAndUpdatesTheList_data();
+    void favouriteDeleteAsksFirstAndUpdatesTheList();
     void importAndExportOpenTheirDialogsOverTheWindow();
 
     // Both lists
@@ -350,7 +350,7 @@ void tst_Library::deleteOfTheLastEffectKeepsTheOldCount()
     QCOMPARE(boxes->boxes().size(), 1);
 }
 
-void tst_Library::saveOverTheSelectedEffect_data()
+void tst_Library::saveOverTheSelectedEffectAsksThenWritesRichText_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("text");
@@ -359,7 +359,7 @@ void tst_Library::saveOverTheSelectedEffect_data()
     QTest::addRow("Cancel") << int(vex::vbCancel) << QStringLiteral("never written");
 }
 
-void tst_Library::saveOverTheSelectedEffect()
+void tst_Library::saveOverTheSelectedEffectAsksThenWritesRichText()
 {
     QFETCH(int, answer);
     QFETCH(QString, text);
@@ -409,7 +409,7 @@ void tst_Library::saveAfterACategorySwitchWritesNothing()
     QVERIFY(!frm::Command24(w)->isEnabled());
 }
 
-void tst_Library::effectRename_data()
+void tst_Library::effectRenameTakesAPlainNameAndRefusesOthers_data()
 {
     QTest::addColumn<std::optional<QString>>("typed");
     QTest::addColumn<QString>("message");
@@ -427,7 +427,7 @@ void tst_Library::effectRename_data()
     QTest::addRow("hidden by a leading dot") << std::optional<QString>(QStringLiteral(".x")) << kInvalidName << untouched;
 }
 
-void tst_Library::effectRename()
+void tst_Library::effectRenameTakesAPlainNameAndRefusesOthers()
 {
     QFETCH(std::optional<QString>, typed);
     QFETCH(QString, message);
@@ -638,7 +638,7 @@ void tst_Library::favouritesSaveTurnsAPlainPageIntoRichText()
     QCOMPARE(QDir(favourites()).entryList(QDir::Files).size(), 2);
 }
 
-void tst_Library::favouriteRename_data()
+void tst_Library::favouriteRenameTakesAPlainNameAndRefusesOthers_data()
 {
     QTest::addColumn<std::optional<QString>>("typed");
     QTest::addColumn<QString>("message");
@@ -653,7 +653,7 @@ void tst_Library::favouriteRename_data()
     QTest::addRow("hidden by a leading dot") << std::optional<QString>(QStringLiteral(".x")) << kInvalidName << untouched;
 }
 
-void tst_Library::favouriteRename()
+void tst_Library::favouriteRenameTakesAPlainNameAndRefusesOthers()
 {
     QFETCH(std::optional<QString>, typed);
     QFETCH(QString, message);
@@ -685,14 +685,14 @@ void tst_Library::favouriteRename()
     }
 }
 
-void tst_Library::favouriteDelete_data()
+void tst_Library::favouriteDeleteAsksFirstAndUpdatesTheList_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addRow("OK") << int(vex::vbOK);
     QTest::addRow("Cancel") << int(vex::vbCancel);
 }
 
-void tst_Library::favouriteDelete()
+void tst_Library::favouriteDeleteAsksFirstAndUpdatesTheList()
 {
     QFETCH(int, answer);
     clickFavourite(QStringLiteral("收藏二.txt"));

@@ -36,20 +36,20 @@ class tst_LibraryFiles : public QObject
 private slots:
     void init();
 
-    void plainFileName_data();
-    void plainFileName();
-    void renameRefused_data();
-    void renameRefused();
+    void plainFileNamesHoldNoPathOrControlCharacters_data();
+    void plainFileNamesHoldNoPathOrControlCharacters();
+    void refusedRenameLeavesEveryFileAsItWas_data();
+    void refusedRenameLeavesEveryFileAsItWas();
     void renameTakesTheNameAsTyped();
     void renameMovesIntoTheGivenFolder();
-    void renameOfAVanishedFile();
+    void renameOfAVanishedFileReportsItMissing();
     void kernelRenameNeverReplaces_data();
     void kernelRenameNeverReplaces();
     void deleteRemovesOnlyFiles();
     void rereadShowsNewFilesAndSelectsNothing();
     void rereadWithoutANeighbourStillRereads();
     void rereadOfAMissingFolderFails();
-    void countText();
+    void countTextNamesTheCountAndPathsJoinWithOneSlash();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -64,7 +64,7 @@ void tst_LibraryFiles::init()
     QVERIFY(QDir().mkpath(m_folder));
 }
 
-void tst_LibraryFiles::plainFileName_data()
+void tst_LibraryFiles::plainFileNamesHoldNoPathOrControlCharacters_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("plain");
@@ -83,14 +83,14 @@ void tst_LibraryFiles::plainFileName_data()
     QTest::addRow("C1 control") << (QStringLiteral("a") + QChar(0x85) + QStringLiteral("b")) << false;
 }
 
-void tst_LibraryFiles::plainFileName()
+void tst_LibraryFiles::plainFileNamesHoldNoPathOrControlCharacters()
 {
     QFETCH(QString, name);
     QFETCH(bool, plain);
     QCOMPARE(IsPlainFileName(name), plain);
 }
 
-void tst_LibraryFiles::renameRefused_data()
+void tst_LibraryFiles::refusedRenameLeavesEveryFileAsItWas_data()
 {
     QTest::addColumn<QString>("newName");
     QTest::addColumn<int>("result");
@@ -114,7 +114,7 @@ void tst_LibraryFiles::renameRefused_data()
     QTest::addRow("a leading dot alone") << QStringLiteral(".x") << invalid;
 }
 
-void tst_LibraryFiles::renameRefused()
+void tst_LibraryFiles::refusedRenameLeavesEveryFileAsItWas()
 {
     QFETCH(QString, newName);
     QFETCH(int, result);
@@ -151,7 +151,7 @@ void tst_LibraryFiles::renameMovesIntoTheGivenFolder()
     QCOMPARE(fileBytes(m_folder + QStringLiteral("/c.htm")), QByteArray("first"));
 }
 
-void tst_LibraryFiles::renameOfAVanishedFile()
+void tst_LibraryFiles::renameOfAVanishedFileReportsItMissing()
 {
     QCOMPARE(RenameLibraryFile(m_folder + QStringLiteral("/gone.htm"), m_folder, QStringLiteral("c.htm")),
              RenameResult::SourceMissing);
@@ -271,7 +271,7 @@ void tst_LibraryFiles::rereadOfAMissingFolderFails()
     QVERIFY(!RereadFileList(&dir, &files, m_dir->path(), m_dir->path() + QStringLiteral("/gone")));
 }
 
-void tst_LibraryFiles::countText()
+void tst_LibraryFiles::countTextNamesTheCountAndPathsJoinWithOneSlash()
 {
     QCOMPARE(LibraryCountText(0), QStringLiteral("      本类共收藏了0个特效！"));
     QCOMPARE(LibraryCountText(10000), QStringLiteral("      本类共收藏了10000个特效！"));

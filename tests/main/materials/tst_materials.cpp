@@ -74,8 +74,8 @@ private slots:
     }
 
     void startsInMusicIdleWithTheMusicFolderListed();
-    void choosingAKind_data();
-    void choosingAKind();
+    void choosingAKindListsItsFolderAndCaptionsTheButton_data();
+    void choosingAKindListsItsFolderAndCaptionsTheButton();
     void choosingAKindWhoseFolderIsMissingWarns();
     void selectingFillsNameAndPathAndEnablesTheButtons();
     void auditionLocksTheTabAndStopUnlocksIt();
@@ -83,8 +83,8 @@ private slots:
     void previewShowsThePictureInTheViewer();
     void viewerThatCannotShowReportsIt();
     void refreshRereadsTheListWithNothingSelected();
-    void musicRename_data();
-    void musicRename();
+    void musicRenameAddsMidOrRefusesBadNames_data();
+    void musicRenameAddsMidOrRefusesBadNames();
     void pictureRenameOpensItsDialog();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
@@ -109,7 +109,7 @@ void tst_Materials::startsInMusicIdleWithTheMusicFolderListed()
     QCOMPARE(frm::Command9(w)->toolTip(), QStringLiteral("从外部的导入"));
 }
 
-void tst_Materials::choosingAKind_data()
+void tst_Materials::choosingAKindListsItsFolderAndCaptionsTheButton_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("folder");
@@ -119,7 +119,7 @@ void tst_Materials::choosingAKind_data()
     QTest::addRow("music") << 0 << kMusic << "试听" << 3;
 }
 
-void tst_Materials::choosingAKind()
+void tst_Materials::choosingAKindListsItsFolderAndCaptionsTheButton()
 {
     QFETCH(int, index);
     QFETCH(QString, folder);
@@ -265,7 +265,7 @@ void tst_Materials::refreshRereadsTheListWithNothingSelected()
     QCOMPARE(m.operationSounds()->commandLog().count(QStringLiteral("Play")), 1);
 }
 
-void tst_Materials::musicRename_data()
+void tst_Materials::musicRenameAddsMidOrRefusesBadNames_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<bool>("cancel");
@@ -289,7 +289,7 @@ void tst_Materials::musicRename_data()
     QTest::addRow("control character") << "伦敦桥.mid" << false << "a\nb" << "" << invalid;
 }
 
-void tst_Materials::musicRename()
+void tst_Materials::musicRenameAddsMidOrRefusesBadNames()
 {
     QFETCH(QString, source);
     QFETCH(bool, cancel);

@@ -51,12 +51,12 @@ private slots:
     void songItemsAreUnmarkedAtStart();
     void songItemPlaysItsSong_data();
     void songItemPlaysItsSong();
-    void menuSequences_data();
-    void menuSequences();
+    void eachMenuSequenceLeavesTheRightSongAndMark_data();
+    void eachMenuSequenceLeavesTheRightSongAndMark();
     void userSongAsksInTheSongFolderAndPlaysTheChoice();
     void userSongReplacesASongThatPlays();
     void cancelledChooserKeepsThePreviousFile();
-    void cancelledChooserWithNothingChosenBefore();
+    void cancelledFirstChooserChoosesNothingAndClearsTheMark();
     void f8PausesAndResumesAPlayingSong();
     void auditionKeepsTheMarkAndTheMarkedItemStopsIt();
     void operationSoundsNeverStopTheMusic();
@@ -91,7 +91,7 @@ void tst_Music::songItemPlaysItsSong()
     QVERIFY(m.operationSounds()->commandLog().isEmpty()); // the music answers for itself
 }
 
-void tst_Music::menuSequences_data()
+void tst_Music::eachMenuSequenceLeavesTheRightSongAndMark_data()
 {
     QTest::addColumn<QString>("steps"); // song numbers, "F8", "pick" (a chooser that picks 伦敦桥)
     QTest::addColumn<QString>("marked");
@@ -109,7 +109,7 @@ void tst_Music::menuSequences_data()
     QTest::addRow("song after user's song") << "pick 8" << "8" << "song8.mid" << "playing";
 }
 
-void tst_Music::menuSequences()
+void tst_Music::eachMenuSequenceLeavesTheRightSongAndMark()
 {
     QFETCH(QString, steps);
     vex::ScriptedDialogs dialogs;
@@ -185,7 +185,7 @@ void tst_Music::cancelledChooserKeepsThePreviousFile()
     QCOMPARE(marks(m.w), QStringLiteral("-"));
 }
 
-void tst_Music::cancelledChooserWithNothingChosenBefore()
+void tst_Music::cancelledFirstChooserChoosesNothingAndClearsTheMark()
 {
     vex::ScriptedDialogs dialogs; // answers nothing: a cancel
     frm::munyy(m.w, 0)->trigger();

@@ -213,8 +213,8 @@ private slots:
 
     // ---- Tables
     void presetColoursIdentifyTheirPreset();
-    void numbersAndColours_data();
-    void numbersAndColours();
+    void settingsTextReadsAsNumberAndThenAsColour_data();
+    void settingsTextReadsAsNumberAndThenAsColour();
 
     // ---- Each control stores its key at once
     void controlStoresItsKey_data();
@@ -231,8 +231,8 @@ private slots:
     void openingWithAutoBackupOffAsks();
     void openingStopsAtAValueOutsideItsList_data();
     void openingStopsAtAValueOutsideItsList();
-    void passwordFrameState_data();
-    void passwordFrameState();
+    void passwordFrameShowsFirstOrChangeFieldsAsStored_data();
+    void passwordFrameShowsFirstOrChangeFieldsAsStored();
     void everyCaptionShowsWhole_data();
     void everyCaptionShowsWhole();
     void everyControlFitsAndNoneOverlaps_data();
@@ -244,7 +244,7 @@ private slots:
     void firstPasswordMismatchStoresNothing();
     void emptyPasswordIsAPassword();
     void changingNeedsTheOldPassword();
-    void changingPassword();
+    void passwordChangeNeedsMatchingEntriesAndStoresADigest();
     void passwordBoxesShowAStarForEachCharacter_data();
     void passwordBoxesShowAStarForEachCharacter();
     void passwordThatCannotBeStoredClosesTheWindow_data();
@@ -258,22 +258,22 @@ private slots:
     void theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow_data();
     void theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow();
     void customColoursClearOnlyTheFirstFourMarks();
-    void colourDialogAndWebColour();
+    void chosenColourShowsAndConvertsToWebColour();
     void cancelledColourDialogChangesNothing();
     void typedTextIsStoredAndResetByTheScheme();
     void typedTextTheFileCannotHoldIsRefused();
 
     // ---- Colour scheme on the main window
-    void schemeSystemPreset();
+    void systemPresetColoursControlsAndPutsPicturesOnButtons();
     void schemeCustomButtonColourKeepsPictures();
     void schemeResetValuesUseSystemColours();
     void schemeMissingPictureStopsAndResets();
-    void schemeControlColourNoNumber();
+    void controlColourThatIsNoNumberIsReportedAndReset();
     void schemePaintsListsAndButtons_data();
     void schemePaintsListsAndButtons();
 
     // ---- Launcher entries
-    void entriesForEachButton();
+    void eachButtonGetsItsDesktopEntry();
     void entryIconsArePicturesTheDesktopShows();
     void execLineQuotesAnyPath_data();
     void execLineQuotesAnyPath();
@@ -305,7 +305,7 @@ void tst_Settings::presetColoursIdentifyTheirPreset()
     QCOMPARE(FindPresetByControlColor(*vex::ini::strictNumberFromText(QStringLiteral("&H8000000F"))), nullptr);
 }
 
-void tst_Settings::numbersAndColours_data()
+void tst_Settings::settingsTextReadsAsNumberAndThenAsColour_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
@@ -324,7 +324,7 @@ void tst_Settings::numbersAndColours_data()
     QTest::newRow("inf") << "inf" << false << false << QColor();
 }
 
-void tst_Settings::numbersAndColours()
+void tst_Settings::settingsTextReadsAsNumberAndThenAsColour()
 {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
@@ -571,7 +571,7 @@ void tst_Settings::openingStopsAtAValueOutsideItsList()
     QVERIFY(!f.Option27->isChecked());
 }
 
-void tst_Settings::passwordFrameState_data()
+void tst_Settings::passwordFrameShowsFirstOrChangeFieldsAsStored_data()
 {
     QTest::addColumn<QString>("password3");
     QTest::addColumn<bool>("first");
@@ -580,7 +580,7 @@ void tst_Settings::passwordFrameState_data()
     QTest::newRow("anything else") << "" << false;
 }
 
-void tst_Settings::passwordFrameState()
+void tst_Settings::passwordFrameShowsFirstOrChangeFieldsAsStored()
 {
     QFETCH(QString, password3);
     QFETCH(bool, first);
@@ -778,7 +778,7 @@ void tst_Settings::changingNeedsTheOldPassword()
     QCOMPARE(f.Text1->selectedText(), QStringLiteral("wrong"));
 }
 
-void tst_Settings::changingPassword()
+void tst_Settings::passwordChangeNeedsMatchingEntriesAndStoresADigest()
 {
     set("password", "password2", PasswordDigest(QStringLiteral("old")));
     vex::ScriptedBoxes boxes;
@@ -1099,7 +1099,7 @@ void tst_Settings::customColoursClearOnlyTheFirstFourMarks()
     QCOMPARE(checkedPresets(custom), QStringList());
 }
 
-void tst_Settings::colourDialogAndWebColour()
+void tst_Settings::chosenColourShowsAndConvertsToWebColour()
 {
     vex::ScriptedBoxes boxes;
     vex::ScriptedDialogs dialogs;
@@ -1164,7 +1164,7 @@ void tst_Settings::typedTextTheFileCannotHoldIsRefused()
 
 // ---- Colour scheme on the main window
 
-void tst_Settings::schemeSystemPreset()
+void tst_Settings::systemPresetColoursControlsAndPutsPicturesOnButtons()
 {
     vex::ScriptedBoxes boxes;
     frmTest *w = frmTest::Load();
@@ -1246,7 +1246,7 @@ void tst_Settings::schemeMissingPictureStopsAndResets()
     QVERIFY(QFile::copy(vex::AppFile(QStringLiteral("动画图片\\ico\\cl.jpg")), vex::AppFile(QStringLiteral("动画图片\\ico\\gudian.jpg"))));
 }
 
-void tst_Settings::schemeControlColourNoNumber()
+void tst_Settings::controlColourThatIsNoNumberIsReportedAndReset()
 {
     vex::ScriptedBoxes boxes;
     frmTest *w = frmTest::Load();
@@ -1326,7 +1326,7 @@ void tst_Settings::schemePaintsListsAndButtons()
 
 // ---- Launcher entries
 
-void tst_Settings::entriesForEachButton()
+void tst_Settings::eachButtonGetsItsDesktopEntry()
 {
     QTemporaryDir dir;
     RegisterBrowserButtons(dir.path(), QStringLiteral("/opt/vexaly"));

@@ -150,7 +150,7 @@ private slots:
         }
     }
 
-    void emptyNameCaption()
+    void emptyNameLeavesTheGenericCaption()
     {
         set(1, QString());
         Form9 f;
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(again.Text16->toPlainText(), note);
     }
 
-    void spinBars_data()
+    void spinBarsStepTheirFieldsWithinLimits_data()
     {
         QTest::addColumn<QString>("bar");
         QTest::addColumn<int>("action");
@@ -269,7 +269,7 @@ private slots:
         QTest::newRow("day down at the bottom") << "VScroll5" << down << "Text28" << "old";
     }
 
-    void spinBars()
+    void spinBarsStepTheirFieldsWithinLimits()
     {
         QFETCH(QString, bar);
         QFETCH(int, action);
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(seen, QStringLiteral("Form9:用户张三的个人资料"));
     }
 
-    void noteEncoding_data()
+    void encodedNoteHoldsNoLineBreakAndDecodesBack_data()
     {
         QTest::addColumn<QString>("note");
         QTest::newRow("plain") << "abc";
@@ -309,7 +309,7 @@ private slots:
         QTest::newRow("empty") << "";
     }
 
-    void noteEncoding()
+    void encodedNoteHoldsNoLineBreakAndDecodesBack()
     {
         QFETCH(QString, note);
         const QString stored = EncodeProfileNote(note);

@@ -100,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(!a.contains(QStringLiteral("秘密")));
     }
 
-    void passwordMatch_data()
+    void typedPasswordMatchesDigestOrOldPlainValue_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTest::addRow("digest-like but lower-case hex is a plain value")
             << abc.toLower() << abc.toLower() << true;
     }
-    void passwordMatch()
+    void typedPasswordMatchesDigestOrOldPlainValue()
     {
         QFETCH(QString, stored);
         QFETCH(QString, typed);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(PasswordMatches(typed, stored), matches);
     }
 
-    void loginOrChooser_data()
+    void loginAppearsWhenCheckedAndSetOrKeysAreMissing_data()
     {
         QTest::addColumn<QString>("password1");
         QTest::addColumn<QString>("password3");
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QTest::addRow("check on, never set") << "0" << "0" << false;
         QTest::addRow("keys missing") << "" << "" << true;
     }
-    void loginOrChooser()
+    void loginAppearsWhenCheckedAndSetOrKeysAreMissing()
     {
         QFETCH(QString, password1);
         QFETCH(QString, password3);

@@ -66,26 +66,26 @@ private slots:
     void cleanup();
 
     // Texts and tables, without a window.
-    void findTextFrom_data();
-    void findTextFrom();
-    void findSteps_data();
-    void findSteps();
+    void findTextFromReturnsTheFirstMatchAtOrAfterStart_data();
+    void findTextFromReturnsTheFirstMatchAtOrAfterStart();
+    void repeatedFindsStepOnThenMissAndStartOver_data();
+    void repeatedFindsStepOnThenMissAndStartOver();
     void findReachesMatchesFarIntoALongText();
-    void templateTable();
-    void aspKeywordTable();
-    void symbolPalette();
-    void formatTags_data();
-    void formatTags();
+    void tagTemplatesHoldThe108TagsInOrder();
+    void aspKeywordsHoldThe140WordsInOrder();
+    void symbolPaletteHoldsTwoLinesOfSymbols();
+    void eachFormatKeyGivesItsTagAndOthersNone_data();
+    void eachFormatKeyGivesItsTagAndOthersNone();
     void fontTagTakesItsColourAsWebColourText_data();
     void fontTagTakesItsColourAsWebColourText();
-    void inputElements_data();
-    void inputElements();
+    void inputElementTextsCarryTheirFields_data();
+    void inputElementTextsCarryTheirFields();
 
     // Find on the editor.
     void findSelectsAndMarksMatchesAcrossLineBreaks();
 
     // The window over a standalone editor.
-    void loadState();
+    void toolWindowOpensFixedTopmostOnTheFindTab();
     void enablingFollowsTheTwoBoxes();
     void findWalksOverlappingMatchesThenMissesAndStartsAgain();
     void caseBoxTickedMakesTheCaseCount();
@@ -96,8 +96,8 @@ private slots:
     void formatButtonsReplaceTheSelection();
     void fontButtonWithStartingSettingsAndAfterChoosingRed();
     void cancelledColourChangesNothing();
-    void entityButtons_data();
-    void entityButtons();
+    void entityButtonsReplaceTheSelectionWithTheirEntity_data();
+    void entityButtonsReplaceTheSelectionWithTheirEntity();
     void symbolBoxInsertsItsSelection();
     void symbolBoxShowsEverySymbolWithinItsWidth();
     void everyControlFitsAndNoneOverlaps_data();
@@ -156,7 +156,7 @@ QAction *tst_Frmfind::action(QToolBar *bar, const QString &key)
 
 // ---- Texts and tables
 
-void tst_Frmfind::findTextFrom_data()
+void tst_Frmfind::findTextFromReturnsTheFirstMatchAtOrAfterStart_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("find");
@@ -174,7 +174,7 @@ void tst_Frmfind::findTextFrom_data()
     QTest::addRow("Chinese") << QStringLiteral("中文网页特效") << QStringLiteral("特效") << 1 << true << 5;
 }
 
-void tst_Frmfind::findTextFrom()
+void tst_Frmfind::findTextFromReturnsTheFirstMatchAtOrAfterStart()
 {
     QFETCH(QString, text);
     QFETCH(QString, find);
@@ -185,7 +185,7 @@ void tst_Frmfind::findTextFrom()
              expected);
 }
 
-void tst_Frmfind::findSteps_data()
+void tst_Frmfind::repeatedFindsStepOnThenMissAndStartOver_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("find");
@@ -197,7 +197,7 @@ void tst_Frmfind::findSteps_data()
     QTest::addRow("empty find text never matches") << "abc" << "" << QList<int>{0, 0};
 }
 
-void tst_Frmfind::findSteps()
+void tst_Frmfind::repeatedFindsStepOnThenMissAndStartOver()
 {
     QFETCH(QString, text);
     QFETCH(QString, find);
@@ -227,7 +227,7 @@ void tst_Frmfind::findReachesMatchesFarIntoALongText()
     QCOMPARE(editor->SelText(), QStringLiteral("needle"));
 }
 
-void tst_Frmfind::templateTable()
+void tst_Frmfind::tagTemplatesHoldThe108TagsInOrder()
 {
     const QStringList &t = HtmlTagTemplates();
     QCOMPARE(t.size(), 108);
@@ -248,7 +248,7 @@ void tst_Frmfind::templateTable()
     QCOMPARE(HtmlTagTemplatesPlaceholder(), QStringLiteral("插入HTML标记"));
 }
 
-void tst_Frmfind::aspKeywordTable()
+void tst_Frmfind::aspKeywordsHoldThe140WordsInOrder()
 {
     const QStringList &k = AspKeywords();
     QCOMPARE(k.size(), 140);
@@ -284,7 +284,7 @@ void tst_Frmfind::aspKeywordTable()
     QCOMPARE(QSet<QString>(k.begin(), k.end()).size(), 138);
 }
 
-void tst_Frmfind::symbolPalette()
+void tst_Frmfind::symbolPaletteHoldsTwoLinesOfSymbols()
 {
     const QString p = SymbolPalette();
     QVERIFY(p.startsWith(QLatin1String("\r\n")));
@@ -312,7 +312,7 @@ static void addFormatTagRows()
     QTest::addRow("font") << "font" << QStringLiteral("<font face=\"宋体\" Size =\"2\" color=\"#000000\">");
 }
 
-void tst_Frmfind::formatTags_data()
+void tst_Frmfind::eachFormatKeyGivesItsTagAndOthersNone_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
@@ -321,7 +321,7 @@ void tst_Frmfind::formatTags_data()
     QTest::addRow("unknown") << "Strike" << QString();
 }
 
-void tst_Frmfind::formatTags()
+void tst_Frmfind::eachFormatKeyGivesItsTagAndOthersNone()
 {
     QFETCH(QString, key);
     QFETCH(QString, expected);
@@ -348,7 +348,7 @@ void tst_Frmfind::fontTagTakesItsColourAsWebColourText()
              QStringLiteral("<font face=\"Arial\" Size =\"5\" color=\"%1\">").arg(colourText));
 }
 
-void tst_Frmfind::inputElements_data()
+void tst_Frmfind::inputElementTextsCarryTheirFields_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("fields");
@@ -370,7 +370,7 @@ void tst_Frmfind::inputElements_data()
                                        << "<input type=text name= value= size= maxlength=>";
 }
 
-void tst_Frmfind::inputElements()
+void tst_Frmfind::inputElementTextsCarryTheirFields()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, fields);
@@ -415,7 +415,7 @@ void tst_Frmfind::findSelectsAndMarksMatchesAcrossLineBreaks()
 
 // ---- The window
 
-void tst_Frmfind::loadState()
+void tst_Frmfind::toolWindowOpensFixedTopmostOnTheFindTab()
 {
     Frmfind *w = openTool();
     QVERIFY(w->isVisible());
@@ -659,7 +659,7 @@ void tst_Frmfind::cancelledColourChangesNothing()
     QVERIFY(boxes->boxes().isEmpty());
 }
 
-void tst_Frmfind::entityButtons_data()
+void tst_Frmfind::entityButtonsReplaceTheSelectionWithTheirEntity_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("inserted");
@@ -682,7 +682,7 @@ void tst_Frmfind::entityButtons_data()
     QTest::addRow("Aring") << "Image18" << "&Aring;";
 }
 
-void tst_Frmfind::entityButtons()
+void tst_Frmfind::entityButtonsReplaceTheSelectionWithTheirEntity()
 {
     QFETCH(QString, key);
     QFETCH(QString, inserted);

@@ -80,7 +80,7 @@ private slots:
     void slotClickInsertsAtCaret();
     void hoverPaintsSlotAndPreviewsIt();
     void clipboardViewShowsAndHides();
-    void helpAndMinimise();
+    void helpOpensItsPageAndBothButtonsMinimise();
     void showBoardReusesOpenBoardAndCloseDiscardsIt();
 
 private:
@@ -302,7 +302,7 @@ void tst_ClipboardBoard::clipboardViewShowsAndHides()
     QVERIFY(b.height() - b.Command1->geometry().bottom() <= vex::twips(150));
 }
 
-void tst_ClipboardBoard::helpAndMinimise()
+void tst_ClipboardBoard::helpOpensItsPageAndBothButtonsMinimise()
 {
     m_board->Command2->click();
     QCOMPARE(m_launcher->launches().size(), 1);

@@ -71,13 +71,13 @@ private slots:
     void missingEditorKeepsDialogAndFile_data();
     void missingEditorKeepsDialogAndFile();
     void xpStoresFrontPageThenStartsSelected();
-    void chosenFileSaveAndCancel();
+    void chosenFileIsSavedAsGbkAndOpenedUnlessCancelled();
 
-    void setButtonsOfFixedRows_data();
-    void setButtonsOfFixedRows();
+    void setButtonOfEachFixedRowStoresTheChosenPath_data();
+    void setButtonOfEachFixedRowStoresTheChosenPath();
     void cancelledSetStoresNothingAfterEarlierChoice();
-    void customEditorNameAndPath_data();
-    void customEditorNameAndPath();
+    void customEditorAsksForNameThenPath_data();
+    void customEditorAsksForNameThenPath();
     void resetStoresPresetsButNotCustom();
     void resetCancelledChangesNothing();
 
@@ -318,7 +318,7 @@ void tst_HandOff::xpStoresFrontPageThenStartsSelected()
     QCOMPARE(m_launcher->launches().last().program, EditorCommandProgram(FrontPage2kPath()));
 }
 
-void tst_HandOff::chosenFileSaveAndCancel()
+void tst_HandOff::chosenFileIsSavedAsGbkAndOpenedUnlessCancelled()
 {
     const QString word = fakeEditor(QStringLiteral("lowriter"));
     store(QStringLiteral("MS Word"), word + QLatin1Char(' '));
@@ -347,7 +347,7 @@ void tst_HandOff::chosenFileSaveAndCancel()
     QVERIFY(!QFile::exists(EditorHandOffFile()));
 }
 
-void tst_HandOff::setButtonsOfFixedRows_data()
+void tst_HandOff::setButtonOfEachFixedRowStoresTheChosenPath_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("key");
@@ -359,7 +359,7 @@ void tst_HandOff::setButtonsOfFixedRows_data()
     QTest::newRow("Notepad") << "Option3" << "NOTEPAD" << "NOTEPAD" << "Command4";
 }
 
-void tst_HandOff::setButtonsOfFixedRows()
+void tst_HandOff::setButtonOfEachFixedRowStoresTheChosenPath()
 {
     QFETCH(QString, option);
     QFETCH(QString, key);
@@ -397,7 +397,7 @@ void tst_HandOff::cancelledSetStoresNothingAfterEarlierChoice()
     QCOMPARE(setting(QStringLiteral("Dreamweaver")), before);
 }
 
-void tst_HandOff::customEditorNameAndPath_data()
+void tst_HandOff::customEditorAsksForNameThenPath_data()
 {
     QTest::addColumn<std::optional<QString>>("typed");
     QTest::addColumn<QString>("name");
@@ -406,7 +406,7 @@ void tst_HandOff::customEditorNameAndPath_data()
     QTest::newRow("cancelled") << std::optional<QString>() << "";
 }
 
-void tst_HandOff::customEditorNameAndPath()
+void tst_HandOff::customEditorAsksForNameThenPath()
 {
     QFETCH(std::optional<QString>, typed);
     QFETCH(QString, name);

@@ -90,18 +90,18 @@ private slots:
     void selectionCountsLineBreaksAsTwo();
     void positionsConvertBothWays();
     void selTextReplacesAtCaretAndLeavesCaretAfter();
-    void selTextAcrossLineBreaks();
+    void selTextReplacesAcrossLineBreaksAsOneChange();
     void selColorColoursOnlyTheSelection();
     void selColorChangesNoText();
     void pastedRichTextArrivesAsPlainText();
-    void richTextFileRoundTrip();
+    void richTextFileKeepsTextAndColoursThroughSaveAndLoad();
     void loadRichTextRefusesOtherFiles();
     void loadPlainTextDetectsEncoding_data();
     void loadPlainTextDetectsEncoding();
     void loadMissingFileIsIoError();
     void savePlainTextWritesGbkCrLf();
     void savePlainTextRefusesWhatGbkCannotHold();
-    void textRtfRoundTrip();
+    void textRtfRoundTripsAndAcceptsPlainText();
     void bigTextsAreQuick();
     void changesRebuildTheTextWhateverMakesThem_data();
     void changesRebuildTheTextWhateverMakesThem();
@@ -211,7 +211,7 @@ void tst_RichTextBox::selTextReplacesAtCaretAndLeavesCaretAfter()
     QCOMPARE(spy.count(), 0);
 }
 
-void tst_RichTextBox::selTextAcrossLineBreaks()
+void tst_RichTextBox::selTextReplacesAcrossLineBreaksAsOneChange()
 {
     RichTextBox box;
     box.setText(u"ab\r\ncd"_s);
@@ -273,7 +273,7 @@ void tst_RichTextBox::pastedRichTextArrivesAsPlainText()
     QCOMPARE(box.document()->rootFrame()->childFrames().size(), 0);
 }
 
-void tst_RichTextBox::richTextFileRoundTrip()
+void tst_RichTextBox::richTextFileKeepsTextAndColoursThroughSaveAndLoad()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"特效.rtf"_s);
@@ -370,7 +370,7 @@ void tst_RichTextBox::savePlainTextRefusesWhatGbkCannotHold()
     QCOMPARE(other.Text(), u"한국어 😀"_s);
 }
 
-void tst_RichTextBox::textRtfRoundTrip()
+void tst_RichTextBox::textRtfRoundTripsAndAcceptsPlainText()
 {
     RichTextBox box;
     box.setText(u"a\r\n\tb 中"_s);

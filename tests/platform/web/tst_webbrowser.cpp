@@ -49,20 +49,20 @@ private slots:
 
     void constructingLeavesTheEngineAlone();
     void showingMakesTheView();
-    void addressesFromPathsAndUrls_data();
-    void addressesFromPathsAndUrls();
-    void engineFlags_data();
-    void engineFlags();
+    void pathsAndUrlsBecomeWebAddresses_data();
+    void pathsAndUrlsBecomeWebAddresses();
+    void engineFlagsDropTheSandboxForRootAndGpuOffscreen_data();
+    void engineFlagsDropTheSandboxForRootAndGpuOffscreen();
 
     void gbkPageWithoutCharsetShowsItsChineseTitle_data();
     void gbkPageWithoutCharsetShowsItsChineseTitle();
     void gbkPagesReachedByLinkAndRefreshShowRight();
     void everyLinkedGbkPageEndsLoadingWhenItIsShownUnderItsFileAddress();
-    void charsetOfUndeclaredBytes_data();
-    void charsetOfUndeclaredBytes();
+    void undeclaredPagesGetTheirCharsetFromTheBytes_data();
+    void undeclaredPagesGetTheirCharsetFromTheBytes();
     void loadEventsComeInTheOldOrder();
     void locationIsTheLocalFileAddress();
-    void backAndForwardBetweenTwoPages();
+    void backAndForwardMoveBetweenTwoPages();
     void backAndForwardWithoutHistoryFail();
     void pageClosingItsWindowEndsTheBrowser_data();
     void pageClosingItsWindowEndsTheBrowser();
@@ -146,7 +146,7 @@ void tst_WebBrowser::showingMakesTheView()
     QVERIFY(browser->findChild<QWebEngineView *>());
 }
 
-void tst_WebBrowser::addressesFromPathsAndUrls_data()
+void tst_WebBrowser::pathsAndUrlsBecomeWebAddresses_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
@@ -164,7 +164,7 @@ void tst_WebBrowser::addressesFromPathsAndUrls_data()
                                             << QUrl::fromLocalFile(cwdFile).toString();
 }
 
-void tst_WebBrowser::addressesFromPathsAndUrls()
+void tst_WebBrowser::pathsAndUrlsBecomeWebAddresses()
 {
     QFETCH(QString, input);
     QFETCH(QString, expected);
@@ -176,7 +176,7 @@ void tst_WebBrowser::addressesFromPathsAndUrls()
     QCOMPARE(url.toString(), expected);
 }
 
-void tst_WebBrowser::engineFlags_data()
+void tst_WebBrowser::engineFlagsDropTheSandboxForRootAndGpuOffscreen_data()
 {
     QTest::addColumn<QByteArray>("existing");
     QTest::addColumn<bool>("root");
@@ -193,7 +193,7 @@ void tst_WebBrowser::engineFlags_data()
                                       << QByteArray("--no-sandbox --disable-gpu");
 }
 
-void tst_WebBrowser::engineFlags()
+void tst_WebBrowser::engineFlagsDropTheSandboxForRootAndGpuOffscreen()
 {
     QFETCH(QByteArray, existing);
     QFETCH(bool, root);
@@ -311,7 +311,7 @@ void tst_WebBrowser::everyLinkedGbkPageEndsLoadingWhenItIsShownUnderItsFileAddre
     }
 }
 
-void tst_WebBrowser::charsetOfUndeclaredBytes_data()
+void tst_WebBrowser::undeclaredPagesGetTheirCharsetFromTheBytes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("charset");
@@ -329,7 +329,7 @@ void tst_WebBrowser::charsetOfUndeclaredBytes_data()
     QTest::addRow("charset only in the text") << (gbkText + "charset=utf-8") << QByteArray("GBK");
 }
 
-void tst_WebBrowser::charsetOfUndeclaredBytes()
+void tst_WebBrowser::undeclaredPagesGetTheirCharsetFromTheBytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, charset);
@@ -383,7 +383,7 @@ void tst_WebBrowser::locationIsTheLocalFileAddress()
     QCOMPARE(navigated.at(0).at(0).toString(), QUrl::fromLocalFile(path).toString());
 }
 
-void tst_WebBrowser::backAndForwardBetweenTwoPages()
+void tst_WebBrowser::backAndForwardMoveBetweenTwoPages()
 {
     const QString a = writeUtf8Page(QStringLiteral("a.html"), QStringLiteral("<title>A</title>a"));
     const QString b = writeUtf8Page(QStringLiteral("b.html"), QStringLiteral("<title>B</title>b"));

@@ -246,7 +246,7 @@ private slots:
     void queuedInputEndsASearchAtOnce();
     void selectionAndCustomPatternDriveTheAddCommands();
     void rightButtonOpensTheMenuWithoutSelecting();
-    void instructions();
+    void instructionsButtonDescribesTheTool();
 
     void patternOfRecordDecidesWhereAFindGoes_data();
     void patternOfRecordDecidesWhereAFindGoes();
@@ -878,7 +878,7 @@ void tst_Kelvaro::rightButtonOpensTheMenuWithoutSelecting()
     form.menuyj->close();
 }
 
-void tst_Kelvaro::instructions()
+void tst_Kelvaro::instructionsButtonDescribesTheTool()
 {
     Form1 form;
     form.Command10->click();

@@ -27,29 +27,29 @@ class tst_Tassomy : public QObject
     Q_OBJECT
 
 private slots:
-    void likePattern_data();
-    void likePattern();
+    void likeMatchFollowsTheOldWildcardsAndFlagsBadPatterns_data();
+    void likeMatchFollowsTheOldWildcardsAndFlagsBadPatterns();
     void likePatternKeepsWholeCharacters();
 
-    void permit_data();
-    void permit();
-    void permitMissingKey();
+    void permitIsTakenFromTheStoredNumberWithoutABox_data();
+    void permitIsTakenFromTheStoredNumberWithoutABox();
+    void missingPermitKeyIsReportedAndNotWritten();
     void otherProgramsWriteWhileTheMissingKeyBoxIsUp();
-    void permitMissingSettingsFile();
-    void permitTakenOnceAfterOneGrant();
+    void missingSettingsFileIsReportedAndNotCreated();
+    void permitIsTakenOnceAfterEachGrant();
     void permitNotWithdrawableRefuses();
-    void permitTakenOnceByRacingStarts();
+    void racingStartsTakeThePermitOnlyOnce();
 
     void walkListsFilesBeforeSubfolders();
     void walkStopsWhenAsked();
-    void walkErrors();
+    void walkThrowsOnAMissingFolderAndOnABadPattern();
 
     void searchOnItsThreadHandsOverWhatTheStepwiseSearchFinds_data();
     void searchOnItsThreadHandsOverWhatTheStepwiseSearchFinds();
     void cancelledSearchLeavesNoThreadAndNothingToTake();
 };
 
-void tst_Tassomy::likePattern_data()
+void tst_Tassomy::likeMatchFollowsTheOldWildcardsAndFlagsBadPatterns_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("pattern");
@@ -88,7 +88,7 @@ void tst_Tassomy::likePattern_data()
     QTest::newRow("descending range") << "B" << "[Z-A]" << false << false;
 }
 
-void tst_Tassomy::likePattern()
+void tst_Tassomy::likeMatchFollowsTheOldWildcardsAndFlagsBadPatterns()
 {
     QFETCH(QString, text);
     QFETCH(QString, pattern);
@@ -106,7 +106,7 @@ void tst_Tassomy::likePatternKeepsWholeCharacters()
     QVERIFY(LikeMatch(QStringLiteral("\U0001F600"), QStringLiteral("[\U0001F600]")));
 }
 
-void tst_Tassomy::permit_data()
+void tst_Tassomy::permitIsTakenFromTheStoredNumberWithoutABox_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("answer");
@@ -125,7 +125,7 @@ void tst_Tassomy::permit_data()
     QTest::newRow("empty") << "" << notNumber << "";
 }
 
-void tst_Tassomy::permit()
+void tst_Tassomy::permitIsTakenFromTheStoredNumberWithoutABox()
 {
     QFETCH(QString, stored);
     QFETCH(int, answer);
@@ -139,7 +139,7 @@ void tst_Tassomy::permit()
     QCOMPARE(ReadIniValue(folder.iniPath(), permitSection(), permitKey()), after);
 }
 
-void tst_Tassomy::permitMissingKey()
+void tst_Tassomy::missingPermitKeyIsReportedAndNotWritten()
 {
     SearchFolder folder;
     QVERIFY(tassomy::test::setIniLine(folder.iniPath(), QStringLiteral("pnod"), QString()));
@@ -172,7 +172,7 @@ void tst_Tassomy::otherProgramsWriteWhileTheMissingKeyBoxIsUp()
     QCOMPARE(ReadIniValue(folder.iniPath(), permitSection(), QStringLiteral("ff")), QStringLiteral("1"));
 }
 
-void tst_Tassomy::permitMissingSettingsFile()
+void tst_Tassomy::missingSettingsFileIsReportedAndNotCreated()
 {
     SearchFolder folder;
     QVERIFY(QFile::remove(folder.iniPath()));
@@ -182,7 +182,7 @@ void tst_Tassomy::permitMissingSettingsFile()
     QVERIFY(!QFile::exists(folder.iniPath()));
 }
 
-void tst_Tassomy::permitTakenOnceAfterOneGrant()
+void tst_Tassomy::permitIsTakenOnceAfterEachGrant()
 {
     SearchFolder folder;
     WriteIniValue(folder.iniPath(), permitSection(), permitKey(), QString::number(kPermitting));
@@ -202,7 +202,7 @@ void tst_Tassomy::permitNotWithdrawableRefuses()
     QCOMPARE(ReadIniValue(folder.iniPath(), permitSection(), permitKey()), QStringLiteral("1"));
 }
 
-void tst_Tassomy::permitTakenOnceByRacingStarts()
+void tst_Tassomy::racingStartsTakeThePermitOnlyOnce()
 {
     SearchFolder folder;
     WriteIniValue(folder.iniPath(), permitSection(), permitKey(), QString::number(kPermitting));
@@ -269,7 +269,7 @@ void tst_Tassomy::walkStopsWhenAsked()
     QCOMPARE(looked, 2);
 }
 
-void tst_Tassomy::walkErrors()
+void tst_Tassomy::walkThrowsOnAMissingFolderAndOnABadPattern()
 {
     SearchFolder folder;
     const QString root = folder.category(QStringLiteral("4.0"));

@@ -100,12 +100,12 @@ private slots:
     void cleanup();
 
     void startsWithItsDefaults();
-    void keywords_data();
-    void keywords();
+    void keywordSearchListsTheMatchingFilesOfEachPass_data();
+    void keywordSearchListsTheMatchingFilesOfEachPass();
     void emptyKeywordDoesNothing();
     void keptHitsFollowTheNewOnes();
-    void searchErrors_data();
-    void searchErrors();
+    void failedSearchSaysSoAndKeepsWhatWasFound_data();
+    void failedSearchSaysSoAndKeepsWhatWasFound();
     void hitLimitEndsTheSearch();
     void searchCannotStartWhileOneRuns();
     void closingEndsTheSearch();
@@ -114,9 +114,9 @@ private slots:
     void pickLoadsAHitOfASubfolder();
     void pickOfANonRichTextHitKeepsTheCode();
     void clickOnAnEmptyListPreviewsTheCode();
-    void previewFileBytes();
+    void previewWritesGbkAndShowsThePageInItsWindow();
     void copyPutsTheCodeOnTheClipboard();
-    void helpAndAbout();
+    void helpAndAboutButtonsShowTheirBoxes();
 
     void hitsAndCounterShowWhileTheSearchRuns();
     void closingMidSearchEndsTheWalkAtOnce();
@@ -204,7 +204,7 @@ void tst_TassomyForm::startsWithItsDefaults()
     QVERIFY(!form->previewWindow());
 }
 
-void tst_TassomyForm::keywords_data()
+void tst_TassomyForm::keywordSearchListsTheMatchingFilesOfEachPass_data()
 {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QStringList>("hits");
@@ -223,7 +223,7 @@ void tst_TassomyForm::keywords_data()
     QTest::newRow("nothing") << "zzz" << QStringList{};
 }
 
-void tst_TassomyForm::keywords()
+void tst_TassomyForm::keywordSearchListsTheMatchingFilesOfEachPass()
 {
     QFETCH(QString, keyword);
     QFETCH(QStringList, hits);
@@ -271,7 +271,7 @@ void tst_TassomyForm::keptHitsFollowTheNewOnes()
     QCOMPARE(hitNames(*form).size(), 2);
 }
 
-void tst_TassomyForm::searchErrors_data()
+void tst_TassomyForm::failedSearchSaysSoAndKeepsWhatWasFound_data()
 {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<int>("category");
@@ -282,7 +282,7 @@ void tst_TassomyForm::searchErrors_data()
     QTest::newRow("no category folder") << "背景" << 1 << "" << "";
 }
 
-void tst_TassomyForm::searchErrors()
+void tst_TassomyForm::failedSearchSaysSoAndKeepsWhatWasFound()
 {
     QFETCH(QString, keyword);
     QFETCH(int, category);
@@ -441,7 +441,7 @@ void tst_TassomyForm::clickOnAnEmptyListPreviewsTheCode()
     QVERIFY(form->previewWindow() && form->previewWindow()->isVisible());
 }
 
-void tst_TassomyForm::previewFileBytes()
+void tst_TassomyForm::previewWritesGbkAndShowsThePageInItsWindow()
 {
     auto form = loadedForm();
     form->show();
@@ -478,7 +478,7 @@ void tst_TassomyForm::copyPutsTheCodeOnTheClipboard()
     QCOMPARE(clipboard.writes, 2); // emptied, then set
 }
 
-void tst_TassomyForm::helpAndAbout()
+void tst_TassomyForm::helpAndAboutButtonsShowTheirBoxes()
 {
     auto form = loadedForm();
     form->Command3->click();

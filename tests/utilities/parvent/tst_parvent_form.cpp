@@ -79,7 +79,7 @@ private Q_SLOTS:
     void failedFilesDoNotEndTheRunAndAreNamed();
     void titleGbkCannotHoldFailsEveryFileAndWritesNothing();
 
-    void descriptionAndExit();
+    void descriptionButtonExplainsTheToolAndExitClosesIt();
 };
 
 void tst_parvent_form::initTestCase()
@@ -416,7 +416,7 @@ void tst_parvent_form::titleGbkCannotHoldFailsEveryFileAndWritesNothing()
     QVERIFY(child<QPushButton>(form, "Cmdt2h")->isEnabled());
 }
 
-void tst_parvent_form::descriptionAndExit()
+void tst_parvent_form::descriptionButtonExplainsTheToolAndExitClosesIt()
 {
     Form1 form;
     form.show();

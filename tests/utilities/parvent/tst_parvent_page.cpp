@@ -52,8 +52,8 @@ private Q_SLOTS:
     void headerCarriesTheBoxesVerbatim();
     void headerRefusesTextGbkCannotHold();
 
-    void pageBytes_data();
-    void pageBytes();
+    void eachLineEndBecomesABreakAndAllElseIsCopied_data();
+    void eachLineEndBecomesABreakAndAllElseIsCopied();
     void pageBytesDoNotDependOnHowTheSourceIsCut_data();
     void pageBytesDoNotDependOnHowTheSourceIsCut();
 
@@ -108,7 +108,7 @@ void tst_parvent_page::headerRefusesTextGbkCannotHold()
     QVERIFY(!PageHeaderLine(p));
 }
 
-void tst_parvent_page::pageBytes_data()
+void tst_parvent_page::eachLineEndBecomesABreakAndAllElseIsCopied_data()
 {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QByteArray>("body"); // the page between header and footer
@@ -142,7 +142,7 @@ void tst_parvent_page::pageBytes_data()
     QTest::addRow("1500 lines") << many << manyBody << qint64(1500);
 }
 
-void tst_parvent_page::pageBytes()
+void tst_parvent_page::eachLineEndBecomesABreakAndAllElseIsCopied()
 {
     QFETCH(QByteArray, source);
     QFETCH(QByteArray, body);
