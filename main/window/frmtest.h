@@ -39,11 +39,13 @@ QString frmTestCaption();         // "Vexaly 7.26"
 
 // The full main window.
 //
-// Its controls are the program's shared state: the dialogs of the editing
-// tools read and set them directly, so they are public members under their
-// own names (and objectNames). The handlers of each topic live in their own
-// frmtest_<topic>.cpp; a topic's connect<Topic>() runs once from the
-// constructor and wires that topic's controls.
+// It builds its parts (the bars, the list tabs, the materials tab, the
+// editor, the browser bar, the music menu, the auto-backup) and wires them
+// to each other; each part owns its controls. What the window keeps itself
+// (toolbar, menus, browser) is private: other windows are handed what they
+// work on (the editor, a selection), and tests find controls by objectName.
+// The window's own handlers live in frmtest_<topic>.cpp; a topic's
+// connect<Topic>() runs once from the constructor.
 class frmTest : public QMainWindow
 {
     Q_OBJECT
@@ -72,89 +74,12 @@ Q_SIGNALS:
     void closed(); // a confirmed close, once the window's own windows are gone
 
 public:
-    // ---- Effect bar's tabs (the bar itself is a part of the window)
-    QGroupBox *Frame2 = nullptr; // materials tab
-    QLabel *Image1 = nullptr;
-
-    // ---- Top area
-    QFrame *Toolbar1 = nullptr;
-    QToolButton *asPopup2 = nullptr;
-    QToolButton *asPopup3 = nullptr;
-    QToolButton *asPopup10 = nullptr;
-    QToolButton *cmdUndo = nullptr;
-    QToolButton *cmdRedo = nullptr;
-    QToolButton *asPopup4 = nullptr;
-    QToolButton *asPopup5 = nullptr;
-    QToolButton *asPopup6 = nullptr;
-    QToolButton *asPopup7 = nullptr;
-    QToolButton *asPopup8 = nullptr;
-    QToolButton *asPopup11 = nullptr;
-    QToolButton *asPopup12 = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    QComboBox *Combo3 = nullptr;
-
-    // ---- Middle
     // The editor, for the dialogs the window hands it to.
     vex::RichTextBox *editorBox() const;
-    vex::WebBrowser *Web = nullptr;
-
-    // ---- Hidden state
-    QLabel *PicCaption = nullptr;
-    QLabel *PicBorder = nullptr;
+    // The open and save dialogs keep their file names between uses.
     CommonDialogState dlgRTFDialogs{QStringLiteral("dlgRTFDialogs"), {}};
     CommonDialogState dlgRTFDialogs2{QStringLiteral("dlgRTFDialogs2"), {}};
     CommonDialogState dlgRTFDialogs3{QStringLiteral("dlgRTFDialogs3"), {}};
-
-    // ---- Menus (titles, then each title's items in order)
-    QMenuBar *MenuBar = nullptr;
-    QMenu *dsfsd = nullptr;
-    QAction *meunKbwy = nullptr;
-    QAction *meunOpen = nullptr;
-    QAction *menuSave = nullptr;
-    QAction *menuSaveAs = nullptr;
-    QAction *menuF1 = nullptr;
-    QAction *menuSctx = nullptr;
-    QAction *menuwj2 = nullptr;
-    QAction *menuExit = nullptr;
-    QMenu *meunBanji = nullptr;
-    QAction *mnuUndo = nullptr;
-    QAction *mnuRedo = nullptr;
-    QAction *munbj6 = nullptr;
-    QAction *menucut = nullptr;
-    QAction *menucopy = nullptr;
-    QAction *menuZhante = nullptr;
-    QAction *meunDelelt = nullptr;
-    QAction *meunB1 = nullptr;
-    QAction *menuall = nullptr;
-    QAction *menuwbyl = nullptr;
-    QAction *menuallclear = nullptr;
-    QAction *menuB2 = nullptr;
-    QAction *menuFind = nullptr;
-    QAction *menuhuatu = nullptr;
-    QMenu *menuChakan = nullptr;
-    QAction *menuTXl = nullptr;
-    QAction *menuCaozuolan = nullptr;
-    QAction *menuCK1 = nullptr;
-    QAction *menuIEwbyl = nullptr;
-    QAction *menuAllqpyl = nullptr;
-    QMenu *munYinyue = nullptr;
-    QMenu *meunSetsystem = nullptr;
-    QAction *menuchuangtidonghaun = nullptr;
-    QAction *menuSet = nullptr;
-    QAction *menuGrzl = nullptr;
-    QMenu *menuTjwbtx = nullptr;
-    QAction *meunSsxzs = nullptr;
-    QAction *menuT2 = nullptr;
-    QAction *menussss = nullptr;
-    QAction *menuJSQ = nullptr;
-    QAction *menuT1 = nullptr;
-    QAction *menuXQ = nullptr;
-    QAction *menuWjsb = nullptr;
-    QMenu *menuHelp = nullptr;
-    QAction *menuIeyulan = nullptr;
-    QAction *menuHelpZX = nullptr;
-    QAction *menuh2 = nullptr;
-    QAction *menuAbout = nullptr;
 
     // ---- Editor and undo (the editor part's, main/window/editorpart.h)
     bool RecordUndo() const;
@@ -320,6 +245,87 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The window's own controls and menus; its parts own the rest. Tests
+    // and other windows reach them by objectName, never through here.
+    // ---- Effect bar's tabs (the bar itself is a part of the window)
+    QGroupBox *Frame2 = nullptr; // materials tab
+    QLabel *Image1 = nullptr;
+
+    // ---- Top area
+    QFrame *Toolbar1 = nullptr;
+    QToolButton *asPopup2 = nullptr;
+    QToolButton *asPopup3 = nullptr;
+    QToolButton *asPopup10 = nullptr;
+    QToolButton *cmdUndo = nullptr;
+    QToolButton *cmdRedo = nullptr;
+    QToolButton *asPopup4 = nullptr;
+    QToolButton *asPopup5 = nullptr;
+    QToolButton *asPopup6 = nullptr;
+    QToolButton *asPopup7 = nullptr;
+    QToolButton *asPopup8 = nullptr;
+    QToolButton *asPopup11 = nullptr;
+    QToolButton *asPopup12 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QComboBox *Combo3 = nullptr;
+
+    // ---- Middle
+    vex::WebBrowser *Web = nullptr;
+
+    // ---- Hidden state
+    QLabel *PicCaption = nullptr;
+    QLabel *PicBorder = nullptr;
+
+    // ---- Menus (titles, then each title's items in order)
+    QMenuBar *MenuBar = nullptr;
+    QMenu *dsfsd = nullptr;
+    QAction *meunKbwy = nullptr;
+    QAction *meunOpen = nullptr;
+    QAction *menuSave = nullptr;
+    QAction *menuSaveAs = nullptr;
+    QAction *menuF1 = nullptr;
+    QAction *menuSctx = nullptr;
+    QAction *menuwj2 = nullptr;
+    QAction *menuExit = nullptr;
+    QMenu *meunBanji = nullptr;
+    QAction *mnuUndo = nullptr;
+    QAction *mnuRedo = nullptr;
+    QAction *munbj6 = nullptr;
+    QAction *menucut = nullptr;
+    QAction *menucopy = nullptr;
+    QAction *menuZhante = nullptr;
+    QAction *meunDelelt = nullptr;
+    QAction *meunB1 = nullptr;
+    QAction *menuall = nullptr;
+    QAction *menuwbyl = nullptr;
+    QAction *menuallclear = nullptr;
+    QAction *menuB2 = nullptr;
+    QAction *menuFind = nullptr;
+    QAction *menuhuatu = nullptr;
+    QMenu *menuChakan = nullptr;
+    QAction *menuTXl = nullptr;
+    QAction *menuCaozuolan = nullptr;
+    QAction *menuCK1 = nullptr;
+    QAction *menuIEwbyl = nullptr;
+    QAction *menuAllqpyl = nullptr;
+    QMenu *munYinyue = nullptr;
+    QMenu *meunSetsystem = nullptr;
+    QAction *menuchuangtidonghaun = nullptr;
+    QAction *menuSet = nullptr;
+    QAction *menuGrzl = nullptr;
+    QMenu *menuTjwbtx = nullptr;
+    QAction *meunSsxzs = nullptr;
+    QAction *menuT2 = nullptr;
+    QAction *menussss = nullptr;
+    QAction *menuJSQ = nullptr;
+    QAction *menuT1 = nullptr;
+    QAction *menuXQ = nullptr;
+    QAction *menuWjsb = nullptr;
+    QMenu *menuHelp = nullptr;
+    QAction *menuIeyulan = nullptr;
+    QAction *menuHelpZX = nullptr;
+    QAction *menuh2 = nullptr;
+    QAction *menuAbout = nullptr;
+
     void createOperationBar(QWidget *client);
     void createEffectBar(QWidget *client);
     void createTopArea(QWidget *client);

@@ -137,7 +137,8 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
         const QObject *byName;
         const QObject *member;
     };
-#define ROW(name) Row{#name, frm::name(w), w->name}
+    // A control the window keeps itself: found under the window, nowhere else.
+#define ROW(name) Row{#name, frm::name(w), nullptr}
     // A control a part of the window owns, as the part or the window's menu hands it out.
 #define PART_ROW(name, owned) Row{#name, frm::name(w), owned}
     const MaterialsTab *materials = w->materialsTab();
@@ -179,8 +180,13 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
     };
 #undef PART_ROW
 #undef ROW
+    const auto ownedByWindow = [w](const QObject *o) {
+        while (o && o != w)
+            o = o->parent();
+        return o == w;
+    };
     for (const Row &row : rows)
-        QVERIFY2(row.byName == row.member, row.name);
+        QVERIFY2(row.member ? row.byName == row.member : ownedByWindow(row.byName), row.name);
 
     // The controls the window's parts own privately: each is found where its
     // part puts it, the bars on the window's client area, their controls on
