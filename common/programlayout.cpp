@@ -24,6 +24,8 @@ QString operationSound(const QString &set, int n)
 
 QString animationFrame(int n) { return under(Icons, QStringLiteral("icon%1.ico").arg(n)); }
 
+QString systemFile(QStringView name) { return under(SystemFolder, name.toString()); }
+
 QString schemePicture(const QString &file) { return under(Icons, file); }
 
 const QList<QStringView> &ShippedPaths()

@@ -52,6 +52,8 @@ QString song(int index);
 QString operationSound(const QString &set, int n);
 // Icons/icon<n>.ico, n 1 … AnimationFrameCount.
 QString animationFrame(int n);
+// A file of the system folder by its name (toolbar pictures, the launcher).
+QString systemFile(QStringView name);
 // Icons/<file>: a picture of a colour scheme.
 QString schemePicture(const QString &file);
 

@@ -1,5 +1,7 @@
 #include "main/settings/toolbarbuttons.h"
 
+#include "common/companions.h"
+#include "common/programlayout.h"
 #include "platform/programfolder.h"
 #include "platform/atomicfile.h"
 
@@ -28,13 +30,15 @@ const QList<BrowserToolbarButton> &BrowserToolbarButtons()
 {
     // The desktop shows PNG, XPM and SVG icons, not .ico: the entries name the
     // PNG pictures shipped beside the .ico files.
+    namespace layout = vex::layout;
     static const QList<BrowserToolbarButton> buttons = {
-        {QStringLiteral("vexaly-brolvex.desktop"), QStringLiteral("Vexaly"), QStringLiteral("brolvex"),
-         QStringLiteral("system/1.png"), QStringLiteral("system/1.0.png")},
-        {QStringLiteral("vexaly-color.desktop"), QStringLiteral("屏幕取色"), QStringLiteral("color"),
-         QStringLiteral("system/4.png"), QStringLiteral("system/3.png")},
-        {QStringLiteral("vexaly-ostrel.desktop"), QStringLiteral("Orrisway主页"), QStringLiteral("system/ostrel"),
-         QStringLiteral("system/2.png"), QStringLiteral("system/2.0.png")},
+        {QStringLiteral("vexaly-brolvex.desktop"), QStringLiteral("Vexaly"), vex::MainProgram.toString(),
+         layout::systemFile(u"1.png"), layout::systemFile(u"1.0.png")},
+        {QStringLiteral("vexaly-color.desktop"), QStringLiteral("屏幕取色"),
+         vex::companion(vex::Companion::ColourTools).fileName.toString(), layout::systemFile(u"4.png"),
+         layout::systemFile(u"3.png")},
+        {QStringLiteral("vexaly-ostrel.desktop"), QStringLiteral("Orrisway主页"), layout::systemFile(vex::HomePageLauncher),
+         layout::systemFile(u"2.png"), layout::systemFile(u"2.0.png")},
     };
     return buttons;
 }

@@ -1,32 +1,33 @@
 #include "main/sounds/module1.h"
 
-#include "common/moduleini.h"
+#include "common/programlayout.h"
+#include "common/settingskeys.h"
 #include "main/sounds/form6.h"
 #include "platform/programfolder.h"
 
 namespace {
 
-void playOperationSound(const char *file)
+void playOperationSound(int sound)
 {
-    const QString set = ReadIniValue(vex::IniPath(), QStringLiteral("音效"), QStringLiteral("总音效"));
+    const QString set = vex::ini::text(vex::ini::SoundSet);
     Form6 *players = Form6::instance();
     if (!players)
         return;
     vex::MciPlayer *p = players->My2;
     p->setCommand(QStringLiteral("Stop"));
     p->setCommand(QStringLiteral("Close"));
-    p->setFileName(vex::AppFile(QStringLiteral("动画图片/ico/") + set + QLatin1Char('/') + QLatin1String(file)));
+    p->setFileName(vex::layout::full(vex::layout::operationSound(set, sound)));
     p->setCommand(QStringLiteral("Open"));
     p->setCommand(QStringLiteral("Play"));
 }
 
 } // namespace
 
-void PlayButtonSound() { playOperationSound("2.wav"); }
-void PlayOpenSound() { playOperationSound("3.wav"); }
-void PlayMenuSound() { playOperationSound("4.wav"); }
-void PlayWindowSound() { playOperationSound("5.wav"); }
-void PlayRefreshSound() { playOperationSound("6.wav"); }
+void PlayButtonSound() { playOperationSound(2); }
+void PlayOpenSound() { playOperationSound(3); }
+void PlayMenuSound() { playOperationSound(4); }
+void PlayWindowSound() { playOperationSound(5); }
+void PlayRefreshSound() { playOperationSound(6); }
 
 void PlayTypingSound()
 {
@@ -35,7 +36,7 @@ void PlayTypingSound()
         return;
     vex::MciPlayer *p = players->MM3;
     p->setCommand(QStringLiteral("Close"));
-    p->setFileName(vex::AppFile(QStringLiteral("song/声音/3.wav")));
+    p->setFileName(vex::layout::full(vex::layout::TypingSound));
     p->setCommand(QStringLiteral("Open"));
     p->setCommand(QStringLiteral("Play"));
 }

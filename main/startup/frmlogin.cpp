@@ -1,5 +1,7 @@
 #include "main/startup/frmlogin.h"
 
+#include "common/settingskeys.h"
+
 #include "common/moduleini.h"
 #include "main/startup/formbb.h"
 #include "main/startup/mainwindows.h"
@@ -119,10 +121,9 @@ bool frmLogin::CheckExist(vex::SingleInstance &instance)
 
 bool frmLogin::Form_Load(vex::SingleInstance &instance)
 {
-    const QString ini = vex::IniPath();
-    txtUserName->setText(ReadIniValue(ini, QStringLiteral("database"), QStringLiteral("资料1")));
-    const QString password1 = ReadIniValue(ini, QStringLiteral("password"), QStringLiteral("password1"));
-    const QString password3 = ReadIniValue(ini, QStringLiteral("password"), QStringLiteral("password3"));
+    txtUserName->setText(vex::ini::text(vex::ini::ProfileField(1)));
+    const QString password1 = vex::ini::text(vex::ini::PasswordCheck);
+    const QString password3 = vex::ini::text(vex::ini::PasswordSet);
 
     if (!CheckExist(instance))
         return false;
@@ -159,7 +160,7 @@ void frmLogin::cmdOK_Click()
 {
     PlayButtonSound();
     try {
-        const QString stored = ReadIniValue(vex::IniPath(), QStringLiteral("password"), QStringLiteral("password2"));
+        const QString stored = vex::ini::text(vex::ini::PasswordDigest);
         if (!PasswordMatches(text2->text(), stored)) {
             vex::MsgBox(QStringLiteral("密码不正确，请重试!"), vex::vbExclamation, QStringLiteral("登录"));
             text2->setFocus();

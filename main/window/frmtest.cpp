@@ -391,12 +391,12 @@ void frmTest::Form_Load()
 
     PlaceEffectBar(vex::ini::text(vex::ini::EffectBarPosition));
 
-    const QString tune = ReadIniValue(ini(), QStringLiteral("背景音乐"), QStringLiteral("背景音乐1"));
+    const QString tune = vex::ini::text(vex::ini::StartupTune);
     m_operationBar->setAdvancedEditEnabled(true);
     if (tune == QStringLiteral("0")) {
         vex::MciPlayer *MM1 = Form6::instance()->MM1;
         MM1->setCommand(QStringLiteral("Close"));
-        MM1->setFileName(vex::AppFile(QStringLiteral("song\\y2.mid")));
+        MM1->setFileName(vex::layout::full(vex::layout::StartupTune));
         MM1->setCommand(QStringLiteral("Open"));
         MM1->setCommand(QStringLiteral("Play"));
     }
@@ -407,7 +407,7 @@ void frmTest::Form_Load()
     Combo3->setCurrentIndex(Combo3->findText(QStringLiteral("插入HTML标记")));
     Combo3_Click();
 
-    m_effects->showFolder(vex::AppFile(QStringLiteral("html\\最新\\4.0")));
+    m_effects->showFolder(vex::layout::full(vex::layout::EffectsRoot) + QStringLiteral("/4.0"));
     m_materials->showFolder(vex::layout::full(vex::layout::MusicMaterials));
     m_favourites->showFolder(vex::layout::full(vex::layout::Favourites));
 
@@ -436,7 +436,7 @@ void frmTest::Form_Load()
 
     // A settings file that cannot be written must not keep the window from
     // loading or closing; the next start finds the old values.
-    WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyPermitting));
+    vex::ini::storeIfPossible(vex::ini::TassomyPermit, kTassomyPermitting);
 }
 
 void frmTest::connectBrowserBar()
@@ -500,7 +500,7 @@ void frmTest::closeEvent(QCloseEvent *event)
     event->accept();
 
     m_autoBackup->markCleanEnd();
-    WriteIniValueIfPossible(ini(), QStringLiteral("自动备份"), QStringLiteral("pnod"), QString::number(kTassomyRefusing));
+    vex::ini::storeIfPossible(vex::ini::TassomyPermit, kTassomyRefusing);
     unloadForms();
     emit closed();
 }

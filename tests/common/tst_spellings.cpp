@@ -3,7 +3,6 @@
 // fails here with its file, line and literal. The source tree is read as it
 // stands, beside the catalogues it is judged by.
 
-#include "stillspelled.h"
 
 #include "common/companions.h"
 #include "common/programlayout.h"
@@ -450,14 +449,6 @@ class tst_Spellings : public QObject
     QStringList files;
     QList<Spelling> found;
 
-    QSet<QString> stillAllowed() const
-    {
-        QSet<QString> s;
-        for (const char *f : stillSpelled)
-            s << QString::fromUtf8(f);
-        return s;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -476,26 +467,10 @@ private Q_SLOTS:
 
     void noProductFileSpellsACatalogueName()
     {
-        const QSet<QString> allowed = stillAllowed();
         QStringList faults;
         for (const Spelling &s : std::as_const(found))
-            if (!allowed.contains(s.file) && !excepted(s))
+            if (!excepted(s))
                 faults << s.text();
-        QVERIFY2(faults.isEmpty(), report(faults));
-    }
-
-    // The main program's files wait for their turn; each one that has taken
-    // its names from the catalogues leaves the list.
-    void everyFileStillAllowedStillSpellsOne()
-    {
-        QStringList faults;
-        for (const QString &file : stillAllowed()) {
-            if (!file.startsWith(QLatin1String("main/")))
-                faults << file + QStringLiteral(" is outside the main program: only its files may wait");
-            else if (std::none_of(found.cbegin(), found.cend(), [&](const Spelling &s) { return s.file == file; }))
-                faults << file + QStringLiteral(" spells no catalogue name any more: delete its line in stillspelled.h");
-        }
-        faults.sort();
         QVERIFY2(faults.isEmpty(), report(faults));
     }
 
