@@ -1,5 +1,7 @@
 #include "main/window/materialstab.h"
 
+#include "main/window/windowcontrols.h"
+
 #include "common/programlayout.h"
 #include "main/library/libraryfiles.h"
 #include "main/materials/browser2.h"
@@ -8,7 +10,6 @@
 #include "main/materials/form3.h"
 #include "main/materials/form5.h"
 #include "main/materials/form8.h"
-#include "main/settings/graphicalbutton.h"
 #include "main/sounds/form6.h"
 #include "main/sounds/module1.h"
 #include "main/window/decorationsteps.h"
@@ -37,13 +38,10 @@ QString auditionCaption() { return QStringLiteral("试听"); }
 QString stopCaption() { return QStringLiteral("停止"); }
 QString previewCaption() { return QStringLiteral("预览"); }
 
+// The tab's buttons share one size.
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top)
 {
-    // The colour scheme dresses these buttons in its pictures.
-    auto *b = named(new GraphicalButton(caption, parent), name);
-    b->setGeometry(twipsRect(left, top, 615, 375));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    return windowButton(parent, name, caption, left, top, 615, 375);
 }
 
 } // namespace
