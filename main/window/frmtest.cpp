@@ -50,16 +50,6 @@ using vex::named;
 
 namespace {
 
-QString ini() { return vex::IniPath(); }
-
-// A settings value read as the old Val() reads numbers: text that is no
-// number counts as 0.
-int numericValue(const QString &text)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption,
                     int left, int top, int width, int height, const QString &tip = {})
@@ -240,16 +230,6 @@ void frmTest::createMiddle(QWidget *client)
 
 void frmTest::createHiddenState(QWidget *client)
 {
-    auto hiddenText = [client](const char *name) {
-        auto *t = named(new QLineEdit(client), name);
-        t->hide();
-        return t;
-    };
-    auto hiddenDir = [client](const char *name) {
-        auto *d = named(new vex::DirListBox(client), name);
-        d->hide();
-        return d;
-    };
     PicCaption = picture(client, "PicCaption", 0, 0, 0, 0);
     PicBorder = picture(client, "PicBorder", 0, 0, 0, 0);
     PicCaption->hide();

@@ -286,7 +286,7 @@ private Q_SLOTS:
         seen += several;
         // Neither file is ever opened for writing under its own name.
         for (const QString &e : seen)
-            QVERIFY2(!e.startsWith(QLatin1String("modify system.")) && !e.startsWith(QLatin1String("close-write system."))
+            QVERIFY2((!e.startsWith(QLatin1String("modify system.")) && !e.startsWith(QLatin1String("close-write system.")))
                          || e.endsWith(QLatin1String(".lock")),
                      qPrintable(e));
         QCOMPARE(readFile(m_ini), lines({"[a]", "k=3", "[b]", "x=3"}));

@@ -1356,7 +1356,7 @@ void tst_Settings::entryIconsArePicturesTheDesktopShows()
     QCOMPARE(entries.size(), 3);
     for (const QString &entry : entries) {
         const QStringList lines = readAll(dir.filePath(entry)).split(QLatin1Char('\n'));
-        for (const QString key : {QStringLiteral("Icon="), QStringLiteral("X-Vexaly-HotIcon=")}) {
+        for (const QString &key : {QStringLiteral("Icon="), QStringLiteral("X-Vexaly-HotIcon=")}) {
             const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(key); });
             QVERIFY2(line != lines.cend(), qPrintable(entry + key));
             const QString icon = line->mid(key.size());
