@@ -99,7 +99,7 @@ int main(int argc, char **argv)
 
     MainProgram program{MainProgram::Steps()};
 
-    frmTest *w = frmTest::Load();
+    frmTest *w = program.showFullWindow();
     QComboBox *categories = frm::Combo1(w);
     vex::FileListBox *effects = frm::File2(w);
     const int manyIndex = categories->findText(QStringLiteral("娱乐特效"));

@@ -88,7 +88,7 @@ int startupChild(int argc, char **argv, const QString &folder)
     QApplication app(argc, argv);
     startApplication(folder);
     MainProgram program{MainProgram::Steps()};
-    frmTest *w = frmTest::Load();
+    frmTest *w = program.showFullWindow();
     std::printf("shown %d\n", int(w->isVisible()));
     std::fflush(stdout);
     return 0;
@@ -237,7 +237,7 @@ int loadChild(int argc, char **argv, const QString &folder, const QString &file)
     QApplication app(argc, argv);
     startApplication(folder);
     MainProgram program{MainProgram::Steps()};
-    frmTest *w = frmTest::Load();
+    frmTest *w = program.showFullWindow();
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 500)
@@ -360,7 +360,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     startApplication(folder.path());
     MainProgram program{MainProgram::Steps()};
-    frmTest *w = frmTest::Load();
+    frmTest *w = program.showFullWindow();
 
     QString text;
     text.reserve(1 << 20);

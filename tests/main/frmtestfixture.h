@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/moduleini.h"
+#include "main/sounds/form6.h"
 #include "main/startup/mainprogram.h"
 #include "main/window/frmtest.h"
 #include "platform/mciplayer.h"
@@ -48,10 +49,21 @@ public:
 
     void unloadWindow()
     {
-        if (frmTest::isLoaded())
-            delete frmTest::instance();
+        if (m_program)
+            delete m_program->fullWindow(false);
         programEnds = 0;
     }
+
+    // The application object's full main window: made (not loaded) if none
+    // is open, loaded and shown, or only looked up.
+    frmTest *window() { return m_program->fullWindow(true); }
+    frmTest *loadWindow() { return m_program->showFullWindow(); }
+    bool windowOpen() { return m_program->fullWindow(false) != nullptr; }
+
+    // Its sound players, made on first use.
+    Form6 *players() { return m_program->soundPlayers(true); }
+    bool playersLoaded() { return m_program->soundPlayers(false) != nullptr; }
+    void unloadPlayers() { m_program->unloadSoundPlayers(); }
 
     static void set(const char *section, const char *key, const QString &value)
     {

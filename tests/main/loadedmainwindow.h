@@ -37,7 +37,7 @@ public:
         m_program = std::make_unique<MainProgram>(MainProgram::Steps());
         {
             vex::ScriptedBoxes quiet; // settings boxes of the load, if any
-            w = frmTest::Load();
+            w = m_program->showFullWindow();
         }
         // The sounds of the load are no case's business.
         music()->clearLog();
@@ -48,17 +48,18 @@ public:
     void unload()
     {
         modal.reset();
-        if (frmTest::isLoaded())
-            delete frmTest::instance();
-        Form6::unload();
+        if (m_program) {
+            delete m_program->fullWindow(false);
+            m_program->unloadSoundPlayers();
+        }
         m_program.reset();
         w = nullptr;
         m_folder.reset();
     }
 
     QString file(const QString &relative) const { return m_folder->file(relative); }
-    static vex::MciPlayer *music() { return Form6::instance()->MM1; }
-    static vex::MciPlayer *operationSounds() { return Form6::instance()->My2; }
+    vex::MciPlayer *music() { return m_program->soundPlayers(true)->MM1; }
+    vex::MciPlayer *operationSounds() { return m_program->soundPlayers(true)->My2; }
 
     static QByteArray contents(const QString &path) { return vex::test::readAll(path); }
     static bool write(const QString &path, const QByteArray &bytes)

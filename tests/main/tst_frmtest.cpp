@@ -92,7 +92,7 @@ private slots:
     void typingSoundPlaysOnEveryChange();
 
 private:
-    frmTest *load() { return frmTest::Load(); }
+    frmTest *load() { return m.loadWindow(); }
     FrmTestFixture m;
 };
 
@@ -120,7 +120,7 @@ void tst_frmTest::everyControlIsThereByName_data()
 void tst_frmTest::everyControlIsThereByName()
 {
     QFETCH(QString, name);
-    QVERIFY(frmTest::instance()->findChild<QObject *>(name));
+    QVERIFY(m.window()->findChild<QObject *>(name));
 }
 
 void tst_frmTest::controlsStandWhereDrawn_data()
@@ -150,7 +150,7 @@ void tst_frmTest::controlsStandWhereDrawn()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, caption);
-    auto *w = frmTest::instance()->findChild<QWidget *>(name);
+    auto *w = m.window()->findChild<QWidget *>(name);
     QVERIFY(w);
     QCOMPARE(w->geometry(), place);
     if (auto *b = qobject_cast<QAbstractButton *>(w))
@@ -174,12 +174,12 @@ void tst_frmTest::menuTreeHoldsEveryItemWithItsShortcut()
         "menuTjwbtx=工具(&T): meunSsxzs=搜索助手 ..., menuT2=-, menussss=颜色配制 ... F9, menuJSQ=屏幕取色 ..., menuT1=-, "
         "menuXQ=Moravine, menuWjsb=文本转换器\n"
         "menuHelp=帮助(&H): menuIeyulan=特效教程 F5, menuHelpZX=帮助中心 F12, menuh2=-, menuAbout=关于 F1");
-    QCOMPARE(menuTree(frmTest::instance()), expected);
+    QCOMPARE(menuTree(m.window()), expected);
 }
 
 void tst_frmTest::everyMenuItemIsAlsoTheWindowsAction()
 {
-    frmTest *w = frmTest::instance();
+    frmTest *w = m.window();
     for (QAction *t : frm::MenuBar(w)->actions())
         for (QAction *a : t->menu()->actions())
             if (!a->isSeparator())
@@ -209,16 +209,16 @@ void tst_frmTest::loadingShowsTheWindowAndGrantsTheSearchPermit()
     QCOMPARE(m.get("自动备份", "pnod"), QString::number(kTassomyPermitting));
     QVERIFY(boxes.boxes().isEmpty());
     // A second call only brings the window forward.
-    QCOMPARE(frmTest::Load(), w);
+    QCOMPARE(m.loadWindow(), w);
     QCOMPARE(w->undoStacks().undoCount(), 1);
 }
 
 void tst_frmTest::loadingRunsSplashBeforeAndRecoveryAfterShowing()
 {
     QStringList order;
-    frmTest *w = frmTest::instance();
+    frmTest *w = m.window();
     connect(w, &frmTest::loadingStarted, this,
-            [&] { order << (frmTest::instance()->isVisible() ? "splash-shown" : "splash"); });
+            [&] { order << (m.window()->isVisible() ? "splash-shown" : "splash"); });
     connect(w, &frmTest::firstShown, this, [&] {
         order << (w->isVisible() ? "recovery-shown" : "recovery");
         QCOMPARE(w->windowTitle(), QStringLiteral("Vexaly5.88"));
@@ -315,12 +315,12 @@ void tst_frmTest::firstSongPlaysAtStartOnlyWhenWanted()
     QFETCH(QString, value);
     QFETCH(bool, plays);
     m.set("背景音乐", "背景音乐1", value);
-    Form6::unload();
+    m.unloadPlayers();
     load();
-    const QStringList log = Form6::instance()->MM1->commandLog();
+    const QStringList log = m.players()->MM1->commandLog();
     if (plays) {
         QCOMPARE(log.mid(0, 3), QStringList({"Close", "Open", "Play"}));
-        QCOMPARE(Form6::instance()->MM1->FileName(), vex::AppFile(QStringLiteral("song/y2.mid")));
+        QCOMPARE(m.players()->MM1->FileName(), vex::AppFile(QStringLiteral("song/y2.mid")));
     } else {
         QVERIFY(!log.contains(QStringLiteral("Play")));
     }
@@ -388,7 +388,7 @@ void tst_frmTest::closingWithCancelChangesNothing()
     QCOMPARE(box.icon, int(vex::vbQuestion));
     QCOMPARE(box.title, vex::programTitle());
     QVERIFY(w->isVisible());
-    QVERIFY(frmTest::isLoaded());
+    QVERIFY(m.windowOpen());
     QCOMPARE(m.programEnds, 0);
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), before);
@@ -399,7 +399,7 @@ void tst_frmTest::cleanCloseWritesTheFlagsAndEnds()
     frmTest *w = load();
     m.set("自动备份", "ff", QStringLiteral("0"));
     Browser::open(w)->show();
-    Form6::instance();
+    m.players();
     QPointer<frmTest> guard(w);
 
     vex::ScriptedBoxes boxes;
@@ -408,8 +408,8 @@ void tst_frmTest::cleanCloseWritesTheFlagsAndEnds()
     QCOMPARE(m.get("自动备份", "ff"), QStringLiteral("1"));
     QCOMPARE(m.get("自动备份", "pnod"), QString::number(kTassomyRefusing));
     QVERIFY(!Browser::of(w));
-    QVERIFY(!Form6::isLoaded());
-    QVERIFY(!frmTest::isLoaded());
+    QVERIFY(!m.playersLoaded());
+    QVERIFY(!m.windowOpen());
     QCOMPARE(m.programEnds, 1);
     QTRY_VERIFY(guard.isNull());
 }
@@ -589,7 +589,7 @@ void tst_frmTest::typingSoundPlaysOnEveryChange()
 {
     m.set("打字", "打字1", QStringLiteral("0"));
     frmTest *w = load();
-    vex::MciPlayer *typing = Form6::instance()->MM3;
+    vex::MciPlayer *typing = m.players()->MM3;
     typing->clearLog();
     frm::text1(w)->setText(QStringLiteral("file"));
     const int afterLoad = typing->commandLog().count(QStringLiteral("Play"));

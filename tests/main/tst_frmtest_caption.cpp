@@ -81,7 +81,7 @@ void tst_frmTestCaption::cleanup()
 
 void tst_frmTestCaption::settingsChosenFromTheMenuFindsTheBarReleased()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     cMenuBar *bar = captionBar(w);
     QVERIFY(bar);
@@ -130,7 +130,7 @@ void tst_frmTestCaption::settingsChosenFromTheMenuFindsTheBarReleased()
 
 void tst_frmTestCaption::clickOnFileOnlyOpensItsPopup()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     cMenuBar *bar = captionBar(w);
     w->grab();

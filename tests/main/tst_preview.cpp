@@ -79,7 +79,7 @@ void tst_Preview::previewFileHoldsTheEditorTextInGbk()
 
 void tst_Preview::localPreviewShowsThePageAndItsTitle()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::text1(w)->setText(QStringLiteral("<html><head><title>标题</title></head><body>预览</body></html>"));
     frm::Command4(w)->click();
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("标题---本地浏览器"); }));
@@ -113,7 +113,7 @@ void tst_Preview::localPreviewShowsThePageAndItsTitle()
 void tst_Preview::returnToTheCodeKeepsUnselectedFavouriteButtonsOff()
 {
     QVERIFY(vex::test::writeBytes(m.path() + QStringLiteral("/html/用户自添加/预览的收藏.txt"), "<b>x</b>"));
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(!w->favouritesTab().favouriteSelected());
     frm::Command4(w)->click();
     frm::Command2(w)->click();
@@ -133,7 +133,7 @@ void tst_Preview::returnToTheCodeKeepsUnselectedFavouriteButtonsOff()
 void tst_Preview::returnToTheCodeLeavesAHiddenEffectBarHidden()
 {
     m.set("窗体位置", "特效栏位置", QStringLiteral("2"));
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::Command4(w)->click();
     frm::Command2(w)->click();
     QVERIFY(!frm::Frame6(w)->isVisible());
@@ -142,7 +142,7 @@ void tst_Preview::returnToTheCodeLeavesAHiddenEffectBarHidden()
 
 void tst_Preview::pageThatClosesItsWindowEndsTheLocalPreview()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::text1(w)->setText(kClosingPage);
     frm::Command4(w)->click();
     QVERIFY(waitUntil([&] { return frm::Web(w)->isClosed(); }));
@@ -160,7 +160,7 @@ void tst_Preview::pageThatClosesItsWindowEndsTheLocalPreview()
 
 void tst_Preview::externalPreviewAsksTheShell()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     vex::RecordingLauncher launcher;
     vex::ScriptedBoxes boxes;
     frm::text1(w)->setText(QStringLiteral("<p>outside</p>"));
@@ -180,7 +180,7 @@ void tst_Preview::externalPreviewAsksTheShell()
 
 void tst_Preview::fullScreenViewerShowsThePage()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::text1(w)->setText(QStringLiteral("<title>全屏</title>x"));
     frm::Command21(w)->click();
     QVERIFY(Browser::of(w));
@@ -197,7 +197,7 @@ void tst_Preview::fullScreenViewerShowsThePage()
 
 void tst_Preview::pageThatClosesTheViewerEndsTheFullScreenPreview()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::text1(w)->setText(kClosingPage);
     frm::menuAllqpyl(w)->trigger();
     Browser *viewer = Browser::of(w);
@@ -227,7 +227,7 @@ void tst_Preview::unwritablePreviewFileIsReportedAsSuch_data()
 void tst_Preview::unwritablePreviewFileIsReportedAsSuch()
 {
     QFETCH(QString, button);
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     const QString title = w->windowTitle();
     // A folder in the preview file's place cannot be written over.
     QFile::remove(PreviewFilePath());

@@ -253,7 +253,7 @@ void tst_Undo::editorHistoryFollowsEveryRoute()
 {
     FrmTestFixture m;
     QVERIFY(m.setUp());
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     const auto unload = qScopeGuard([&] { m.unloadWindow(); });
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));

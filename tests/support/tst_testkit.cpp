@@ -130,7 +130,7 @@ void tst_TestKit::everyMainWindowAccessorFindsTheWindowsOwnControl()
 {
     FrmTestFixture m;
     QVERIFY(m.setUp());
-    frmTest *w = frmTest::instance();
+    frmTest *w = m.window();
     struct Row
     {
         const char *name;

@@ -69,7 +69,7 @@ private:
 
 void tst_Bars::mouseOverTheEditorCarriesTheEffectBar()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTest::mouseClick(frm::Command30(w), Qt::LeftButton);
     QCOMPARE(frm::Command30(w)->text(), QStringLiteral("Srart Move"));
@@ -98,7 +98,7 @@ void tst_Bars::mouseOverTheEditorCarriesTheEffectBar()
 
 void tst_Bars::dockingRightStaysAtTheNextStart()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::Command30(w)->click();
     w->text1_MouseMove(0, 0, 9900, 300);
     frm::Command30(w)->click();
@@ -107,7 +107,7 @@ void tst_Bars::dockingRightStaysAtTheNextStart()
     QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("1"));
 
     m.unloadWindow();
-    w = frmTest::Load();
+    w = m.loadWindow();
     QCOMPARE(frm::Frame6(w)->geometry(), twipsRect(10250, 0, 1650, 7815));
     QVERIFY(frm::Frame6(w)->isVisible());
     QCOMPARE(frm::text1(w)->geometry(), twipsRect(0, 600, 10260, 6495));
@@ -122,7 +122,7 @@ void tst_Bars::dockingRightStaysAtTheNextStart()
 
 void tst_Bars::menuHidesTheEffectBarForTheNextStartToo()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(frm::menuTXl(w)->isChecked());
     frm::menuTXl(w)->trigger();
     QVERIFY(!frm::menuTXl(w)->isChecked());
@@ -131,7 +131,7 @@ void tst_Bars::menuHidesTheEffectBarForTheNextStartToo()
     QCOMPARE(m.get("窗体位置", "特效栏位置"), QStringLiteral("2"));
 
     m.unloadWindow();
-    w = frmTest::Load();
+    w = m.loadWindow();
     QVERIFY(!frm::menuTXl(w)->isChecked());
     QVERIFY(!frm::Frame6(w)->isVisible());
     frm::menuTXl(w)->trigger();
@@ -153,7 +153,7 @@ void tst_Bars::operationBarTitleStartsRightOfItsPictures()
 {
     QFETCH(QString, title);
     vex::InstallFontSubstitutions();
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QList<QWidget *> pictures{frm::Picture7(w), frm::Picture3(w), frm::Picture1(w)};
     int clear = 0;
@@ -194,7 +194,7 @@ void tst_Bars::operationBarControlsFitAndNoneOverlap()
 {
     QFETCH(QString, picture);
     vex::InstallFontSubstitutions();
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     if (!picture.isEmpty())
         QTest::mouseClick(frm::Frame1(w)->findChild<QWidget *>(picture), Qt::LeftButton);
@@ -206,7 +206,7 @@ void tst_Bars::operationBarControlsFitAndNoneOverlap()
 
 void tst_Bars::operationBarPicturesCompactAndRestore()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTest::mouseClick(frm::Picture1(w), Qt::LeftButton);
     QCOMPARE(frm::Frame1(w)->geometry(), twipsRect(5880, 600, 3735, 735));
@@ -228,7 +228,7 @@ void tst_Bars::operationBarPicturesCompactAndRestore()
 void tst_Bars::clockShowsTheTimeWithoutTimeZone()
 {
     QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     w->Timer1_Timer();
     static const QRegularExpression timeOfDay(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$"));
     QVERIFY2(timeOfDay.match(frm::Label1(w)->text()).hasMatch(), qPrintable(frm::Label1(w)->text()));
@@ -238,7 +238,7 @@ void tst_Bars::clockShowsTheTimeWithoutTimeZone()
 
 void tst_Bars::bannerTypesOncePerSecond()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(frm::Timer1(w)->isActive());
     frm::Text5(w)->setText(BannerSlogan());
     QTRY_COMPARE_WITH_TIMEOUT(frm::Text5(w)->text(), QStringLiteral("谢"), 15000);
@@ -253,7 +253,7 @@ void tst_Bars::bannerTypesOncePerSecond()
 
 void tst_Bars::bannerStopsOnAnEffectNameAndTooltipFollows()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::Text5(w)->setText(QStringLiteral("下拉菜单"));
     QCOMPARE(frm::Text5(w)->toolTip(), QStringLiteral("当前你选取的特效名称:下拉菜单"));
     w->Timer1_Timer();
@@ -265,7 +265,7 @@ void tst_Bars::bannerStopsOnAnEffectNameAndTooltipFollows()
 
 void tst_Bars::animationFramesAdvanceAndWrap()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QCOMPARE(frm::Picture9(w)->toolTip(), QStringLiteral("1"));
     QVERIFY(!frm::Picture9(w)->pixmap().isNull());
     const qint64 first = frm::Picture9(w)->pixmap().cacheKey();
@@ -284,7 +284,7 @@ void tst_Bars::missingAnimationFrameKeepsThePicture()
 {
     const QString frame = m.path() + QStringLiteral("/动画图片/ico/icon2.ico");
     QVERIFY(QFile::rename(frame, frame + QStringLiteral(".away")));
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     const qint64 shown = frm::Picture9(w)->pixmap().cacheKey();
     w->Timer1_Timer();
     QVERIFY(QFile::rename(frame + QStringLiteral(".away"), frame));
@@ -297,7 +297,7 @@ void tst_Bars::missingAnimationFrameKeepsThePicture()
 
 void tst_Bars::tenSecondTickCyclesColourAndCredit()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QCOMPARE(frm::Text5(w)->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(frm::Label2(w)->text(), Credits().at(0).caption);
     w->Timer2_Timer();
@@ -313,7 +313,7 @@ void tst_Bars::tenSecondTickCyclesColourAndCredit()
 
 void tst_Bars::secondTickResetsTheBlankPageCaptionBlinksAndWalks()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     w->setWindowTitle(QStringLiteral("http:///---本地浏览器"));
     QCOMPARE(frm::Command14(w)->text(), QStringLiteral("代码"));
     const int walkedFrom = frm::Picture1(w)->x();
@@ -332,7 +332,7 @@ void tst_Bars::secondTickResetsTheBlankPageCaptionBlinksAndWalks()
 
 void tst_Bars::animationSwitchStopsAndStartsBothTimers()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(frm::menuchuangtidonghaun(w)->isChecked());
     QVERIFY(frm::Timer1(w)->isActive() && frm::Timer2(w)->isActive());
 
@@ -351,7 +351,7 @@ void tst_Bars::animationSwitchStopsAndStartsBothTimers()
 void tst_Bars::animationOffAtStartLeavesTheClockEmpty()
 {
     m.set("窗体动画", "窗体动画", QStringLiteral("0"));
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(!frm::menuchuangtidonghaun(w)->isChecked());
     frm::Text5(w)->setText(BannerSlogan());
     QTest::qWait(1200);
@@ -361,9 +361,9 @@ void tst_Bars::animationOffAtStartLeavesTheClockEmpty()
 
 void tst_Bars::pressOnTheTabStripPlaysTheRefreshSound()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    vex::MciPlayer *sounds = Form6::instance()->My2;
+    vex::MciPlayer *sounds = m.players()->My2;
     sounds->clearLog();
     QTabBar *strip = frm::SSTab1(w)->tabBar();
     QTest::mousePress(strip, Qt::LeftButton, {}, strip->tabRect(2).center());

@@ -24,7 +24,7 @@ using vex::test::waitUntil;
 
 int buttonSounds()
 {
-    return int(Form6::instance()->My2->commandLog().count(QStringLiteral("Play")));
+    return int(ProgramHost::current()->soundPlayers(true)->My2->commandLog().count(QStringLiteral("Play")));
 }
 
 } // namespace
@@ -65,7 +65,7 @@ private:
 
 frmTest *tst_BrowserBar::previewPage(const QString &title)
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::text1(w)->setText(QStringLiteral("<html><head><title>%1</title></head><body>1</body></html>").arg(title));
     frm::Command4(w)->click();
     // The title comes while the page loads; the load's end follows.
@@ -76,7 +76,7 @@ frmTest *tst_BrowserBar::previewPage(const QString &title)
 
 void tst_BrowserBar::addressListOffersTheHomePageFirst()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QCOMPARE(frm::Combo4(w)->count(), 4);
     QCOMPARE(frm::Combo4(w)->itemText(0), vex::HomePageAddress());
     QCOMPARE(frm::Combo4(w)->currentText(), vex::HomePageAddress());
@@ -84,7 +84,7 @@ void tst_BrowserBar::addressListOffersTheHomePageFirst()
 
 void tst_BrowserBar::placeholderBecomesTheHomePageWithoutNavigating()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::Combo4(w)->lineEdit()->clear();
     QTest::keyClicks(frm::Combo4(w)->lineEdit(), QStringLiteral("http:///"));
     QCOMPARE(frm::Combo4(w)->currentText(), vex::HomePageAddress());
@@ -186,12 +186,12 @@ void tst_BrowserBar::backWithNoEarlierPageShowsTheCurrentLocation()
 
 void tst_BrowserBar::openPlaysTheButtonSoundThenShowsTheDialog()
 {
-    frmTest *w = frmTest::Load();
-    Form6::instance()->My2->clearLog();
+    frmTest *w = m.loadWindow();
+    m.players()->My2->clearLog();
     bool shownAfterTheSound = false;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<Formopenurl *>(QApplication::activeModalWidget());
-        shownAfterTheSound = dialog && Form6::instance()->My2->openedFile().endsWith(QStringLiteral("/2.wav"))
+        shownAfterTheSound = dialog && m.players()->My2->openedFile().endsWith(QStringLiteral("/2.wav"))
                           && buttonSounds() == 1;
         if (dialog)
             dialog->reject();

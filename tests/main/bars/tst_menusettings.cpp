@@ -92,7 +92,7 @@ void tst_MenuSettings::settingThatCannotBeStoredIsReported()
     QFETCH(QString, stored);
     QFETCH(QStringList, prompts);
     WriteIniValue(vex::IniPath(), section, key, stored);
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
 
     vex::ScriptedBoxes boxes; // OK to the question before switching off

@@ -41,7 +41,7 @@ bool writeStandIn(const QString &path)
     return QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
 }
 
-vex::MciPlayer *operationSounds() { return Form6::instance()->My2; }
+vex::MciPlayer *operationSounds() { return ProgramHost::current()->soundPlayers(true)->My2; }
 
 // The file of each Play the operation sounds' player was given since
 // watchOperationSounds(), in order.
@@ -176,7 +176,7 @@ void tst_Commands::cleanup()
 
 frmTest *tst_Commands::window()
 {
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     // What the load showed and played is not the command's.
     operationSounds()->clearLog();
     watchOperationSounds();

@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     vex::ScriptedBoxes boxes; // a recovery offer of an earlier run is declined
 
     MainProgram program(MainProgram::OffersRecovery);
-    frmTest *w = frmTest::Load();
+    frmTest *w = program.showFullWindow();
     frm::text1(w)->setText(args.at(2));
 
     const QString backup = AutoBackup::AutoBackupFile();

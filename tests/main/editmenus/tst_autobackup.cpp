@@ -155,7 +155,7 @@ void tst_AutoBackup::startAfterACrashOffersTheBackup()
     vex::ScriptedBoxes boxes;
     boxes.queueAnswer(answer);
     boxes.queueAnswer(vex::vbOK);
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QTEST(shown(boxes), "boxes");
     QTEST(frm::text1(w)->Text(), "text");
     QCOMPARE(m.get("自动备份", "ff"), QStringLiteral("0"));
@@ -176,7 +176,7 @@ void tst_AutoBackup::splashClosesBeforeTheQuestion()
             splashShownAtQuestion = program.splash() && program.splash()->isVisible();
     };
     boxes.queueAnswer(vex::vbNo);
-    frmTest::Load();
+    program.showFullWindow();
     QCOMPARE(boxes.boxes().size(), 1);
     QVERIFY(!splashShownAtQuestion);
 }
@@ -187,7 +187,7 @@ void tst_AutoBackup::recoveryBecomesOneUndoStep()
     writeBackup(QStringLiteral("restored"));
     vex::ScriptedBoxes boxes;
     boxes.queueAnswer(vex::vbYes);
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QCOMPARE(frm::text1(w)->Text(), QStringLiteral("restored"));
     QVERIFY(frm::cmdUndo(w)->isEnabled());
     w->Undo();
@@ -200,7 +200,7 @@ void tst_AutoBackup::ticksWhileTheQuestionIsOpenKeepThePreviousRunsBackup()
     m.set("自动备份", "ff", QStringLiteral("0"));
     const QString typed = QStringLiteral("<p>崩溃前打的字</p>");
     writeBackup(typed);
-    frmTest *w = frmTest::instance();
+    frmTest *w = m.window();
     frm::Timer3(w)->setInterval(20);
     int ticks = 0;
     connect(frm::Timer3(w), &QTimer::timeout, this, [&] { ++ticks; });
@@ -247,7 +247,7 @@ void tst_AutoBackup::ticksWhileTheQuestionIsOpenKeepThePreviousRunsBackup()
         }
     });
     user.start(10);
-    frmTest::Load();
+    m.loadWindow();
     QCOMPARE(steps, QStringList({QStringLiteral("backup while asked: ") + typed,
                                  QStringLiteral("editor at the apology: ") + typed}));
     QCOMPARE(frm::text1(w)->Text(), typed);
@@ -264,10 +264,10 @@ void tst_AutoBackup::ticksWhileTheQuestionIsOpenKeepThePreviousRunsBackup()
 void tst_AutoBackup::backupTimerRunsFromCreationAtOneMinute()
 {
     m.set("自动备份", "自动备份", QStringLiteral("0"));
-    frmTest *w = frmTest::instance();
+    frmTest *w = m.window();
     QVERIFY(frm::Timer3(w)->isActive());
     QCOMPARE(frm::Timer3(w)->interval(), 60000);
-    frmTest::Load();
+    m.loadWindow();
     QVERIFY(frm::Timer3(w)->isActive());
     QVERIFY(!QFileInfo::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf"))));
 }
@@ -286,7 +286,7 @@ void tst_AutoBackup::backupSavesOnlyWhileTicked()
     QFETCH(bool, saves);
     m.set("自动备份", "自动备份", setting);
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::text1(w)->setText(QStringLiteral("<p>中文 ü 😀</p>\r\nmore"));
     frm::Timer3(w)->setInterval(10);
     if (saves) {
@@ -307,7 +307,7 @@ void tst_AutoBackup::failedBackupDisturbsNothing()
     // A folder where the backup should be: the save cannot replace it.
     QVERIFY(QDir().mkpath(vex::AppFile(QStringLiteral("system/自动备份.rtf"))));
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::text1(w)->setText(QStringLiteral("work"));
     w->Timer3_Timer();
     QVERIFY(boxes.boxes().isEmpty());
@@ -320,7 +320,7 @@ void tst_AutoBackup::switchingAutoBackupOffAsksAndOnDoesNot()
 {
     m.set("自动备份", "自动备份", QStringLiteral("1"));
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(frm::menuZDBF(w)->isChecked());
 
     boxes.queueAnswer(vex::vbCancel);
@@ -368,7 +368,7 @@ void tst_AutoBackup::manualLoadAsksAndReplacesTheTextWithTheBackup()
 {
     QFETCH(bool, backupExists);
     QFETCH(int, answer);
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     frm::text1(w)->setText(QStringLiteral("mine"));
     if (backupExists)
         writeBackup(QStringLiteral("from\r\nbackup"));
@@ -402,7 +402,7 @@ void tst_AutoBackup::killedProcessIsOfferedItsBackupAtTheNextStart()
 
     vex::ScriptedBoxes boxes;
     boxes.queueAnswer(vex::vbYes);
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QCOMPARE(shown(boxes), QStringList({box(kQuestion, vex::vbYesNo, vex::vbQuestion),
                                         box(kRestored, vex::vbOKOnly, vex::vbExclamation)}));
     // What was typed after the last backup is the minute that is lost.
@@ -415,7 +415,7 @@ void tst_AutoBackup::killedProcessIsOfferedItsBackupAtTheNextStart()
     QCOMPARE(m.get("自动备份", "ff"), QStringLiteral("1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const qsizetype before = boxes.boxes().size();
-    frmTest::Load();
+    m.loadWindow();
     QCOMPARE(boxes.boxes().size(), before);
 }
 

@@ -37,7 +37,7 @@ const char kRtf[] = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcha
 // The last operation sound: which file the sound player opened last.
 QString lastSound()
 {
-    return QFileInfo(Form6::instance()->My2->FileName()).fileName();
+    return QFileInfo(ProgramHost::current()->soundPlayers(true)->My2->FileName()).fileName();
 }
 
 } // namespace
@@ -83,7 +83,7 @@ private slots:
     void toolbarButtonsRunTheirCommands();
 
 private:
-    frmTest *load() { return frmTest::Load(); }
+    frmTest *load() { return m.loadWindow(); }
     QString tempFile(const QString &name) const { return m_dir->filePath(name); }
 
     FrmTestFixture m;
@@ -396,12 +396,12 @@ void tst_EditMenus::clipboardCommandsActOnTheSelectionWithASound()
     frm::text1(w)->setSelLength(selLength);
     QAction *action = w->findChild<QAction *>(command);
     QVERIFY(action);
-    Form6::instance()->My2->clearLog();
+    m.players()->My2->clearLog();
     action->trigger();
     QTEST(frm::text1(w)->Text(), "text");
     QTEST(clipboard.text, "clipboard");
     QCOMPARE(lastSound(), QStringLiteral("2.wav"));
-    QCOMPARE(Form6::instance()->My2->commandLog().count(QStringLiteral("Play")), 1);
+    QCOMPARE(m.players()->My2->commandLog().count(QStringLiteral("Play")), 1);
 }
 
 void tst_EditMenus::copyAllSelectsAndCopiesEverything()
@@ -414,14 +414,14 @@ void tst_EditMenus::copyAllSelectsAndCopiesEverything()
     QVERIFY(QApplication::focusWidget() != frm::text1(w));
     frm::text1(w)->setText(QStringLiteral("all\r\nof it"));
     frm::text1(w)->setSelStart(2);
-    Form6::instance()->My2->clearLog();
+    m.players()->My2->clearLog();
     frm::menuwbyl(w)->trigger();
     QCOMPARE(clipboard.text, QStringLiteral("all\r\nof it"));
     QCOMPARE(frm::text1(w)->SelStart(), 0);
     QCOMPARE(frm::text1(w)->SelLength(), frm::text1(w)->TextLength());
     QCOMPARE(QApplication::focusWidget(), frm::text1(w));
     // Its own sound, then that of Select all, which cuts the first short.
-    QCOMPARE(Form6::instance()->My2->commandLog().count(QStringLiteral("Play")), 2);
+    QCOMPARE(m.players()->My2->commandLog().count(QStringLiteral("Play")), 2);
 }
 
 void tst_EditMenus::deleteAllAsksAndUndoBringsTheTextBackSelected()
@@ -515,7 +515,7 @@ void tst_EditMenus::templateBoxInsertsAtTheCaret()
     frm::text1(w)->setSelLength(4);
     const int bold = frm::Combo3(w)->findText(QStringLiteral("<b></b>"));
     QCOMPARE(bold, 9);
-    Form6::instance()->My2->clearLog();
+    m.players()->My2->clearLog();
     frm::Combo3(w)->setCurrentIndex(bold);
     emit frm::Combo3(w)->activated(bold);
     QCOMPARE(frm::text1(w)->Text(), QStringLiteral("<p><b></b></p>"));
@@ -532,12 +532,12 @@ void tst_EditMenus::templateBoxInsertsAtTheCaret()
 
     // The placeholder inserts nothing but still sounds.
     const QString before = frm::text1(w)->Text();
-    Form6::instance()->My2->clearLog();
+    m.players()->My2->clearLog();
     frm::Combo3(w)->setCurrentIndex(0);
     emit frm::Combo3(w)->activated(0);
     QCOMPARE(frm::text1(w)->Text(), before);
     QCOMPARE(lastSound(), QStringLiteral("6.wav"));
-    QCOMPARE(Form6::instance()->My2->commandLog().count(QStringLiteral("Play")), 1);
+    QCOMPARE(m.players()->My2->commandLog().count(QStringLiteral("Play")), 1);
 }
 
 // ---- Toolbar

@@ -143,7 +143,7 @@ void tst_Formjhb::init()
 void tst_Formjhb::cleanup()
 {
     delete m_program->simplifiedWindow(false); // and its viewer with it
-    Form6::unload();
+    m_program->unloadSoundPlayers();
     QDir::setCurrent(m_workingFolder);
     m_folder.reset();
 }
@@ -210,7 +210,7 @@ void tst_Formjhb::choosingACategoryListsItsFolder()
     vex::ScriptedBoxes boxes;
     Formjhb *w = m_program->showSimplifiedWindow();
     const QString title = w->Frame1->title();
-    Form6::instance()->My2->clearLog();
+    m_program->soundPlayers(true)->My2->clearLog();
 
     const int row = w->Combo1->findText(category);
     QVERIFY(row >= 0);
@@ -220,7 +220,7 @@ void tst_Formjhb::choosingACategoryListsItsFolder()
     QCOMPARE(w->Dir2->Path(), vex::AppFile(folder));
     QCOMPARE(w->File2->Path(), vex::AppFile(folder));
     QCOMPARE(w->File2->ListCount(), int(QDir(vex::AppFile(folder)).entryList(QDir::Files).size()));
-    QVERIFY(Form6::instance()->My2->openedFile().endsWith(QStringLiteral("/6.wav")));
+    QVERIFY(m_program->soundPlayers(true)->My2->openedFile().endsWith(QStringLiteral("/6.wav")));
     // No count of effects in this window.
     QCOMPARE(w->Frame1->title(), title);
     QVERIFY(boxes.boxes().isEmpty());
@@ -250,7 +250,7 @@ void tst_Formjhb::choosingAnEffectLoadsItsCodeAndPreviewsIt()
                         QStringLiteral("<html><head><title>代码页</title></head>\r\n<body>你好</body></html>")));
     vex::ScriptedBoxes boxes;
     Formjhb *w = m_program->showSimplifiedWindow();
-    Form6::instance()->My2->clearLog();
+    m_program->soundPlayers(true)->My2->clearLog();
 
     QVERIFY(w->File2->setFileName(QStringLiteral("标题测试.htm"))); // raises Click
     QCOMPARE(w->Frame1->title(), QStringLiteral("标题测试.htm"));
@@ -260,7 +260,7 @@ void tst_Formjhb::choosingAnEffectLoadsItsCodeAndPreviewsIt()
     // The code reads line by line, with nothing of the usage text's layout.
     for (QTextBlock b = w->text1->document()->begin(); b.isValid(); b = b.next())
         QCOMPARE(b.blockFormat().bottomMargin(), 0.0);
-    QVERIFY(Form6::instance()->My2->openedFile().endsWith(QStringLiteral("/3.wav")));
+    QVERIFY(m_program->soundPlayers(true)->My2->openedFile().endsWith(QStringLiteral("/3.wav")));
     QCOMPARE(w->SSTab1->currentIndex(), 0);
     QCOMPARE(shownFile(w->Web), PreviewFilePath());
     QVERIFY(waitUntil([&] { return w->windowTitle() == QStringLiteral("代码页---Vexaly（简化版）"); }));
@@ -305,7 +305,7 @@ void tst_Formjhb::arrowKeysLoadEachEffectInTurn()
     Formjhb *w = m_program->showSimplifiedWindow();
     QVERIFY(w->File2->ListCount() >= 2);
     w->File2->selectRow(0, true);
-    vex::MciPlayer *sound = Form6::instance()->My2;
+    vex::MciPlayer *sound = m_program->soundPlayers(true)->My2;
     sound->clearLog();
 
     w->File2->setFocus();
@@ -369,14 +369,14 @@ void tst_Formjhb::externalPreviewWritesThePreviewFileAndAsksTheShell()
     w->File2->selectRow(0, true);
     QVERIFY(writeBytes(PreviewFilePath(), "someone else's preview"));
     vex::RecordingLauncher launcher;
-    Form6::instance()->My2->clearLog();
+    m_program->soundPlayers(true)->My2->clearLog();
 
     w->Command12->click();
     QCOMPARE(launcher.launches().size(), 1);
     QCOMPARE(launcher.launches().first().kind, vex::LaunchRecord::Shell);
     QCOMPARE(launcher.launches().first().program, PreviewFilePath());
     QCOMPARE(readAll(PreviewFilePath()), PreviewFileContent(w->text1->Text()));
-    QVERIFY(Form6::instance()->My2->openedFile().endsWith(QStringLiteral("/5.wav")));
+    QVERIFY(m_program->soundPlayers(true)->My2->openedFile().endsWith(QStringLiteral("/5.wav")));
 }
 
 void tst_Formjhb::unwritablePreviewFileIsReportedAsSuch_data()
@@ -488,7 +488,7 @@ void tst_Formjhb::viewerButtonsShowTheirPagesBesideTheWindow()
     QCOMPARE(shownFile(viewer->Web), vex::AppFile(page));
     QVERIFY(waitUntil([&] { return !viewer->Label2->text().isEmpty() && !viewer->Web->Busy(); }));
     QVERIFY(w->isVisible()); // not modal, the window stays
-    QVERIFY(Form6::instance()->My2->openedFile().endsWith(QStringLiteral("/5.wav")));
+    QVERIFY(m_program->soundPlayers(true)->My2->openedFile().endsWith(QStringLiteral("/5.wav")));
 }
 
 void tst_Formjhb::browserStatusAndTitleReachTheWindow()
@@ -541,13 +541,13 @@ void tst_Formjhb::closingEndsTheProgramAndLeavesTheSettingsAlone()
     w->File2->selectRow(0, true);
     w->Command12->click();
     w->CurtButton4->click();
-    QVERIFY(Form6::isLoaded());
+    QVERIFY(m_program->soundPlayers(false));
     QVERIFY(Browser::of(w));
 
     QVERIFY(w->close());
     QCOMPARE(m_ends, 1);
     QVERIFY(!m_program->simplifiedWindow(false));
-    QVERIFY(!Form6::isLoaded());
+    QVERIFY(!m_program->soundPlayers(false));
     QVERIFY(!Browser::of(w));
     QCOMPARE(readAll(vex::IniPath()), ini);
     QCOMPARE(QFile::exists(vex::AppFile(QStringLiteral("system/自动备份.rtf"))), backupExisted);
@@ -556,7 +556,7 @@ void tst_Formjhb::closingEndsTheProgramAndLeavesTheSettingsAlone()
 void tst_Formjhb::closingBesideTheFullWindowKeepsTheProgram()
 {
     Formjhb *w = m_program->showSimplifiedWindow();
-    frmTest *full = frmTest::instance();
+    frmTest *full = m_program->fullWindow(true);
     QVERIFY(w->close());
     QCOMPARE(m_ends, 0);
     delete full;

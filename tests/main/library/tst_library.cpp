@@ -155,7 +155,7 @@ void tst_Library::init()
     boxes = std::make_unique<vex::ScriptedBoxes>();
     resetFolder(effects(QStringLiteral("娱乐")), {QStringLiteral("a.htm"), QStringLiteral("b.htm"), QStringLiteral("c.js")});
     resetFolder(favourites(), {QStringLiteral("收藏一.htm"), QStringLiteral("收藏二.txt")});
-    w = frmTest::Load();
+    w = m.loadWindow();
     QVERIFY(w);
     boxes->clear();
 }

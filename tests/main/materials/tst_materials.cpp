@@ -446,8 +446,8 @@ void tst_Materials::importAndExportOpenTheKindsDialog()
     QStringList shown;
     // The window sound comes first, then the dialog.
     std::optional<vex::test::ModalRunner> runner;
-    runner.emplace([&shown](QDialog *d) {
-        shown << d->objectName() + QLatin1Char(':') + QFileInfo(LoadedMainWindow::operationSounds()->openedFile()).fileName();
+    runner.emplace([&shown, this](QDialog *d) {
+        shown << d->objectName() + QLatin1Char(':') + QFileInfo(m.operationSounds()->openedFile()).fileName();
     });
     chooseKind(w, kind);
     frm::File3(w)->setListIndex(0);

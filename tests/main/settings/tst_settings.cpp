@@ -408,10 +408,10 @@ void tst_Settings::typingBoxSetsThePlayersSwitch()
     Form2 f;
     f.Form_Load();
     f.Check1->setChecked(true);
-    QVERIFY(Form6::instance()->MM1->Silent());
+    QVERIFY(m.players()->MM1->Silent());
     f.Check1->setChecked(false);
     QCOMPARE(get("打字", "打字1"), QStringLiteral("1"));
-    QVERIFY(!Form6::instance()->MM1->Silent());
+    QVERIFY(!m.players()->MM1->Silent());
 }
 
 void tst_Settings::menuColourNameLineStaysBeforeItsValueLine()
@@ -557,7 +557,7 @@ void tst_Settings::openingStopsAtAValueOutsideItsList()
     QFETCH(QString, value);
     QFETCH(bool, soundSetShown);
     vex::ScriptedBoxes boxes;
-    frmTest::Load(); // its own load would report and reset a colour key first
+    m.loadWindow(); // its own load would report and reset a colour key first
     boxes.clear();
     set("password", "password3", QStringLiteral("0"));
     set("编辑器", "指定默认编辑", QStringLiteral("1"));
@@ -681,7 +681,7 @@ void tst_Settings::everyCaptionShowsWhole()
 void tst_Settings::showModalLoadsTheMainWindowAndOpensOnTheStyleTab()
 {
     set("password", "password3", QStringLiteral("0"));
-    QVERIFY(!frmTest::isLoaded());
+    QVERIFY(!m.windowOpen());
     QString seen;
     std::optional<vex::test::ModalRunner> runner;
     runner.emplace([&](QDialog *d) {
@@ -693,8 +693,8 @@ void tst_Settings::showModalLoadsTheMainWindowAndOpensOnTheStyleTab()
     OpenSettingsCentreForFirstPassword();
     runner.reset();
     QCOMPARE(seen, QStringLiteral("Form2 设置 4 1"));
-    QVERIFY(frmTest::isLoaded());
-    QVERIFY(frmTest::instance()->isVisible());
+    QVERIFY(m.windowOpen());
+    QVERIFY(m.window()->isVisible());
 }
 
 // ---- Password
@@ -870,7 +870,7 @@ void tst_Settings::passwordThatCannotBeStoredClosesTheWindow()
 void tst_Settings::digestFailureInTheOpenSettingsCentreIsReportedAndTheProgramGoesOn()
 {
     set("password", "password3", QStringLiteral("0"));
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const PasswordDigestFailure digestFails(true);
     // The user, inside the settings centre's own loop: sets a password,
@@ -972,7 +972,7 @@ void tst_Settings::presetStoresAndApplies()
     QFETCH(QString, buttonPicture);
     QFETCH(QString, panelPicture);
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     Form2 f;
     w->connectSettingsCentre(&f);
     f.Form_Load();
@@ -997,7 +997,7 @@ void tst_Settings::reopeningSelectsThePresetAgain()
 {
     vex::ScriptedBoxes boxes;
     vex::ScriptedDialogs dialogs;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     {
         Form2 f;
         w->connectSettingsCentre(&f);
@@ -1032,7 +1032,7 @@ void tst_Settings::theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow()
     set("password", "password3", firstPassword ? QStringLiteral("0") : QStringLiteral("1"));
     vex::ScriptedBoxes boxes;
     vex::ScriptedDialogs dialogs;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QPalette editor = frm::text1(w)->palette();
     editor.setColor(QPalette::Base, QColor(10, 20, 30));
     frm::text1(w)->setPalette(editor);
@@ -1063,7 +1063,7 @@ void tst_Settings::theOpenedCentreShowsTheEditorColourAndRecoloursTheWindow()
 void tst_Settings::customColoursClearOnlyTheFirstFourMarks()
 {
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     Form2 f;
     w->connectSettingsCentre(&f);
     f.Form_Load();
@@ -1129,7 +1129,7 @@ void tst_Settings::cancelledColourDialogChangesNothing()
 void tst_Settings::typedTextIsStoredAndResetByTheScheme()
 {
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     Form2 f;
     w->connectSettingsCentre(&f);
     f.Form_Load();
@@ -1167,7 +1167,7 @@ void tst_Settings::typedTextTheFileCannotHoldIsRefused()
 void tst_Settings::systemPresetColoursControlsAndPutsPicturesOnButtons()
 {
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     const QColor designedFace = buttonFace(frm::Command5(w));
     set("文本背景颜色", "文本背景颜色", QStringLiteral("14872060"));
     set("文本背景颜色", "控件背景颜色", QStringLiteral("12768753"));
@@ -1198,7 +1198,7 @@ void tst_Settings::systemPresetColoursControlsAndPutsPicturesOnButtons()
 void tst_Settings::schemeCustomButtonColourKeepsPictures()
 {
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     set("文本背景颜色", "按钮背景颜色", QStringLiteral("6523072")); // 古典
     set("文本背景颜色", "控件背景颜色", QStringLiteral("6523072"));
     set("文本背景颜色", "文本背景颜色", QStringLiteral("9547989"));
@@ -1214,7 +1214,7 @@ void tst_Settings::schemeCustomButtonColourKeepsPictures()
 void tst_Settings::schemeResetValuesUseSystemColours()
 {
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load(); // the shipped file holds the reset values
+    frmTest *w = m.loadWindow(); // the shipped file holds the reset values
     ApplyColorScheme(w->colorSchemeTargets());
     const QPalette pal = QGuiApplication::palette();
     QCOMPARE(base(frm::text1(w)), pal.color(QPalette::Base));
@@ -1227,7 +1227,7 @@ void tst_Settings::schemeResetValuesUseSystemColours()
 void tst_Settings::schemeMissingPictureStopsAndResets()
 {
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QFile::remove(vex::AppFile(QStringLiteral("动画图片\\ico\\gudian.jpg"))));
     set("文本背景颜色", "文本背景颜色", QStringLiteral("9547989"));
     set("文本背景颜色", "控件背景颜色", QStringLiteral("6523072"));
@@ -1249,7 +1249,7 @@ void tst_Settings::schemeMissingPictureStopsAndResets()
 void tst_Settings::controlColourThatIsNoNumberIsReportedAndReset()
 {
     vex::ScriptedBoxes boxes;
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     set("文本背景颜色", "文本背景颜色", QStringLiteral("255"));
     set("文本背景颜色", "控件背景颜色", QStringLiteral("abc"));
     ApplyColorScheme(w->colorSchemeTargets());
@@ -1283,7 +1283,7 @@ void tst_Settings::schemePaintsListsAndButtons()
         set("文本背景颜色", "控件背景颜色", QString::number(p->controlColor));
         set("文本背景颜色", "按钮背景颜色", QString::number(p->buttonColor));
     }
-    frmTest *w = frmTest::Load();
+    frmTest *w = m.loadWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     if (!atStart) {
         Form2 f;

@@ -38,7 +38,7 @@ private Q_SLOTS:
         QVERIFY(m_app->isValid());
         vex::setAppPath(m_app->path());
     }
-    void cleanup() { Form6::unload(); }
+    void cleanup() { m_program->unloadSoundPlayers(); }
 
     void eachSoundPlaysItsFileOfTheChosenSet_data()
     {
@@ -57,7 +57,7 @@ private Q_SLOTS:
         void (*play[])() = {PlayButtonSound, PlayOpenSound, PlayMenuSound, PlayWindowSound, PlayRefreshSound};
         WriteIniValue(vex::IniPath(), QStringLiteral("音效"), QStringLiteral("总音效"), QStringLiteral("7"));
         play[which]();
-        vex::MciPlayer *p = Form6::instance()->My2;
+        vex::MciPlayer *p = m_program->soundPlayers(true)->My2;
         QCOMPARE(p->openedFile(), vex::AppFile(QStringLiteral("动画图片/ico/7/") + file));
         QCOMPARE(p->mode(), vex::MciPlayer::Playing);
     }
@@ -68,7 +68,7 @@ private Q_SLOTS:
         PlayButtonSound();
         WriteIniValue(vex::IniPath(), QStringLiteral("音效"), QStringLiteral("总音效"), QStringLiteral("16"));
         PlayButtonSound();
-        QCOMPARE(Form6::instance()->My2->openedFile(), vex::AppFile(QStringLiteral("动画图片/ico/16/2.wav")));
+        QCOMPARE(m_program->soundPlayers(true)->My2->openedFile(), vex::AppFile(QStringLiteral("动画图片/ico/16/2.wav")));
     }
 
     void setZeroIsSilentAndQuiet()
@@ -76,7 +76,7 @@ private Q_SLOTS:
         WriteIniValue(vex::IniPath(), QStringLiteral("音效"), QStringLiteral("总音效"), QStringLiteral("0"));
         vex::ScriptedBoxes boxes;
         PlayOpenSound();
-        QCOMPARE(Form6::instance()->My2->mode(), vex::MciPlayer::NotOpen);
+        QCOMPARE(m_program->soundPlayers(true)->My2->mode(), vex::MciPlayer::NotOpen);
         QVERIFY(boxes.boxes().isEmpty());
     }
 
@@ -86,14 +86,14 @@ private Q_SLOTS:
         WriteIniValue(vex::IniPath(), QStringLiteral("音效"), QStringLiteral("总音效"), QStringLiteral("1"));
         vex::ScriptedBoxes boxes;
         PlayButtonSound();
-        QCOMPARE(Form6::instance()->My2->mode(), vex::MciPlayer::NotOpen);
+        QCOMPARE(m_program->soundPlayers(true)->My2->mode(), vex::MciPlayer::NotOpen);
         QVERIFY(boxes.boxes().isEmpty());
     }
 
     void soundsOfOneKindCutOnlyEachOther()
     {
         WriteIniValue(vex::IniPath(), QStringLiteral("音效"), QStringLiteral("总音效"), QStringLiteral("1"));
-        Form6 *f = Form6::instance();
+        Form6 *f = m_program->soundPlayers(true);
         f->MM1->setFileName(vex::AppFile(QStringLiteral("song/song1.mid")));
         f->MM1->setCommand(QStringLiteral("Open"));
         f->MM1->setCommand(QStringLiteral("Play"));

@@ -126,7 +126,7 @@ private Q_SLOTS:
         // splash, as the settings centre does. Meanwhile the screen is read
         // every 100 ms: the splash's place while it is up, then the chooser's.
         program.question = [&] {
-            QDialog question(frmTest::instance());
+            QDialog question(program.fullWindow(true));
             question.setGeometry(0, 0, 60, 40); // clear of the chooser
             QElapsedTimer clock;
             clock.start();
@@ -153,7 +153,7 @@ private Q_SLOTS:
         vex::SingleInstance instance(QStringLiteral("vexaly-desktop-test-%1").arg(::getpid()));
         frmLogin login(program);
         QVERIFY(login.Form_Load(instance));
-        QVERIFY(frmTest::isLoaded());
+        QVERIFY(program.fullWindow(false));
         QVERIFY2(splashShare > 0.9 && splashShare <= 1, qPrintable(QString::number(splashShare)));
 
         QVERIFY2(chooserShareDuringQuestion > 0.9, qPrintable(QString::number(chooserShareDuringQuestion)));

@@ -50,7 +50,7 @@ QColor colourAt(vex::RichTextBox *editor, int start, int length)
 
 QString lastSound()
 {
-    const QString f = Form6::instance()->My2->FileName();
+    const QString f = ProgramHost::current()->soundPlayers(true)->My2->FileName();
     return f.mid(f.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
@@ -893,7 +893,7 @@ void tst_Frmfind::handlersPlayTheirSounds()
     Frmfind *w = openTool();
     w->Text1->setText(QStringLiteral("x"));
     vex::ScriptedDialogs dialogs; // the colour dialog is cancelled
-    Form6::instance()->My2->setFileName(QString());
+    m.players()->My2->setFileName(QString());
     if (control == QLatin1String("SSTab2"))
         w->SSTab2->setCurrentIndex(1);
     else if (control == QLatin1String("Toolbar3"))
@@ -913,7 +913,7 @@ void tst_Frmfind::handlersPlayTheirSounds()
 
 void tst_Frmfind::mainWindowOpensOneToolWindowAboveItself()
 {
-    frmTest *main = frmTest::Load();
+    frmTest *main = m.loadWindow();
     QVERIFY(main);
     frm::text1(main)->setText(QStringLiteral("hello"));
     frm::text1(main)->setSelStart(5);

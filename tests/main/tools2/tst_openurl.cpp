@@ -175,7 +175,7 @@ void tst_OpenUrl::cancelChangesNothingOutside()
 void tst_OpenUrl::browserBarOpensItModallyOverTheMainWindow()
 {
     MainProgram program{MainProgram::Steps()}; // which owns the main window
-    frmTest *w = frmTest::instance();
+    frmTest *w = program.fullWindow(true);
     const QString folder = m_folder->file(QStringLiteral("song"));
     bool modal = false;
     QTimer::singleShot(0, [&] {
