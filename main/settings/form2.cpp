@@ -5,6 +5,7 @@
 
 #include "common/module5.h"
 #include "common/moduleini.h"
+#include "main/program/programhost.h"
 #include "main/sounds/form6.h"
 #include "main/sounds/module1.h"
 #include "main/settings/passworddigest.h"
@@ -619,7 +620,7 @@ void Form2::Check1_Click()
     const bool on = Check1->isChecked();
     if (!store(ini::TypingSound, on ? QStringLiteral("0") : QStringLiteral("1")))
         return;
-    Form6::instance()->MM1->setSilent(on);
+    ProgramHost::current()->soundPlayers(true)->MM1->setSilent(on);
 }
 
 void Form2::Command10_Click() { PlayMenuSound(); }

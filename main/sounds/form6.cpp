@@ -1,7 +1,5 @@
 #include "main/sounds/form6.h"
 
-#include "main/program/programhost.h"
-
 Form6::Form6(QObject *owner)
     : QObject(owner)
 {
@@ -19,22 +17,4 @@ Form6::~Form6()
     // Unloading the form closes its devices, whatever they were doing.
     for (vex::MciPlayer *p : {MM1, MM3, My2})
         p->setCommand(QStringLiteral("Close"));
-}
-
-Form6 *Form6::instance()
-{
-    ProgramHost *host = ProgramHost::current();
-    return host ? host->soundPlayers(true) : nullptr;
-}
-
-bool Form6::isLoaded()
-{
-    ProgramHost *host = ProgramHost::current();
-    return host && host->soundPlayers(false);
-}
-
-void Form6::unload()
-{
-    if (ProgramHost *host = ProgramHost::current())
-        host->unloadSoundPlayers();
 }

@@ -15,12 +15,6 @@ public:
     explicit Form6(QObject *owner);
     ~Form6() override;
 
-    // The application object's players, made on first use; nullptr while
-    // no application object exists (a dialog tested on its own).
-    static Form6 *instance();
-    static bool isLoaded();
-    static void unload();
-
     vex::MciPlayer *MM1 = nullptr; // background music, start-up tune, auditions
     vex::MciPlayer *MM3 = nullptr; // typing sound
     vex::MciPlayer *My2 = nullptr; // operation sounds

@@ -2,6 +2,7 @@
 
 #include "common/programlayout.h"
 #include "common/settingskeys.h"
+#include "main/program/programhost.h"
 #include "main/sounds/form6.h"
 #include "platform/programfolder.h"
 
@@ -10,9 +11,10 @@ namespace {
 void playOperationSound(int sound)
 {
     const QString set = vex::ini::text(vex::ini::SoundSet);
-    Form6 *players = Form6::instance();
-    if (!players)
+    ProgramHost *host = ProgramHost::current();
+    if (!host)
         return;
+    Form6 *players = host->soundPlayers(true);
     vex::MciPlayer *p = players->My2;
     p->setCommand(QStringLiteral("Stop"));
     p->setCommand(QStringLiteral("Close"));
@@ -31,9 +33,10 @@ void PlayRefreshSound() { playOperationSound(6); }
 
 void PlayTypingSound()
 {
-    Form6 *players = Form6::instance();
-    if (!players)
+    ProgramHost *host = ProgramHost::current();
+    if (!host)
         return;
+    Form6 *players = host->soundPlayers(true);
     vex::MciPlayer *p = players->MM3;
     p->setCommand(QStringLiteral("Close"));
     p->setFileName(vex::layout::full(vex::layout::TypingSound));

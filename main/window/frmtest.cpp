@@ -68,24 +68,6 @@ QLabel *picture(QWidget *parent, const char *name, int left, int top, int width,
 QString frmTestDesignCaption() { return QStringLiteral("Vexaly5.88"); }
 QString frmTestCaption() { return QStringLiteral("Vexaly 7.26"); }
 
-frmTest *frmTest::instance()
-{
-    ProgramHost *host = ProgramHost::current();
-    return host ? host->fullWindow(true) : nullptr;
-}
-
-bool frmTest::isLoaded()
-{
-    ProgramHost *host = ProgramHost::current();
-    return host && host->fullWindow(false);
-}
-
-frmTest *frmTest::Load()
-{
-    ProgramHost *host = ProgramHost::current();
-    return host ? host->showFullWindow() : nullptr;
-}
-
 void frmTest::Show()
 {
     if (!m_loaded) {
@@ -374,7 +356,7 @@ void frmTest::Form_Load()
     const QString tune = vex::ini::text(vex::ini::StartupTune);
     m_operationBar->setAdvancedEditEnabled(true);
     if (tune == QStringLiteral("0")) {
-        vex::MciPlayer *MM1 = Form6::instance()->MM1;
+        vex::MciPlayer *MM1 = ProgramHost::current()->soundPlayers(true)->MM1;
         MM1->setCommand(QStringLiteral("Close"));
         MM1->setFileName(vex::layout::full(vex::layout::StartupTune));
         MM1->setCommand(QStringLiteral("Open"));
@@ -410,7 +392,7 @@ void frmTest::Form_Load()
     emit firstShown();
     m_autoBackup->releaseHold();
 
-    FitMainWindowToScreen();
+    FitMainWindowToScreen(this);
 
     setWindowTitle(frmTestCaption());
 
@@ -428,31 +410,30 @@ void frmTest::RecoverFromAutoBackup() { m_autoBackup->RecoverFromAutoBackup(); }
 void frmTest::Timer3_Timer() { m_autoBackup->Timer3_Timer(); }
 const CommonDialogState &frmTest::CMDialog1() const { return m_music->dialogState(); }
 
-void FitMainWindowToScreen()
+void FitMainWindowToScreen(QWidget *window)
 {
-    const QScreen *screen = frmTest::isLoaded() ? frmTest::instance()->screen() : QGuiApplication::primaryScreen();
-    if (!screen || !frmTest::isLoaded()) {
+    const QScreen *screen = window ? window->screen() : nullptr;
+    if (!screen) {
         vex::MsgBox(QStringLiteral("分辨率出现错误，系统将恢复原先的设置！"), vex::vbOKOnly | vex::vbExclamation);
         return;
     }
-    FitMainWindowToScreen(screen->geometry().height());
+    FitMainWindowToScreen(window, screen->geometry().height());
 }
 
-void FitMainWindowToScreen(int screenHeightPixels)
+void FitMainWindowToScreen(QWidget *window, int screenHeightPixels)
 {
-    if (!frmTest::isLoaded())
+    if (!window)
         return;
     if (screenHeightPixels > 700) {
-        frmTest *w = frmTest::instance();
-        w->setWindowState(w->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
         // The bars were drawn for a client area as wide as the effect bar
         // docked right and as high as the operation bar's bottom edge; the
         // skinned caption and borders take their margins from the window on
         // top of that, so the window grows by whatever they would clip.
-        const QMargins m = w->contentsMargins();
+        const QMargins m = window->contentsMargins();
         const QSize drawnClient = vex::twipsSize(11900, 7815) + QSize(m.left() + m.right(), m.top() + m.bottom());
-        w->resize(vex::twipsSize(12150, 8670).expandedTo(drawnClient));
-        w->move(vex::twipsPoint(1275, 945));
+        window->resize(vex::twipsSize(12150, 8670).expandedTo(drawnClient));
+        window->move(vex::twipsPoint(1275, 945));
     }
 }
 

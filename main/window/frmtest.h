@@ -51,13 +51,6 @@ class frmTest : public QMainWindow
     Q_OBJECT
 
 public:
-    // The application object owns the one full main window; these forward to
-    // it. instance() creates the window (not loaded) if none is open; Load()
-    // is what the start-up chain calls.
-    static frmTest *instance();
-    static bool isLoaded();
-    static frmTest *Load();
-
     // Made by the application object, which owns the window.
     frmTest();
     ~frmTest() override;
@@ -434,12 +427,12 @@ private:
 };
 
 // What the start-up chain calls while no password was ever set: the settings
-// centre, modal, over the full main window, which comes up first when it is
-// not up yet (the centre shows its editor's colour).
+// centre, modal, over the running program's full main window, which comes up
+// first when it is not up yet (the centre shows its editor's colour).
 void OpenSettingsCentreForFirstPassword();
 
-// Sizes the main window for the screen: a fixed window on a screen more than
-// 700 pixels high, maximised otherwise. The second form takes the screen
+// Sizes the given main window for its screen: a fixed window on a screen more
+// than 700 pixels high, maximised otherwise. The second form takes the screen
 // height in pixels from the caller.
-void FitMainWindowToScreen();
-void FitMainWindowToScreen(int screenHeightPixels);
+void FitMainWindowToScreen(QWidget *window);
+void FitMainWindowToScreen(QWidget *window, int screenHeightPixels);

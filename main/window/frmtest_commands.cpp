@@ -3,6 +3,7 @@
 #include "common/companions.h"
 #include "main/viewer/browser.h"
 #include "main/sounds/module1.h"
+#include "main/program/programhost.h"
 #include "main/settings/colorscheme.h"
 #include "main/settings/form2.h"
 #include "main/settings/form9.h"
@@ -86,7 +87,10 @@ void frmTest::Form2_ColorSchemeChanged() { ApplyColorScheme(colorSchemeTargets()
 
 void OpenSettingsCentreForFirstPassword()
 {
-    frmTest *window = frmTest::isLoaded() ? frmTest::instance() : frmTest::Load();
+    ProgramHost *host = ProgramHost::current();
+    frmTest *window = host->fullWindow(false);
+    if (!window)
+        window = host->showFullWindow();
     // The centre finds its first-password state itself, from password3.
     auto *centre = new Form2(window);
     window->connectSettingsCentre(centre);

@@ -10,6 +10,7 @@
 #include "main/materials/form3.h"
 #include "main/materials/form5.h"
 #include "main/materials/form8.h"
+#include "main/program/programhost.h"
 #include "main/sounds/form6.h"
 #include "main/sounds/module1.h"
 #include "main/window/decorationsteps.h"
@@ -179,7 +180,7 @@ void MaterialsTab::Command5_Click()
         setMaterialButtonsEnabled(true);
         // The audition takes the music player over; the song marks of the
         // music menu stay where they were.
-        vex::MciPlayer *MM1 = Form6::instance()->MM1;
+        vex::MciPlayer *MM1 = ProgramHost::current()->soundPlayers(true)->MM1;
         MM1->setCommand(QStringLiteral("Close"));
         MM1->setFileName(m_selectedMaterial);
         MM1->setCommand(QStringLiteral("Open"));
@@ -189,7 +190,7 @@ void MaterialsTab::Command5_Click()
         Command5->setToolTip(QStringLiteral("停止正在试听的音乐"));
     } else if (mode == stopCaption()) {
         // Stop, not Close: the file stays open in the player.
-        Form6::instance()->MM1->setCommand(QStringLiteral("Stop"));
+        ProgramHost::current()->soundPlayers(true)->MM1->setCommand(QStringLiteral("Stop"));
         Command5->setText(auditionCaption());
         setMaterialTabLocked(false);
         Command5->setToolTip(QStringLiteral("试听的音乐"));

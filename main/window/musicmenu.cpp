@@ -1,6 +1,7 @@
 #include "main/window/musicmenu.h"
 
 #include "common/programlayout.h"
+#include "main/program/programhost.h"
 #include "main/sounds/form6.h"
 #include "main/sounds/module1.h"
 #include "main/window/windowcontrols.h"
@@ -48,7 +49,7 @@ void MusicMenu::munyy_Click(int Index)
         return;
     const bool wasMarked = munyy[Index]->isChecked();
     clearSongMarks();
-    vex::MciPlayer *MM1 = Form6::instance()->MM1;
+    vex::MciPlayer *MM1 = ProgramHost::current()->soundPlayers(true)->MM1;
     if (wasMarked) {
         MM1->setCommand(QStringLiteral("Stop"));
         return;
@@ -74,7 +75,7 @@ void MusicMenu::menuZxuan_Click()
     if (chosen)
         CMDialog1.FileName = *chosen;
 
-    vex::MciPlayer *MM1 = Form6::instance()->MM1;
+    vex::MciPlayer *MM1 = ProgramHost::current()->soundPlayers(true)->MM1;
     MM1->setFileName(CMDialog1.FileName);
     MM1->setCommand(QStringLiteral("Stop"));
     // The player opens nothing new while another file is open, so a song the
@@ -91,5 +92,5 @@ void MusicMenu::munyyStop_Click()
     PlayButtonSound();
     clearSongMarks();
     // Pause on a paused player resumes it, so F8 pauses and resumes.
-    Form6::instance()->MM1->setCommand(QStringLiteral("Pause"));
+    ProgramHost::current()->soundPlayers(true)->MM1->setCommand(QStringLiteral("Pause"));
 }

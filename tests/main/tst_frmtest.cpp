@@ -355,7 +355,7 @@ void tst_frmTest::screensBelow768PixelsMaximiseTheWindow()
     QFETCH(bool, maximised);
     frmTest *w = load();
     w->setWindowState(Qt::WindowMaximized);
-    FitMainWindowToScreen(screenHeight);
+    FitMainWindowToScreen(w, screenHeight);
     QCOMPARE(bool(w->windowState() & Qt::WindowMaximized), maximised);
     if (!maximised) {
         QVERIFY(w->width() >= vex::twips(12150) && w->width() <= vex::twips(12150) + 10);
