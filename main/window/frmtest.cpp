@@ -48,23 +48,6 @@ using vex::twipsRect;
 
 using vex::named;
 
-namespace {
-
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption,
-                    int left, int top, int width, int height, const QString &tip = {})
-{
-    return windowButton(parent, name, caption, left, top, width, height, tip);
-}
-
-QLabel *picture(QWidget *parent, const char *name, int left, int top, int width, int height,
-                const QString &tip = {})
-{
-    return windowPicture(parent, name, left, top, width, height, tip);
-}
-
-} // namespace
-
 QString frmTestDesignCaption() { return QStringLiteral("Vexaly5.88"); }
 QString frmTestCaption() { return QStringLiteral("Vexaly 7.26"); }
 
@@ -123,7 +106,7 @@ void frmTest::createEffectBar(QWidget *client)
 
     auto tabFrame = [this](const char *name, const QString &caption, QLabel *&image, const char *imageName) {
         auto *page = new QWidget;
-        image = picture(page, imageName, 0, 0, 1650, 5415);
+        image = windowPicture(page, imageName, 0, 0, 1650, 5415);
         auto *frame = named(new QGroupBox(caption, page), name);
         frame->setGeometry(twipsRect(0, 0, 1650, 5415));
         frame->setFlat(true);
@@ -135,7 +118,7 @@ void frmTest::createEffectBar(QWidget *client)
     // folder lists their lists follow stand on the client with the other
     // hidden state.
     const ListTab::ButtonMaker makeButton = [](QWidget *parent, const char *name, const QString &caption) {
-        return button(parent, name, caption, 0, 0, 0, 0);
+        return windowButton(parent, name, caption, 0, 0, 0, 0);
     };
     m_effects = new ListTab(ListTab::Kind::Effects, m_effectBar, client, text1, makeButton, this);
     m_favourites = new ListTab(ListTab::Kind::Favourites, m_effectBar, client, text1, makeButton, this);
@@ -212,8 +195,8 @@ void frmTest::createMiddle(QWidget *client)
 
 void frmTest::createHiddenState(QWidget *client)
 {
-    PicCaption = picture(client, "PicCaption", 0, 0, 0, 0);
-    PicBorder = picture(client, "PicBorder", 0, 0, 0, 0);
+    PicCaption = windowPicture(client, "PicCaption", 0, 0, 0, 0);
+    PicBorder = windowPicture(client, "PicBorder", 0, 0, 0, 0);
     PicCaption->hide();
     PicBorder->hide();
     m_autoBackup = new AutoBackup(text1, this);
